@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <string>
+
+// Root of every exception the system raises. The message is the text the user is shown.
+class EDorvException : public std::exception
+{
+public:
+    explicit EDorvException(QString message) : message_(std::move(message)), utf8_(message_.toStdString()) {}
+
+    const QString& message() const { return message_; }
+    const char* what() const noexcept override { return utf8_.c_str(); }
+
+private:
+    QString message_;
+    std::string utf8_;
+};
+
+// A snapshot record whose size differs from the size of the record the reading class expects;
+// the message is the name of the class that declares the record.
+class EDBBlobSize : public EDorvException
+{
+public:
+    using EDorvException::EDorvException;
+};
+
+// An index, count or capacity out of range, or an item of the wrong class, in an object list.
+class EListError : public EDorvException
+{
+public:
+    using EDorvException::EDorvException;
+};
+
+// A snapshot stream that ends before the data it should hold.
+class EReadError : public EDorvException
+{
+public:
+    using EDorvException::EDorvException;
+};

@@ -1,0 +1,136 @@
+#pragma once
+
+// Small value types of single-precision coordinates that the model, the drawing surfaces and the 3D views
+// exchange. Plan and elevation drawings use a y axis that points up: a normalised rectangle has its Top
+// above its Bottom, a normalised volume its Front in front of its Back (z grows toward the viewer).
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+// Two singles are the same when they differ by at most 1.25e-6 times the larger magnitude
+// (6.25e-37 when that is 0): the comparison used by every "same" test of these types.
+bool SameSingle(float a, float b);
+
+struct TPointF
+{
+    float X = 0;
+    float Y = 0;
+};
+
+struct TPoint3D
+{
+    float X = 0;
+    float Y = 0;
+    float Z = 0;
+
+    float& V(int index) { return index == 0 ? X : (index == 1 ? Y : Z); }
+    float V(int index) const { return index == 0 ? X : (index == 1 ? Y : Z); }
+    friend TPoint3D operator+(const TPoint3D& a, const TPoint3D& b) { return {a.X + b.X, a.Y + b.Y, a.Z + b.Z}; }
+    friend bool operator==(const TPoint3D&, const TPoint3D&) = default;
+};
+
+struct TPointI
+{
+    int32_t X = 0;
+    int32_t Y = 0;
+};
+
+struct TDorvRect
+{
+    int32_t Tab = 0;
+    int32_t Left = 0;
+    int32_t Top = 0;
+    int32_t Right = 0;
+    int32_t Bottom = 0;
+
+    static TDorvRect Create(int32_t left, int32_t top, int32_t right, int32_t bottom);
+    static TDorvRect Create(const TDorvRect& r, bool normalize);
+
+    TPointI TopLeft() const { return {Left, Top}; }
+    TPointI BottomRight() const { return {Right, Bottom}; }
+    int32_t Width() const { return Right - Left; }
+    int32_t Height() const { return Top - Bottom; }
+    void NormalizeRect();
+};
+
+struct TDorvRectF
+{
+    float Left = 0;
+    float Top = 0;
+    float Right = 0;
+    float Bottom = 0;
+
+    static TDorvRectF Create(float left, float top, float right, float bottom);
+    static TDorvRectF Create(TPointF p1, TPointF p2, bool normalize);
+
+    TPointF TopLeft() const { return {Left, Top}; }
+    TPointF BottomRight() const { return {Right, Bottom}; }
+    float Width() const { return Right - Left; }
+    float Height() const { return Top - Bottom; }
+    void NormalizeRect();
+    bool IsEmpty() const;
+    bool Contains(TPointF point) const;
+
+    // The union of r1 and r2; `nonEmpty` tells whether the result is not empty.
+    static TDorvRectF Union(const TDorvRectF& r1, const TDorvRectF& r2, bool* nonEmpty = nullptr);
+    bool Union(const TDorvRectF& r);
+    static TDorvRectF Union(std::span<const TPointF> points);
+
+    friend bool operator==(const TDorvRectF& a, const TDorvRectF& b);
+};
+
+struct TDorvVolumeF
+{
+    float Left = 0;
+    float Top = 0;
+    float Front = 0;
+    float Right = 0;
+    float Bottom = 0;
+    float Back = 0;
+
+    static TDorvVolumeF Create(float left, float top, float front, float right, float bottom, float back);
+    static TDorvVolumeF Create(const TPoint3D& p1, const TPoint3D& p2, bool normalize);
+    static TDorvVolumeF Empty() { return {}; }
+
+    TPoint3D TopLeftFront() const { return {Left, Top, Front}; }
+    TPoint3D BottomRightBack() const { return {Right, Bottom, Back}; }
+    void NormalizeVolume();
+    bool IsEmpty() const;
+
+    static TDorvVolumeF Union(const TDorvVolumeF& v1, const TDorvVolumeF& v2, bool* nonEmpty = nullptr);
+    bool Union(const TDorvVolumeF& v);
+    static TDorvVolumeF Union(std::span<const TPoint3D> points);
+
+    friend bool operator==(const TDorvVolumeF&, const TDorvVolumeF&) = default;
+};
+
+struct TPoint3Dd
+{
+    double X = 0;
+    double Y = 0;
+    double Z = 0;
+};
+
+using TPolygon3D = std::vector<TPoint3D>;
+using TPolygon3Dd = std::vector<TPoint3Dd>;
+
+// Two angles in degrees and a radius.
+struct SphericalType
+{
+    double A = 0;
+    double B = 0;
+    double R = 0;
+};
+
+// A rectangle given by its corner and size.
+struct TDrvRect
+{
+    double X = 0;
+    double Y = 0;
+    double Width = 0;
+    double Height = 0;
+};
+
+enum HAlignementTypeSet : uint8_t { ha_Left, ha_Center, ha_Right };
+enum VAlignementTypeSet : uint8_t { va_Top, va_Center, va_Bottom };

@@ -1,0 +1,13 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include "common/core/class_registry.h"
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    RegisterAllClasses();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
