@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "platform/ini_file.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+const QString Legacy = QStringLiteral("; written by an older release\r\n"
+                                      "[User]\r\n"
+                                      "  Name =  \"J. Citizen\"  \r\n"
+                                      "Level=$1F\r\n"
+                                      "Colour=0xFFFFFF\r\n"
+                                      "Factor=0.85\r\n"
+                                      "Broken=12abc\r\n"
+                                      "name=second Name is ignored\r\n"
+                                      "[Empty]\r\n");
+} // namespace
+
+TEST(DorvIniFile, ReadsLikeTheWindowsProfileFunctions)
+{
+    const DorvIniFile ini = DorvIniFile::FromText(Legacy);
+    EXPECT_EQ(ini.ReadString(QStringLiteral("user"), QStringLiteral("NAME"), QString()), "J. Citizen")
+        << "names without regard to case, blanks and one pair of quotes removed";
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("User"), QStringLiteral("Level"), 0), 31);
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("User"), QStringLiteral("Colour"), 0), 0xFFFFFF);
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("User"), QStringLiteral("Broken"), -5), -5) << "not a number";
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("User"), QStringLiteral("Missing"), 9), 9);
+    EXPECT_DOUBLE_EQ(ini.ReadFloat(QStringLiteral("User"), QStringLiteral("Factor"), 0), 0.85);
+    EXPECT_TRUE(ini.SectionExists(QStringLiteral("EMPTY")));
+    EXPECT_FALSE(ini.SectionExists(QStringLiteral("Other")));
+    EXPECT_EQ(ini.ReadSection(QStringLiteral("User")).size(), 5);
+}
+
+TEST(DorvIniFile, WritesAndReadsBackThroughAFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Job.LOC"));
+    {
+        DorvIniFile ini(path);
+        ini.WriteString(QStringLiteral("User"), QStringLiteral("Name"), QStringLiteral("Ann"));
+        ini.WriteFloat(QStringLiteral("User"), QStringLiteral("Width"), 1.25);
+        ini.WriteBool(QStringLiteral("User"), QStringLiteral("Locked"), true);
+        ini.WriteString(QStringLiteral("user"), QStringLiteral("NAME"), QStringLiteral("Bob"));
+        ASSERT_TRUE(ini.UpdateFile());
+    }
+    const DorvIniFile reread(path);
+    EXPECT_EQ(reread.ReadString(QStringLiteral("User"), QStringLiteral("Name"), QString()), "Bob")
+        << "a write to an existing key in another case replaces it";
+    EXPECT_EQ(reread.ReadSection(QStringLiteral("User")).size(), 3);
+    EXPECT_DOUBLE_EQ(reread.ReadFloat(QStringLiteral("User"), QStringLiteral("Width"), 0), 1.25);
+    EXPECT_TRUE(reread.ReadBool(QStringLiteral("User"), QStringLiteral("Locked"), false));
+
+    DorvIniFile edited(path);
+    edited.DeleteKey(QStringLiteral("User"), QStringLiteral("width"));
+    EXPECT_FALSE(edited.ValueExists(QStringLiteral("User"), QStringLiteral("Width")));
+    edited.EraseSection(QStringLiteral("USER"));
+    EXPECT_TRUE(edited.ReadSections().isEmpty());
+}
+
+TEST(DorvIniFile, LegacyAnsiTextIsReadAsLatin1)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("old.sys"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Company]\r\nName=Caf\xE9 Ltd\r\n"); // 0xE9 alone is not UTF-8
+    file.close();
+    EXPECT_EQ(DorvIniFile(path).ReadString(QStringLiteral("Company"), QStringLiteral("Name"), QString()),
+              QString::fromUtf8("Café Ltd"));
+}
+
+TEST(DorvIniFile, AFileThatCannotBeWrittenIsReportedAsAFailure)
+{
+    QTemporaryDir dir;
+    DorvIniFile ini(dir.filePath(QStringLiteral("no/such/folder/file.ini")));
+    ini.WriteInteger(QStringLiteral("A"), QStringLiteral("B"), 1);
+    EXPECT_FALSE(ini.UpdateFile());
+}
