@@ -6,9 +6,11 @@
 
 namespace {
 // Through volatile, so that the compiler cannot fold the operations away.
-double Divide(volatile double a, volatile double b)
+double Divide(double a, double b)
 {
-    return a / b;
+    volatile double numerator = a;
+    volatile double denominator = b;
+    return numerator / denominator;
 }
 } // namespace
 
