@@ -1,8 +1,22 @@
 #include "common/core/geometry_types.h"
 
+#include <QRect>
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
+
+namespace {
+
+int32_t SaturatedInt32(int64_t value)
+{
+    constexpr int64_t lowest = std::numeric_limits<int32_t>::min();
+    constexpr int64_t highest = std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(std::clamp(value, lowest, highest));
+}
+
+} // namespace
 
 bool SameSingle(float a, float b)
 {
@@ -24,6 +38,26 @@ TDorvRect TDorvRect::Create(const TDorvRect& r, bool normalize)
         result.NormalizeRect();
     }
     return result;
+}
+
+TDorvRect TDorvRect::Create(const QRect& r, bool normalize)
+{
+    TDorvRect result = Create(r.left(), r.top(), SaturatedInt32(int64_t{r.right()} + 1),
+                              SaturatedInt32(int64_t{r.bottom()} + 1));
+    if (normalize) {
+        result.NormalizeRect();
+    }
+    return result;
+}
+
+int32_t TDorvRect::Width() const
+{
+    return SaturatedInt32(int64_t{Right} - Left);
+}
+
+int32_t TDorvRect::Height() const
+{
+    return SaturatedInt32(int64_t{Top} - Bottom);
 }
 
 void TDorvRect::NormalizeRect()
@@ -82,12 +116,14 @@ bool operator==(const TDorvRectF& a, const TDorvRectF& b)
 
 TDorvRectF TDorvRectF::Union(const TDorvRectF& r1, const TDorvRectF& r2, bool* nonEmpty)
 {
-    TDorvRectF result = r1;
-    if (!r2.IsEmpty()) {
-        result.Left = std::min(result.Left, r2.Left);
-        result.Top = std::max(result.Top, r2.Top);
-        result.Right = std::max(result.Right, r2.Right);
-        result.Bottom = std::min(result.Bottom, r2.Bottom);
+    // An empty r1 takes no part either: the zeroed result of an earlier empty union would otherwise pull the
+    // extents to the origin, and the empty marker would clip real extents beyond its 100000 bounds.
+    TDorvRectF result = r2.IsEmpty() ? r1 : r2;
+    if (!r1.IsEmpty() && !r2.IsEmpty()) {
+        result.Left = std::min(r1.Left, r2.Left);
+        result.Top = std::max(r1.Top, r2.Top);
+        result.Right = std::max(r1.Right, r2.Right);
+        result.Bottom = std::min(r1.Bottom, r2.Bottom);
     }
     const bool empty = result.IsEmpty();
     if (empty) {
@@ -161,16 +197,17 @@ bool TDorvVolumeF::IsEmpty() const
 
 TDorvVolumeF TDorvVolumeF::Union(const TDorvVolumeF& v1, const TDorvVolumeF& v2, bool* nonEmpty)
 {
-    TDorvVolumeF result = v1;
-    if (!v2.IsEmpty()) {
-        result.Left = std::min(result.Left, v2.Left);
-        result.Top = std::max(result.Top, v2.Top);
-        result.Front = std::max(result.Front, v2.Front);
-        result.Right = std::max(result.Right, v2.Right);
-        result.Bottom = std::min(result.Bottom, v2.Bottom);
-        result.Back = std::min(result.Back, v2.Back);
+    // As for rectangles, an empty v1 takes no part; unlike them, an empty result is returned as it is, so the
+    // empty marker survives a run of empty volumes.
+    TDorvVolumeF result = v2.IsEmpty() ? v1 : v2;
+    if (!v1.IsEmpty() && !v2.IsEmpty()) {
+        result.Left = std::min(v1.Left, v2.Left);
+        result.Top = std::max(v1.Top, v2.Top);
+        result.Front = std::max(v1.Front, v2.Front);
+        result.Right = std::max(v1.Right, v2.Right);
+        result.Bottom = std::min(v1.Bottom, v2.Bottom);
+        result.Back = std::min(v1.Back, v2.Back);
     }
-    // Unlike a rectangle, an empty result is returned as it is, so the empty marker survives.
     if (nonEmpty) {
         *nonEmpty = !result.IsEmpty();
     }

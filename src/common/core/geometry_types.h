@@ -8,6 +8,8 @@
 #include <span>
 #include <vector>
 
+class QRect;
+
 // Two singles are the same when they differ by at most 1.25e-6 times the larger magnitude
 // (6.25e-37 when that is 0): the comparison used by every "same" test of these types.
 bool SameSingle(float a, float b);
@@ -26,7 +28,10 @@ struct TPoint3D
 
     float& V(int index) { return index == 0 ? X : (index == 1 ? Y : Z); }
     float V(int index) const { return index == 0 ? X : (index == 1 ? Y : Z); }
-    friend TPoint3D operator+(const TPoint3D& a, const TPoint3D& b) { return {a.X + b.X, a.Y + b.Y, a.Z + b.Z}; }
+    friend TPoint3D operator+(const TPoint3D& a, const TPoint3D& b)
+    {
+        return {a.X + b.X, a.Y + b.Y, a.Z + b.Z};
+    }
     friend bool operator==(const TPoint3D&, const TPoint3D&) = default;
 };
 
@@ -46,11 +51,15 @@ struct TDorvRect
 
     static TDorvRect Create(int32_t left, int32_t top, int32_t right, int32_t bottom);
     static TDorvRect Create(const TDorvRect& r, bool normalize);
+    // Right and Bottom are taken one past the last pixel (x + width, y + height), as the sides of a window
+    // rectangle are, so that Width equals the platform rectangle's width.
+    static TDorvRect Create(const QRect& r, bool normalize);
 
     TPointI TopLeft() const { return {Left, Top}; }
     TPointI BottomRight() const { return {Right, Bottom}; }
-    int32_t Width() const { return Right - Left; }
-    int32_t Height() const { return Top - Bottom; }
+    // Sides far apart (an inverted marker rectangle, say) saturate at the int32 range instead of overflowing.
+    int32_t Width() const;
+    int32_t Height() const;
     void NormalizeRect();
 };
 
@@ -72,7 +81,8 @@ struct TDorvRectF
     bool IsEmpty() const;
     bool Contains(TPointF point) const;
 
-    // The union of r1 and r2; `nonEmpty` tells whether the result is not empty.
+    // The union of r1 and r2; `nonEmpty` tells whether the result is not empty. An empty rectangle takes no
+    // part, and an empty result has all four sides 0.
     static TDorvRectF Union(const TDorvRectF& r1, const TDorvRectF& r2, bool* nonEmpty = nullptr);
     bool Union(const TDorvRectF& r);
     static TDorvRectF Union(std::span<const TPointF> points);
@@ -98,6 +108,8 @@ struct TDorvVolumeF
     void NormalizeVolume();
     bool IsEmpty() const;
 
+    // The union of v1 and v2; an empty volume takes no part, and an empty result is v1 unchanged, so that the
+    // empty marker survives a run of empty volumes.
     static TDorvVolumeF Union(const TDorvVolumeF& v1, const TDorvVolumeF& v2, bool* nonEmpty = nullptr);
     bool Union(const TDorvVolumeF& v);
     static TDorvVolumeF Union(std::span<const TPoint3D> points);
@@ -132,5 +144,15 @@ struct TDrvRect
     double Height = 0;
 };
 
-enum HAlignementTypeSet : uint8_t { ha_Left, ha_Center, ha_Right };
-enum VAlignementTypeSet : uint8_t { va_Top, va_Center, va_Bottom };
+enum HAlignementTypeSet : uint8_t
+{
+    ha_Left,
+    ha_Center,
+    ha_Right
+};
+enum VAlignementTypeSet : uint8_t
+{
+    va_Top,
+    va_Center,
+    va_Bottom
+};
