@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -22,6 +23,20 @@ QString SingleToText(float value)
     return QString::fromLatin1(buffer.data(), result.ptr - buffer.data());
 }
 
+// True when the value rounds to a finite T. A single's text such as "3.4028235e+38" reads as a double a
+// little above the largest single, yet rounds to it; a value beyond is no coordinate (and its cast would
+// be undefined).
+template <class T>
+bool FitsInType(double value)
+{
+    if constexpr (std::is_same_v<T, float>) {
+        // Halfway between the largest single and 2^128 (the next step up) is where rounding overflows.
+        constexpr double overflowFrom = 340282356779733661637539395458142568448.0; // 2^128 - 2^103
+        return std::fabs(value) < overflowFrom;
+    }
+    return true;
+}
+
 // Sets each coordinate whose part (1-based in the split text) reads as a number.
 template <class T, std::size_t N>
 void ReadParts(const QString& text, const std::array<T*, N>& coordinates)
@@ -32,10 +47,10 @@ void ReadParts(const QString& text, const std::array<T*, N>& coordinates)
         if constexpr (std::is_same_v<T, int32_t>) {
             TryTextToInteger(part, *coordinates[index]);
         } else {
-            // A value beyond the range of T is no coordinate; the cast alone would be undefined.
             double value = 0;
-            if (TryTextToFloat(part, value) && std::fabs(value) <= std::numeric_limits<T>::max())
-                *coordinates[index] = static_cast<T>(value);
+            if (TryTextToFloat(part, value) && FitsInType<T>(value))
+                *coordinates[index] = static_cast<T>(std::clamp<double>(
+                    value, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max()));
         }
     }
 }
