@@ -1,5 +1,6 @@
 #include "common/core/class_registry.h"
 
+#include "common/core/base_model.h"
 #include "common/core/object.h"
 
 #include <algorithm>
@@ -79,6 +80,7 @@ TClassRegistryListClass& ClassRegistry()
 void RegisterCoreClasses()
 {
     DorvObjectClass::RegisterClass<DorvObjectClass>();
+    RegisterBaseModelClasses();
 }
 
 void RegisterAllClasses()

@@ -40,3 +40,17 @@ class EReadError : public EDorvException
 public:
     using EDorvException::EDorvException;
 };
+
+// A file that cannot be created or written.
+class EFCreateError : public EDorvException
+{
+public:
+    using EDorvException::EDorvException;
+};
+
+// A text that is not a value of the kind expected (a number, a Boolean) while a data file is read.
+class EConvertError : public EDorvException
+{
+public:
+    using EDorvException::EDorvException;
+};

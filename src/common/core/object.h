@@ -22,6 +22,9 @@ class DorvObjectListClass;
 class DorvRecordIo;
 class DorvStream;
 class DorvIniFile;
+class DorvProgressClass;
+class DorvXmlAttributes;
+class DorvXmlDocumentWriter;
 
 // A colour in 0x00BBGGRR order (red in the low byte).
 using TColor = int32_t;
@@ -147,8 +150,18 @@ public:
     // WriteSaveRecord.
     virtual void SaveIt(DorvStream& stream);
 
-    // Takes one attribute while a data file is read.
-    virtual void RestoreAttribute(const QString& /*name*/, const QString& /*value*/) {}
+    // Writes this object as one element of a data file: the element name given, or the class name;
+    // the attributes of SaveXMLAttributes; the children of SaveXMLObjects.
+    void SaveToXML(DorvXmlDocumentWriter& writer, const QString& elementName = QString());
+    // Adds the element's attributes. The base stores the save data and adds Name when it differs from
+    // the class default name; subclasses call it first and then add their own.
+    virtual void SaveXMLAttributes(DorvXmlAttributes& attributes);
+    // Writes the child elements. The base clears Modified, so writing an object marks it saved;
+    // subclasses call it first and then write their children and record elements.
+    virtual void SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress);
+    // Takes one attribute while a data file is read; names are compared without regard to case.
+    // Subclasses take their own names and pass the others on.
+    virtual void RestoreAttribute(const QString& name, const QString& value);
     // Takes one attribute of a nested element that is a record and not a registered class.
     virtual void RestoreRecord(const QString& /*recordName*/, bool /*firstAttr*/, const QString& /*name*/,
                                const QString& /*value*/)
@@ -157,6 +170,8 @@ public:
     // Receives a child rebuilt from a snapshot or a file and attaches it to the right list. The base
     // keeps no children, so the object is freed.
     virtual void RestoreObject(std::unique_ptr<DorvObjectClass> object);
+    // Runs when the object's element has ended, its children handed to it, before it goes to its parent.
+    virtual void RestoreXMLDone() {}
 
     virtual void DoBeforeUndoRedo();
     virtual void DoAfterRestoreItUndoRedo();

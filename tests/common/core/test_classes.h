@@ -3,10 +3,15 @@
 // Small model classes written for the tests of the object model: a node that owns a list of children
 // and has a record of its own, a subclass that owns a second list, and a leaf.
 
+#include "common/core/base_model.h"
 #include "common/core/dorv_stream.h"
 #include "common/core/object.h"
 #include "common/core/object_list.h"
 #include "common/core/save_record.h"
+#include "common/core/xml_values.h"
+#include "common/core/xml_writer.h"
+
+#include <QStringList>
 
 class TestLeafClass : public DorvObjectClass
 {
@@ -27,6 +32,19 @@ public:
     {
         DorvObjectClass::RestoreIt(parent, stream);
         ReadSaveRecord(stream, "TestLeafClass", [this](DorvRecordIo& io) { io.Double(value); });
+    }
+    void SaveXMLAttributes(DorvXmlAttributes& attributes) override
+    {
+        DorvObjectClass::SaveXMLAttributes(attributes);
+        attributes.setAttribute(QStringLiteral("Value"), XmlRealText(value));
+    }
+    void RestoreAttribute(const QString& name, const QString& text) override
+    {
+        if (name.compare(QStringLiteral("Value"), Qt::CaseInsensitive) == 0) {
+            value = XmlToReal(text);
+        } else {
+            DorvObjectClass::RestoreAttribute(name, text);
+        }
     }
 };
 
@@ -79,6 +97,65 @@ public:
         ReadSaveRecord(stream, "TestNodeClass", [this](DorvRecordIo& io) { Transfer(io); });
     }
 
+    // Data files: Count only when above 0, Label (multi-line) when not empty, Flag only when true, the
+    // point as a record element, then the children.
+    TPoint3D point;
+    QStringList recordCalls; // "record:name:first" per RestoreRecord call
+
+    void SaveXMLAttributes(DorvXmlAttributes& attributes) override
+    {
+        DorvObjectClass::SaveXMLAttributes(attributes);
+        if (count > 0) {
+            attributes.setAttribute(QStringLiteral("Count"), XmlIntegerText(count));
+        }
+        if (!label.isEmpty()) {
+            attributes.setAttribute(QStringLiteral("Label"), XmlTextValue(label, true));
+        }
+        if (flag) {
+            attributes.setAttribute(QStringLiteral("Flag"), XmlBooleanText(flag));
+        }
+    }
+    void SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress) override
+    {
+        DorvObjectClass::SaveXMLObjects(writer, progress);
+        if (point != TPoint3D{}) {
+            DorvXmlAttributes record;
+            record.setAttribute(QStringLiteral("X"), XmlRealText(point.X));
+            record.setAttribute(QStringLiteral("Y"), XmlRealText(point.Y));
+            record.setAttribute(QStringLiteral("Z"), XmlRealText(point.Z));
+            writer.WriteRecordElement(QStringLiteral("PointData"), record);
+        }
+        for (DorvObjectClass* item : *items) {
+            item->SaveToXML(writer);
+        }
+    }
+    void RestoreAttribute(const QString& name, const QString& value) override
+    {
+        if (name.compare(QStringLiteral("Count"), Qt::CaseInsensitive) == 0) {
+            count = XmlToInteger(value);
+        } else if (name.compare(QStringLiteral("Label"), Qt::CaseInsensitive) == 0) {
+            label = XmlToText(value, 20, true);
+        } else if (name.compare(QStringLiteral("Flag"), Qt::CaseInsensitive) == 0) {
+            flag = XmlToBoolean(value);
+        } else {
+            DorvObjectClass::RestoreAttribute(name, value);
+        }
+    }
+    void RestoreRecord(const QString& recordName, bool firstAttr, const QString& name, const QString& value) override
+    {
+        recordCalls << QStringLiteral("%1:%2:%3").arg(recordName, name, firstAttr ? "first" : "next");
+        if (recordName.compare(QStringLiteral("PointData"), Qt::CaseInsensitive) == 0) {
+            const auto coordinate = static_cast<float>(XmlToReal(value));
+            if (name == QStringLiteral("X")) {
+                point.X = coordinate;
+            } else if (name == QStringLiteral("Y")) {
+                point.Y = coordinate;
+            } else if (name == QStringLiteral("Z")) {
+                point.Z = coordinate;
+            }
+        }
+    }
+
 private:
     void Transfer(DorvRecordIo& io)
     {
@@ -119,6 +196,54 @@ public:
     }
 };
 
+// A data file of its own holding nodes and leaves.
+class TestModelClass : public DorvBaseModelClass
+{
+public:
+    using DorvBaseModelClass::DorvBaseModelClass;
+
+    std::unique_ptr<DorvObjectListClass> items;
+
+    QString GetdataExtensionXML() const override { return QStringLiteral(".3TST"); }
+    QString GetDefaultName() const override { return QStringLiteral("Test model"); }
+
+    template <class T>
+    T* AddItem()
+    {
+        auto item = DorvCreate<T>(this);
+        T* raw = item.get();
+        items->Add(std::move(item));
+        return raw;
+    }
+
+    void CreateLists() override
+    {
+        DorvBaseModelClass::CreateLists();
+        items = std::make_unique<DorvObjectListClass>();
+    }
+    void RenumberComponents() override { items->RenumberItems(); }
+    void RestoreObject(std::unique_ptr<DorvObjectClass> object) override { items->Add(std::move(object)); }
+    void SaveObjects(DorvStream& stream) override
+    {
+        for (DorvObjectClass* item : *items) {
+            item->SaveIt(stream);
+        }
+        DorvBaseModelClass::SaveObjects(stream);
+    }
+    void SaveXMLAttributes(DorvXmlAttributes& attributes) override
+    {
+        DorvBaseModelClass::SaveXMLAttributes(attributes);
+        AddVersionNumber(attributes);
+    }
+    void SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress) override
+    {
+        DorvBaseModelClass::SaveXMLObjects(writer, progress);
+        for (DorvObjectClass* item : *items) {
+            item->SaveToXML(writer);
+        }
+    }
+};
+
 // Never registered.
 class TestUnregisteredClass : public DorvObjectClass
 {
@@ -132,6 +257,7 @@ inline void RegisterTestClasses()
         DorvObjectClass::RegisterClass<TestLeafClass>();
         DorvObjectClass::RegisterClass<TestNodeClass>();
         DorvObjectClass::RegisterClass<TestSubNodeClass>();
+        DorvObjectClass::RegisterClass<TestModelClass>();
         return true;
     }();
     (void)registered;

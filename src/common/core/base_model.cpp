@@ -1,0 +1,95 @@
+#include "common/core/base_model.h"
+
+#include "common/core/dorv_stream.h"
+#include "common/core/save_record.h"
+#include "common/core/xml_values.h"
+#include "common/core/xml_writer.h"
+
+#include <cmath>
+
+void DorvBaseModelClass::AfterCreate()
+{
+    DorvObjectClass::AfterCreate();
+    // Changes inside the model mark the model and stop there.
+    SetmodifyParent(false);
+}
+
+void DorvBaseModelClass::AddVersionNumber(DorvXmlAttributes& attributes)
+{
+    attributes.setAttribute(QStringLiteral("VersionNumber"), XmlIntegerText(CurrentDataVersion));
+}
+
+void DorvBaseModelClass::SetDataPaths(const QString& systemPath, const QString& dataPath, const QString& fileName)
+{
+    dataBaseSystemPath_ = systemPath.left(PathLength);
+    dataPath_ = dataPath.left(PathLength);
+    fileName_ = fileName.left(PathLength);
+}
+
+void DorvBaseModelClass::SaveToFile(const QString& fileName, DorvProgressClass* progress)
+{
+    DorvXmlDocumentWriter writer(fileName);
+    writer.StartDocument();
+    SaveRootToXML(writer, progress);
+    writer.EndDocument();
+}
+
+void DorvBaseModelClass::SaveRootToXML(DorvXmlDocumentWriter& writer, DorvProgressClass* progress,
+                                       const QString& elementName)
+{
+    RenumberComponents();
+    const QString name = elementName.isEmpty() ? ClassName() : elementName;
+    DorvXmlAttributes attributes;
+    SaveXMLAttributes(attributes);
+    writer.StartElement(name, attributes);
+    SaveXMLObjects(writer, progress);
+    writer.EndElement(name);
+}
+
+void DorvBaseModelClass::RestoreAttribute(const QString& name, const QString& value)
+{
+    if (name.compare(QLatin1StringView("MVersionNumber"), Qt::CaseInsensitive) == 0) {
+        // The oldest files give the version as a decimal number: 3.05 is version 3050.
+        versionNumber_ = static_cast<int32_t>(std::lround(XmlToReal(value) * 1000));
+    } else if (name.compare(QLatin1StringView("VersionNumber"), Qt::CaseInsensitive) == 0) {
+        versionNumber_ = XmlToInteger(value);
+    } else {
+        DorvObjectClass::RestoreAttribute(name, value);
+    }
+}
+
+void DorvBaseModelClass::TransferRecord(DorvRecordIo& io)
+{
+    io.Int32(versionNumber_);
+    io.Text(dataBaseSystemPath_, PathLength);
+    io.Text(dataPath_, PathLength);
+    io.Text(fileName_, PathLength);
+}
+
+void DorvBaseModelClass::SaveIt(DorvStream& stream)
+{
+    DorvObjectClass::SaveIt(stream);
+    WriteSaveRecord(stream, [this](DorvRecordIo& io) { TransferRecord(io); });
+}
+
+void DorvBaseModelClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
+{
+    DorvObjectClass::RestoreIt(parent, stream);
+    ReadSaveRecord(stream, "DorvBaseModelClass", [this](DorvRecordIo& io) { TransferRecord(io); });
+}
+
+void DorvBaseModelClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
+{
+    DorvObjectClass::PastePropertiesTo(target, copyName);
+    if (auto* model = dynamic_cast<DorvBaseModelClass*>(&target)) {
+        model->versionNumber_ = versionNumber_;
+        model->dataBaseSystemPath_ = dataBaseSystemPath_;
+        model->dataPath_ = dataPath_;
+        model->fileName_ = fileName_;
+    }
+}
+
+void RegisterBaseModelClasses()
+{
+    DorvObjectClass::RegisterClass<DorvBaseModelClass>();
+}

@@ -1,0 +1,268 @@
+#include "common/core/object_reader.h"
+
+#include "common/core/base_model.h"
+#include "common/core/object.h"
+#include "common/core/progress.h"
+#include "common/core/xml_values.h"
+#include "common/core/xml_writer.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <expat.h>
+
+namespace {
+
+constexpr qint64 ReadChunkSize = 1 << 20;
+constexpr size_t InitialStackSize = 20;
+constexpr size_t StackGrowth = 4;
+
+XML_Parser AsParser(void* parser)
+{
+    return static_cast<XML_Parser>(parser);
+}
+
+} // namespace
+
+// Expat is C: nothing may unwind through it. A handler's exception is kept, the parse stopped, and the
+// exception raised again once expat has returned.
+struct ExpatCallbacks
+{
+    static void StartElement(void* userData, const XML_Char* name, const XML_Char** attributes)
+    {
+        auto* reader = static_cast<DorvReadXMLObjectClass*>(userData);
+        try {
+            DorvXmlAttributes list;
+            for (const XML_Char** a = attributes; *a; a += 2) {
+                list.setAttribute(QString::fromUtf8(a[0]), QString::fromUtf8(a[1]));
+            }
+            reader->OnStartElement(QString::fromUtf8(name), list);
+        } catch (...) {
+            Stop(*reader);
+        }
+    }
+
+    static void EndElement(void* userData, const XML_Char* name)
+    {
+        auto* reader = static_cast<DorvReadXMLObjectClass*>(userData);
+        try {
+            reader->OnEndElement(QString::fromUtf8(name));
+        } catch (...) {
+            Stop(*reader);
+        }
+    }
+
+    static void Stop(DorvReadXMLObjectClass& reader)
+    {
+        reader.failure_ = std::current_exception();
+        XML_StopParser(AsParser(reader.parser_), XML_FALSE);
+    }
+};
+
+void DorvReadXMLObjectClass::ParseXmlStream(QIODevice& stream)
+{
+    XML_Parser parser = XML_ParserCreate(nullptr);
+    if (!parser) {
+        throw std::bad_alloc();
+    }
+    struct Release
+    {
+        DorvReadXMLObjectClass& reader;
+        XML_Parser parser;
+        ~Release()
+        {
+            reader.parser_ = nullptr;
+            XML_ParserFree(parser);
+        }
+    } release{*this, parser};
+
+    parser_ = parser;
+    failure_ = nullptr;
+    XML_SetUserData(parser, this);
+    XML_SetElementHandler(parser, &ExpatCallbacks::StartElement, &ExpatCallbacks::EndElement);
+
+    bool final = false;
+    while (!final) {
+        void* buffer = XML_GetBuffer(parser, static_cast<int>(ReadChunkSize));
+        if (!buffer) {
+            throw std::bad_alloc();
+        }
+        const qint64 count = stream.read(static_cast<char*>(buffer), ReadChunkSize);
+        final = count <= 0;
+        const XML_Status status = XML_ParseBuffer(parser, static_cast<int>(std::max<qint64>(count, 0)), final);
+        if (failure_) {
+            std::rethrow_exception(failure_);
+        }
+        if (status != XML_STATUS_OK) {
+            const auto line = static_cast<qint64>(XML_GetCurrentLineNumber(parser));
+            throw ESAXParseException(QString::fromUtf8(XML_ErrorString(XML_GetErrorCode(parser))), line);
+        }
+    }
+}
+
+qint64 DorvReadXMLObjectClass::GetCurrentPosition() const
+{
+    return parser_ ? static_cast<qint64>(XML_GetCurrentByteIndex(AsParser(parser_))) : -1;
+}
+
+// ---------------------------------------------------------------------------------------------------
+
+DorvReadObjectClass::DorvReadObjectClass(DorvObjectClass* readerObject, DorvObjectClass* parent)
+    : p_stack(InitialStackSize, nullptr), FReaderObject(readerObject)
+{
+    p_stack[0] = parent;
+}
+
+DorvReadObjectClass::~DorvReadObjectClass()
+{
+    for (int depth = p_stackIndex; depth >= 1; --depth) {
+        std::unique_ptr<DorvObjectClass> orphan(p_stack[static_cast<size_t>(depth)]);
+    }
+    // After a complete parse the root is no longer on the stack; it is freed unless the caller took it.
+    if (p_stackIndex == 0 && !topObjectTaken_) {
+        std::unique_ptr<DorvObjectClass> root(p_topObject);
+    }
+}
+
+std::unique_ptr<DorvObjectClass> DorvReadObjectClass::TakeTopObject()
+{
+    if (p_stackIndex != 0 || topObjectTaken_) {
+        return nullptr;
+    }
+    topObjectTaken_ = true;
+    return std::unique_ptr<DorvObjectClass>(p_topObject);
+}
+
+void DorvReadObjectClass::ClearTopObject()
+{
+    std::unique_ptr<DorvObjectClass> root = TakeTopObject();
+    p_topObject = nullptr;
+}
+
+std::pair<QString, QString> DorvReadObjectClass::TranslateAttribute(DorvObjectClass* /*object*/,
+                                                                    const QString& name, const QString& value)
+{
+    return {name, value};
+}
+
+void DorvReadObjectClass::OnStartElement(const QString& name, const DorvXmlAttributes& attributes)
+{
+    // A file newer than the program is refused before anything below its root is built.
+    if (p_stackIndex == 1 && !versionChecked_) {
+        versionChecked_ = true;
+        const auto* model = dynamic_cast<const DorvBaseModelClass*>(p_stack[1]);
+        if (model && model->GetversionNumber() > CurrentDataVersion) {
+            throw EWrongVersionNumberException();
+        }
+    }
+    const DorvClassType* type = DorvObjectClass::GetClassReferenceByName(name);
+    if (!type) {
+        FCurrentObject = nullptr;
+        RestoreRecordAttributes(p_stack[static_cast<size_t>(p_stackIndex)], name, attributes);
+        PushObject(nullptr);
+        return;
+    }
+    std::unique_ptr<DorvObjectClass> object = type->create(p_stack[static_cast<size_t>(p_stackIndex)]);
+    DorvObjectClass* raw = object.get();
+    PushObject(object.release());
+    FCurrentObject = raw;
+    ReadAttributes(raw, attributes);
+}
+
+void DorvReadObjectClass::ReadAttributes(DorvObjectClass* object, const DorvXmlAttributes& attributes)
+{
+    FCurrentObject = object;
+    for (int i = 0; i < attributes.count(); ++i) {
+        const auto [name, value] = TranslateAttribute(object, attributes.name(i), attributes.value(i));
+        object->RestoreAttribute(name, value);
+    }
+}
+
+void DorvReadObjectClass::RestoreRecordAttributes(DorvObjectClass* owner, const QString& elementName,
+                                                  const DorvXmlAttributes& attributes)
+{
+    FCurrentObject = nullptr;
+    if (!owner || p_stackIndex == 0) {
+        return; // a record inside an element that is no object, or a root that names no class
+    }
+    for (int i = 0; i < attributes.count(); ++i) {
+        owner->RestoreRecord(elementName, i == 0, attributes.name(i), attributes.value(i));
+    }
+}
+
+void DorvReadObjectClass::PushObject(DorvObjectClass* entry)
+{
+    ++p_stackIndex;
+    if (static_cast<size_t>(p_stackIndex) >= p_stack.size()) {
+        p_stack.resize(p_stack.size() + StackGrowth, nullptr);
+    }
+    p_stack[static_cast<size_t>(p_stackIndex)] = entry;
+    if (p_stackIndex == 1) {
+        p_topObject = entry;
+    }
+}
+
+void DorvReadObjectClass::OnEndElement(const QString& /*name*/)
+{
+    if (p_stackIndex < 1) {
+        FCurrentObject = nullptr;
+        return;
+    }
+    FCurrentObject = p_stack[static_cast<size_t>(p_stackIndex)];
+    p_stack[static_cast<size_t>(p_stackIndex)] = nullptr;
+    --p_stackIndex;
+    if (!FCurrentObject) {
+        return;
+    }
+    // Until it has an owner, the finished object still belongs to the reader.
+    std::unique_ptr<DorvObjectClass> finished(FCurrentObject);
+    DoOnObjectRead(FCurrentObject);
+    FCurrentObject->RestoreXMLDone();
+    if (p_stackIndex == 0) {
+        finished.release(); // the root stays the top object for the caller
+        return;
+    }
+    if (DorvObjectClass* owner = p_stack[static_cast<size_t>(p_stackIndex)]) {
+        owner->RestoreObject(std::move(finished));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+
+std::unique_ptr<DorvReadObjectClass> ReadObjectStream(QIODevice& stream, const DorvReaderFactory& readerFactory,
+                                                      DorvObjectClass* readerObject, DorvObjectClass* parent,
+                                                      DorvProgressClass* progress)
+{
+    std::unique_ptr<DorvReadObjectClass> reader = readerFactory
+                                                      ? readerFactory(readerObject, parent)
+                                                      : std::make_unique<DorvReadObjectClass>(readerObject, parent);
+    if (progress) {
+        progress->SetMin(0);
+        progress->SetMax(100);
+    }
+    reader->setProgress(progress);
+    reader->ParseXmlStream(stream); // on error the reader, and what it built, is freed on the way out
+    return reader;
+}
+
+DorvReadResult ReadObjectFile(const QString& fileName, const DorvReaderFactory& readerFactory,
+                              DorvObjectClass* readerObject, DorvObjectClass* parent, DorvProgressClass* progress)
+{
+    DorvReadResult result;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.status = rs_CannotOpen;
+        result.message = QStringLiteral("File \"%1\" cannot be opened. %2").arg(fileName, file.errorString());
+        return result;
+    }
+    try {
+        result.reader = ReadObjectStream(file, readerFactory, readerObject, parent, progress);
+        result.status = rs_Read;
+    } catch (const ESAXParseException& e) {
+        result.status = rs_NotWellFormed;
+        result.message = QStringLiteral("File \"%1\" is not a valid data file: %2 at line %3.")
+                             .arg(QFileInfo(fileName).fileName(), e.message())
+                             .arg(e.line());
+    }
+    return result;
+}

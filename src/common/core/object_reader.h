@@ -1,0 +1,138 @@
+#pragma once
+
+// The object file reader: rebuilds a tree of model objects from a data file. Every element that names a
+// registered class becomes an object of that class, created under the object of the enclosing element;
+// its attributes go to the object's RestoreAttribute; a finished object goes to the enclosing object's
+// RestoreObject; the root object is left to the caller. Elements that name no class are records of the
+// enclosing object and go to its RestoreRecord. Parsing is expat's SAX interface.
+
+#include "common/core/dorv_exception.h"
+
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class DorvObjectClass;
+class DorvProgressClass;
+class DorvXmlAttributes;
+class QIODevice;
+
+// A file made by a newer version of the program than this one.
+class EWrongVersionNumberException : public EDorvException
+{
+public:
+    EWrongVersionNumberException() : EDorvException(QString()) {}
+};
+
+// The parser's report of a document that is not well-formed XML, with the line where it stopped.
+class ESAXParseException : public EDorvException
+{
+public:
+    ESAXParseException(const QString& message, qint64 line) : EDorvException(message), line_(line) {}
+    qint64 line() const { return line_; }
+
+private:
+    qint64 line_;
+};
+
+// The SAX content handler at the base of every reader.
+class DorvReadXMLObjectClass
+{
+public:
+    DorvReadXMLObjectClass() = default;
+    virtual ~DorvReadXMLObjectClass() = default;
+    DorvReadXMLObjectClass(const DorvReadXMLObjectClass&) = delete;
+    DorvReadXMLObjectClass& operator=(const DorvReadXMLObjectClass&) = delete;
+
+    virtual void OnStartElement(const QString& name, const DorvXmlAttributes& attributes) = 0;
+    virtual void OnEndElement(const QString& name) = 0;
+
+    // Parses `stream` from its current position with this reader as content handler. Raises
+    // ESAXParseException for a document that is not well-formed; errors raised by the handler pass on.
+    void ParseXmlStream(QIODevice& stream);
+    // The parser's current byte offset in the input; -1 outside a parse.
+    qint64 GetCurrentPosition() const;
+
+private:
+    friend struct ExpatCallbacks;
+    void* parser_ = nullptr;
+    std::exception_ptr failure_;
+};
+
+class DorvReadObjectClass : public DorvReadXMLObjectClass
+{
+public:
+    DorvReadObjectClass(DorvObjectClass* readerObject, DorvObjectClass* parent);
+    // Frees every object of a parse that broke off, and the top object unless the caller took it.
+    ~DorvReadObjectClass() override;
+
+    DorvObjectClass* topObject() const { return p_topObject; }
+    // Hands the root object to the caller.
+    std::unique_ptr<DorvObjectClass> TakeTopObject();
+    // Frees the root object (a file read only to check it).
+    void ClearTopObject();
+    DorvObjectClass* GetCurrentObject() const { return p_stack[static_cast<size_t>(p_stackIndex)]; }
+    // The object at nesting depth i; depth 1 is the file's root object.
+    DorvObjectClass* GetStackItem(int depth) const { return p_stack.at(static_cast<size_t>(depth)); }
+    DorvObjectClass* readerObject() const { return FReaderObject; }
+    DorvProgressClass* progress() const { return FProgress; }
+    void setProgress(DorvProgressClass* progress) { FProgress = progress; }
+
+    void OnStartElement(const QString& name, const DorvXmlAttributes& attributes) override;
+    void OnEndElement(const QString& name) override;
+
+    // Brings an attribute name and value of an older data version up to date; the base keeps them.
+    virtual std::pair<QString, QString> TranslateAttribute(DorvObjectClass* object, const QString& name,
+                                                           const QString& value);
+    // Runs for every object when its element ends.
+    virtual void DoOnObjectRead(DorvObjectClass* /*object*/) {}
+
+protected:
+    void ReadAttributes(DorvObjectClass* object, const DorvXmlAttributes& attributes);
+    void RestoreRecordAttributes(DorvObjectClass* owner, const QString& elementName, const DorvXmlAttributes& attributes);
+    void PushObject(DorvObjectClass* entry);
+
+    // Entry 0 is the caller's parent; entry k the object of the open element at depth k (nullptr for an
+    // element that is no object). Objects on the stack at depth 1 and below belong to the reader.
+    std::vector<DorvObjectClass*> p_stack;
+    int p_stackIndex = 0;
+    DorvObjectClass* p_topObject = nullptr;
+    DorvObjectClass* FCurrentObject = nullptr;
+    DorvProgressClass* FProgress = nullptr;
+    DorvObjectClass* FReaderObject = nullptr;
+
+private:
+    bool topObjectTaken_ = false;
+    bool versionChecked_ = false;
+};
+
+// Makes the reader of a read; nullptr stands for DorvReadObjectClass.
+using DorvReaderFactory =
+    std::function<std::unique_ptr<DorvReadObjectClass>(DorvObjectClass* readerObject, DorvObjectClass* parent)>;
+
+enum DorvReadStatus { rs_Read, rs_CannotOpen, rs_NotWellFormed };
+
+struct DorvReadResult
+{
+    // The reader of a complete parse, from which the caller takes the top object; nullptr otherwise.
+    std::unique_ptr<DorvReadObjectClass> reader;
+    DorvReadStatus status = rs_CannotOpen;
+    // For a file that is not well-formed: the file, the line and the parser's message.
+    QString message;
+};
+
+// Reads a data file: plain XML, or a compound file whose stream "model" holds the document. A file that
+// cannot be opened, or that is not well-formed XML, gives no reader and raises nothing: the status tells
+// which, and the message where the parser stopped. Every other error (a newer data version, a value that
+// cannot be converted, an error raised by a class) raises; the objects built so far are freed.
+DorvReadResult ReadObjectFile(const QString& fileName, const DorvReaderFactory& readerFactory,
+                              DorvObjectClass* readerObject, DorvObjectClass* parent, DorvProgressClass* progress);
+
+// Parses `stream` from its current position; raises on any error, ESAXParseException included.
+std::unique_ptr<DorvReadObjectClass> ReadObjectStream(QIODevice& stream, const DorvReaderFactory& readerFactory,
+                                                      DorvObjectClass* readerObject, DorvObjectClass* parent,
+                                                      DorvProgressClass* progress);

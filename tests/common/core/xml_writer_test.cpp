@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "common/core/dorv_exception.h"
+#include "common/core/xml_writer.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+QString DecodeUtf16Le(const QByteArray& bytes)
+{
+    return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+}
+
+DorvXmlAttributes Attributes(std::initializer_list<std::pair<const char*, QString>> items)
+{
+    DorvXmlAttributes attributes;
+    for (const auto& [name, value] : items) {
+        attributes.setAttribute(QString::fromLatin1(name), value);
+    }
+    return attributes;
+}
+
+} // namespace
+
+TEST(XmlDocumentWriter, WritesTheDocumentLayout)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    DorvXmlDocumentWriter writer(buffer);
+    writer.StartDocument();
+    writer.StartElement(QStringLiteral("DorvJobClass"), Attributes({{"VersionNumber", "3064"}, {"Name", "J"}}));
+    writer.StartElement(QStringLiteral("ChildClass"), {});
+    writer.WriteRecordElement(QStringLiteral("PointData"), Attributes({{"X", "1"}, {"Y", "2.5"}}));
+    writer.EndElement(QStringLiteral("ChildClass"));
+    writer.StartElement(QStringLiteral("LeafClass"), {});
+    writer.EndElement(QStringLiteral("LeafClass"));
+    writer.EndElement(QStringLiteral("DorvJobClass"));
+    writer.EndDocument();
+
+    const QByteArray bytes = buffer.data();
+    ASSERT_GE(bytes.size(), 2);
+    EXPECT_EQ(bytes[0], '<') << "no byte-order mark";
+    EXPECT_EQ(bytes[1], '\0') << "UTF-16 little-endian";
+    EXPECT_EQ(DecodeUtf16Le(bytes), "<?xml version=\"1.0\" encoding=\"UTF-16\" standalone=\"yes\"?>\r\n"
+                                    "<DorvJobClass VersionNumber=\"3064\" Name=\"J\">\r\n"
+                                    "  <ChildClass>\r\n"
+                                    "    <PointData X=\"1\" Y=\"2.5\"/>\r\n"
+                                    "  </ChildClass>\r\n"
+                                    "  <LeafClass/>\r\n"
+                                    "</DorvJobClass>\r\n");
+}
+
+TEST(XmlDocumentWriter, KeepsAnyTextWellFormed)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    DorvXmlDocumentWriter writer(buffer);
+    writer.StartDocument();
+    // An unescaped markup character, a tab, a bell and a lone surrogate.
+    const QString value = QStringLiteral("a&b\tc") + QChar(0x07) + QChar(0xD800) + u'd';
+    writer.StartElement(QStringLiteral("E"), Attributes({{"T", value}}));
+    writer.EndElement(QStringLiteral("E"));
+    writer.EndDocument();
+    EXPECT_TRUE(DecodeUtf16Le(buffer.data()).contains(QStringLiteral("<E T=\"a&amp;b&#9;cd\"/>")));
+}
+
+TEST(XmlDocumentWriter, RefusesMismatchedAndOpenElements)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    DorvXmlDocumentWriter writer(buffer);
+    writer.StartDocument();
+    writer.StartElement(QStringLiteral("A"), {});
+    try {
+        writer.EndElement(QStringLiteral("B"));
+        FAIL();
+    } catch (const EDorvException& e) {
+        EXPECT_EQ(e.message(), "Mismatched element: B vs A");
+    }
+    try {
+        writer.EndDocument();
+        FAIL();
+    } catch (const EDorvException& e) {
+        EXPECT_EQ(e.message(), "Open elements at end of document");
+    }
+}
+
+TEST(XmlDocumentWriter, AFailedSaveLeavesTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Job.3DJB"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("previous contents");
+    }
+    {
+        DorvXmlDocumentWriter writer(path);
+        writer.StartDocument();
+        writer.StartElement(QStringLiteral("A"), {});
+        EXPECT_THROW(writer.EndDocument(), EDorvException);
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "previous contents");
+}
+
+TEST(XmlDocumentWriter, AFolderThatDoesNotExistRaisesAFileCreationError)
+{
+    QTemporaryDir dir;
+    DorvXmlDocumentWriter writer(dir.filePath(QStringLiteral("missing/Job.3DJB")));
+    EXPECT_THROW(writer.StartDocument(), EFCreateError);
+}
