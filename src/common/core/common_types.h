@@ -17,7 +17,7 @@
 // VectorType's names begin with an underscore (_vtX ...), which the language reserves at global scope;
 // the data files need them so, and nothing the compiler, Qt, OpenGL or the C library declares uses them.
 
-#include "common/core/object.h"
+#include "common/core/dorv_color.h"
 
 #include <QString>
 #include <QStringList>

@@ -10,6 +10,7 @@
 // is a plain pointer that its holder clears or re-links.
 
 #include "common/core/class_registry.h"
+#include "common/core/dorv_color.h"
 #include "common/core/geometry_types.h"
 
 #include <QString>
@@ -25,9 +26,6 @@ class DorvIniFile;
 class DorvProgressClass;
 class DorvXmlAttributes;
 class DorvXmlDocumentWriter;
-
-// A colour in 0x00BBGGRR order (red in the low byte).
-using TColor = int32_t;
 
 // Only the factories below can make this key, so no model object is constructed around them.
 class DorvCreateKey

@@ -236,3 +236,11 @@ TEST(DorvObject, LoadFromIniFileReadsTheNumberedSection)
     EXPECT_EQ(missing->Getname(), "") << "a missing section leaves the name empty";
     EXPECT_EQ(missing->GetsaveNumber(), 0);
 }
+
+TEST(DorvColor, IsStoredBlueGreenRedWithRedInTheLowByte)
+{
+    // The base default 0xFF0000 is pure blue.
+    EXPECT_EQ(ColorToQColor(0xFF0000), QColor(0, 0, 255));
+    EXPECT_EQ(ColorToQColor(0x0080FF), QColor(255, 128, 0));
+    EXPECT_EQ(QColorToColor(QColor(255, 128, 0)), 0x0080FF);
+}
