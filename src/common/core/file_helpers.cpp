@@ -124,14 +124,31 @@ bool SetLastWriteTime(const QString& path, const std::optional<timespec>& time)
     return ::utimensat(AT_FDCWD, NativePath(path).constData(), times, 0) == 0;
 }
 
+// The mode bits themselves: Qt's permission set adds the running user's own rights, which for the
+// owner (or root) would make a read-only copy writable.
+bool CopyPermissions(const QString& source, const QString& target)
+{
+    struct stat status
+    {};
+    return ::stat(NativePath(source).constData(), &status) == 0 &&
+           ::chmod(NativePath(target).constData(), status.st_mode & 07777) == 0;
+}
+
+bool AddOwnerWritePermission(const QString& path)
+{
+    struct stat status
+    {};
+    return ::stat(NativePath(path).constData(), &status) == 0 &&
+           ::chmod(NativePath(path).constData(), (status.st_mode | S_IWUSR) & 07777) == 0;
+}
+
 // A copied file keeps its permissions and last-write time, as a copy does on Windows.
 bool CopyFileKeepingAttributes(const QString& source, const QString& target)
 {
     if (CopyFileContents(source, target) != CopyResult::Copied) {
         return false;
     }
-    QFile::setPermissions(target, QFile::permissions(source));
-    return SetLastWriteTime(target, LastWriteTime(source));
+    return CopyPermissions(source, target) && SetLastWriteTime(target, LastWriteTime(source));
 }
 
 // A symbolic link is copied as a link with the same text, so that it is never followed out of the tree.
@@ -487,7 +504,7 @@ bool ConfirmClearReadOnly(const QString& file)
     if (DorvMessageDlg(question, mtConfirmation, DlgButton(mbYes) | DlgButton(mbNo), mbNo) != mrYes) {
         return true;
     }
-    return !QFile::setPermissions(file, QFile::permissions(file) | QFileDevice::WriteOwner);
+    return !AddOwnerWritePermission(file);
 }
 
 bool IsFileInUse(const QString& file)
@@ -593,12 +610,14 @@ QDateTime FileTimeToLocalDateTime(int64_t fileTime)
 
 QString GetTempDirectory()
 {
-    return JoinPath(QDir::tempPath(), QString());
+    // Qt gives no path when TMPDIR names a missing folder; the system's own one is used then.
+    const QString temp = QDir::tempPath();
+    return JoinPath(temp.isEmpty() ? QStringLiteral("/tmp") : temp, QString());
 }
 
 QString GetTempPathFull()
 {
-    return JoinPath(QDir(QDir::tempPath()).absolutePath(), QString());
+    return JoinPath(QDir(GetTempDirectory()).absolutePath(), QString());
 }
 
 bool IsOnNetworkFileSystem(const QString& path)
