@@ -41,6 +41,13 @@ public:
     using EDorvException::EDorvException;
 };
 
+// A file that cannot be opened for reading.
+class EFOpenError : public EDorvException
+{
+public:
+    using EDorvException::EDorvException;
+};
+
 // A file that cannot be created or written.
 class EFCreateError : public EDorvException
 {

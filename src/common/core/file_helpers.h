@@ -15,20 +15,6 @@
 
 #include <cstdint>
 
-// A file that could not be opened for reading.
-class EFOpenError : public EDorvException
-{
-public:
-    using EDorvException::EDorvException;
-};
-
-// A file that could not be created or emptied for writing.
-class EFCreateError : public EDorvException
-{
-public:
-    using EDorvException::EDorvException;
-};
-
 // Copies every byte of `source` over `target`; true on success. The target is written beside
 // itself and renamed into place when complete, so a failed copy leaves the old target untouched.
 // Raises EFOpenError / EFCreateError when either file cannot be opened.
