@@ -48,10 +48,10 @@ void DorvBaseModelClass::SaveRootToXML(DorvXmlDocumentWriter& writer, DorvProgre
 
 void DorvBaseModelClass::RestoreAttribute(const QString& name, const QString& value)
 {
-    if (name.compare(QLatin1StringView("MVersionNumber"), Qt::CaseInsensitive) == 0) {
+    if (SameXmlName(name, QLatin1StringView("MVersionNumber"))) {
         // The oldest files give the version as a decimal number: 3.05 is version 3050.
         versionNumber_ = static_cast<int32_t>(std::lround(XmlToReal(value) * 1000));
-    } else if (name.compare(QLatin1StringView("VersionNumber"), Qt::CaseInsensitive) == 0) {
+    } else if (SameXmlName(name, QLatin1StringView("VersionNumber"))) {
         versionNumber_ = XmlToInteger(value);
     } else {
         DorvObjectClass::RestoreAttribute(name, value);

@@ -4,14 +4,35 @@
 #include "common/core/object.h"
 
 #include <algorithm>
+#include <unordered_map>
+
 #include <cxxabi.h>
 
-QString DorvClassName(const std::type_info& type)
+namespace {
+
+QString DemangledClassName(const std::type_info& type)
 {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
                                                      std::free);
-    return QString::fromLatin1(status == 0 && demangled ? demangled.get() : type.name());
+    const QString name = QString::fromLatin1(status == 0 && demangled ? demangled.get() : type.name());
+    // Model classes live at global scope; a class declared inside a namespace (a test's or a
+    // benchmark's) is still known by its own name, which is what element names need.
+    const qsizetype scope = name.lastIndexOf(QStringLiteral("::"));
+    return scope < 0 ? name : name.mid(scope + 2);
+}
+
+} // namespace
+
+QString DorvClassName(const std::type_info& type)
+{
+    // Every persistent class's name is asked for each object written; demangle once per class.
+    static std::unordered_map<std::type_index, QString> names;
+    const auto known = names.find(std::type_index(type));
+    if (known != names.end()) {
+        return known->second;
+    }
+    return names.emplace(std::type_index(type), DemangledClassName(type)).first->second;
 }
 
 int32_t TClassRegistryListClass::Add(const DorvClassType& type)

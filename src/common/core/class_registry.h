@@ -25,7 +25,7 @@ struct DorvClassType
     std::unique_ptr<DorvObjectClass> (*create)(DorvObjectClass* parent);
     // A new object under `parent`, constructed only, to be filled from a snapshot.
     std::unique_ptr<DorvObjectClass> (*createBare)(DorvObjectClass* parent);
-    bool (*isInstance)(const DorvObjectClass& object);
+    bool (*isInstance)(const DorvObjectClass* object);
 };
 
 // The class name as the system spells it (the C++ class name, which carries no namespace).

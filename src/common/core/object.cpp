@@ -92,7 +92,9 @@ bool DorvObjectClass::GethasReference() const
 
 void DorvObjectClass::CreateLists()
 {
-    references_ = std::make_unique<DorvObjectListClass>(false);
+    // The reference list is made when the first reference arrives: most objects are never referred
+    // to, and a data file holds very many objects.
+    references_.reset();
 }
 
 void DorvObjectClass::ClearLists()
@@ -176,7 +178,7 @@ void DorvObjectClass::SetToCalculate()
 DorvObjectClass* DorvObjectClass::GetParent(const DorvClassType& type) const
 {
     for (DorvObjectClass* ancestor = parent_; ancestor; ancestor = ancestor->parent_) {
-        if (type.isInstance(*ancestor)) {
+        if (type.isInstance(ancestor)) {
             return ancestor;
         }
     }
@@ -185,6 +187,9 @@ DorvObjectClass* DorvObjectClass::GetParent(const DorvClassType& type) const
 
 void DorvObjectClass::AddReference(DorvObjectClass* object)
 {
+    if (!references_) {
+        references_ = std::make_unique<DorvObjectListClass>(false);
+    }
     if (!references_->Contains(object)) {
         references_->AddLink(object);
     }
@@ -192,15 +197,20 @@ void DorvObjectClass::AddReference(DorvObjectClass* object)
 
 void DorvObjectClass::RemoveReference(DorvObjectClass* object)
 {
-    references_->Remove(object);
+    if (references_) {
+        references_->Remove(object);
+    }
 }
 
 bool DorvObjectClass::HasAsReference(const DorvObjectClass* object) const
 {
-    return references_->Contains(object);
+    return references_ && references_->Contains(object);
 }
 
 DorvObjectClass* DorvObjectClass::GetReference(int index) const
 {
+    if (!references_) {
+        throw EListError(QStringLiteral("List index out of range error"));
+    }
     return references_->GetItem(index);
 }

@@ -272,7 +272,7 @@ const DorvClassType& DorvClassOf()
         std::type_index(typeid(T)),
         [](DorvObjectClass* parent) -> std::unique_ptr<DorvObjectClass> { return DorvCreate<T>(parent); },
         [](DorvObjectClass* parent) -> std::unique_ptr<DorvObjectClass> { return DorvCreateBare<T>(parent); },
-        [](const DorvObjectClass& object) { return dynamic_cast<const T*>(&object) != nullptr; },
+        [](const DorvObjectClass* object) { return dynamic_cast<const T*>(object) != nullptr; },
     };
     return type;
 }

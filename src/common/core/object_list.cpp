@@ -157,7 +157,7 @@ void ObjectListClass::checkIndex(int32_t index) const
 
 void ObjectListClass::checkClass(const DorvObjectClass* item) const
 {
-    if (item && FClass && !FClass->isInstance(*item)) {
+    if (item && FClass && !FClass->isInstance(item)) {
         throw EListError(ClassError);
     }
 }

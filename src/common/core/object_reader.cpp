@@ -32,11 +32,12 @@ struct ExpatCallbacks
     {
         auto* reader = static_cast<DorvReadXMLObjectClass*>(userData);
         try {
-            DorvXmlAttributes list;
+            DorvXmlAttributes& list = reader->attributes_;
+            list.clear();
             for (const XML_Char** a = attributes; *a; a += 2) {
-                list.setAttribute(QString::fromUtf8(a[0]), QString::fromUtf8(a[1]));
+                list.append(reader->InternName(a[0]), QString::fromUtf8(a[1]));
             }
-            reader->OnStartElement(QString::fromUtf8(name), list);
+            reader->OnStartElement(reader->InternName(name), list);
         } catch (...) {
             Stop(*reader);
         }
@@ -46,7 +47,7 @@ struct ExpatCallbacks
     {
         auto* reader = static_cast<DorvReadXMLObjectClass*>(userData);
         try {
-            reader->OnEndElement(QString::fromUtf8(name));
+            reader->OnEndElement(reader->InternName(name));
         } catch (...) {
             Stop(*reader);
         }
@@ -58,6 +59,17 @@ struct ExpatCallbacks
         XML_StopParser(AsParser(reader.parser_), XML_FALSE);
     }
 };
+
+const QString& DorvReadXMLObjectClass::InternName(const char* utf8)
+{
+    const std::string_view key(utf8);
+    const auto found = names_.find(key);
+    if (found != names_.end()) {
+        return found->second;
+    }
+    return names_.emplace(std::string(key), QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())))
+        .first->second;
+}
 
 void DorvReadXMLObjectClass::ParseXmlStream(QIODevice& stream)
 {
@@ -155,7 +167,7 @@ void DorvReadObjectClass::OnStartElement(const QString& name, const DorvXmlAttri
             throw EWrongVersionNumberException();
         }
     }
-    const DorvClassType* type = DorvObjectClass::GetClassReferenceByName(name);
+    const DorvClassType* type = ClassOfElement(name);
     if (!type) {
         FCurrentObject = nullptr;
         RestoreRecordAttributes(p_stack[static_cast<size_t>(p_stackIndex)], name, attributes);
@@ -167,6 +179,17 @@ void DorvReadObjectClass::OnStartElement(const QString& name, const DorvXmlAttri
     PushObject(object.release());
     FCurrentObject = raw;
     ReadAttributes(raw, attributes);
+}
+
+const DorvClassType* DorvReadObjectClass::ClassOfElement(const QString& name)
+{
+    const auto found = classes_.constFind(name);
+    if (found != classes_.constEnd()) {
+        return *found;
+    }
+    const DorvClassType* type = DorvObjectClass::GetClassReferenceByName(name);
+    classes_.insert(name, type);
+    return type;
 }
 
 void DorvReadObjectClass::ReadAttributes(DorvObjectClass* object, const DorvXmlAttributes& attributes)

@@ -8,9 +8,15 @@
 
 #include "common/core/dorv_exception.h"
 
+#include "common/core/xml_writer.h"
+
+#include <QHash>
 #include <QString>
 
 #include <exception>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -18,8 +24,8 @@
 
 class DorvObjectClass;
 class DorvProgressClass;
-class DorvXmlAttributes;
 class QIODevice;
+struct DorvClassType;
 
 // A file made by a newer version of the program than this one.
 class EWrongVersionNumberException : public EDorvException
@@ -59,8 +65,19 @@ public:
 
 private:
     friend struct ExpatCallbacks;
+
+    // Element and attribute names repeat throughout a file: each is converted once.
+    struct NameHash
+    {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
+    const QString& InternName(const char* utf8);
+
     void* parser_ = nullptr;
     std::exception_ptr failure_;
+    std::unordered_map<std::string, QString, NameHash, std::equal_to<>> names_;
+    DorvXmlAttributes attributes_; // reused from element to element
 };
 
 class DorvReadObjectClass : public DorvReadXMLObjectClass
@@ -106,6 +123,9 @@ protected:
     DorvObjectClass* FReaderObject = nullptr;
 
 private:
+    const DorvClassType* ClassOfElement(const QString& name);
+
+    QHash<QString, const DorvClassType*> classes_; // element name to class; nullptr for records
     bool topObjectTaken_ = false;
     bool versionChecked_ = false;
 };

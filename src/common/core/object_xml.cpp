@@ -5,13 +5,6 @@
 #include "common/core/xml_values.h"
 #include "common/core/xml_writer.h"
 
-namespace {
-bool Is(const QString& name, QLatin1StringView expected)
-{
-    return name.compare(expected, Qt::CaseInsensitive) == 0;
-}
-} // namespace
-
 void DorvObjectClass::SaveToXML(DorvXmlDocumentWriter& writer, const QString& elementName)
 {
     const QString name = elementName.isEmpty() ? ClassName() : elementName;
@@ -37,13 +30,13 @@ void DorvObjectClass::SaveXMLObjects(DorvXmlDocumentWriter& /*writer*/, DorvProg
 
 void DorvObjectClass::RestoreAttribute(const QString& name, const QString& value)
 {
-    if (Is(name, QLatin1StringView("Name"))) {
+    if (SameXmlName(name, QLatin1StringView("Name"))) {
         data_.Name = XmlToText(value, DorvObjectSaveDataType::NameLength);
-    } else if (Is(name, QLatin1StringView("Color"))) {
+    } else if (SameXmlName(name, QLatin1StringView("Color"))) {
         data_.Color = XmlToInteger(value);
-    } else if (Is(name, QLatin1StringView("SaveNumber"))) {
+    } else if (SameXmlName(name, QLatin1StringView("SaveNumber"))) {
         data_.SaveNumber = XmlToInteger(value);
-    } else if (Is(name, QLatin1StringView("Visible"))) {
+    } else if (SameXmlName(name, QLatin1StringView("Visible"))) {
         data_.Visible = XmlToBoolean(value);
     }
 }

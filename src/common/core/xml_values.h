@@ -4,6 +4,7 @@
 // values, and the data versions a file may carry. Numbers are always written and read with a decimal
 // point, whatever the user's locale, so that a file written under one locale reads under another.
 
+#include <QLatin1StringView>
 #include <QString>
 
 #include <cstdint>
@@ -27,6 +28,25 @@ QString XmlRealText(double value);
 QString XmlBooleanText(bool value);
 // A text escaped for an attribute value; multi-line texts have their line breaks encoded first.
 QString XmlTextValue(const QString& text, bool multiLine = false);
+
+// Whether an attribute or element name read from a file is `expected`, without regard to letter case.
+// Names are ASCII; most names compared differ in length, which this answers at once (a class tests
+// each attribute against all of its names, so this runs very often while a file is read).
+inline bool SameXmlName(const QString& name, QLatin1StringView expected)
+{
+    if (name.size() != expected.size()) {
+        return false;
+    }
+    const QChar* text = name.constData();
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t a = text[i].unicode();
+        const char16_t b = expected[i].unicode();
+        if (a != b && ((a | 0x20) != (b | 0x20) || (a | 0x20) < u'a' || (a | 0x20) > u'z')) {
+            return false;
+        }
+    }
+    return true;
+}
 
 // The readers raise EConvertError for a text that is not of their kind.
 int32_t XmlToInteger(const QString& value);

@@ -20,6 +20,8 @@ class DorvXmlAttributes
 public:
     // Adds an attribute, or replaces the value of one of that name.
     void setAttribute(const QString& name, const QString& value);
+    // Adds an attribute known not to be there yet (the parser guarantees distinct names).
+    void append(const QString& name, QString value) { items_.emplace_back(name, std::move(value)); }
     int count() const { return static_cast<int>(items_.size()); }
     const QString& name(int index) const { return items_[static_cast<size_t>(index)].first; }
     const QString& value(int index) const { return items_[static_cast<size_t>(index)].second; }

@@ -40,7 +40,7 @@ public:
     }
     void RestoreAttribute(const QString& name, const QString& text) override
     {
-        if (name.compare(QStringLiteral("Value"), Qt::CaseInsensitive) == 0) {
+        if (SameXmlName(name, QLatin1StringView("Value"))) {
             value = XmlToReal(text);
         } else {
             DorvObjectClass::RestoreAttribute(name, text);
@@ -131,11 +131,11 @@ public:
     }
     void RestoreAttribute(const QString& name, const QString& value) override
     {
-        if (name.compare(QStringLiteral("Count"), Qt::CaseInsensitive) == 0) {
+        if (SameXmlName(name, QLatin1StringView("Count"))) {
             count = XmlToInteger(value);
-        } else if (name.compare(QStringLiteral("Label"), Qt::CaseInsensitive) == 0) {
+        } else if (SameXmlName(name, QLatin1StringView("Label"))) {
             label = XmlToText(value, 20, true);
-        } else if (name.compare(QStringLiteral("Flag"), Qt::CaseInsensitive) == 0) {
+        } else if (SameXmlName(name, QLatin1StringView("Flag"))) {
             flag = XmlToBoolean(value);
         } else {
             DorvObjectClass::RestoreAttribute(name, value);
@@ -144,7 +144,7 @@ public:
     void RestoreRecord(const QString& recordName, bool firstAttr, const QString& name, const QString& value) override
     {
         recordCalls << QStringLiteral("%1:%2:%3").arg(recordName, name, firstAttr ? "first" : "next");
-        if (recordName.compare(QStringLiteral("PointData"), Qt::CaseInsensitive) == 0) {
+        if (SameXmlName(recordName, QLatin1StringView("PointData"))) {
             const auto coordinate = static_cast<float>(XmlToReal(value));
             if (name == QStringLiteral("X")) {
                 point.X = coordinate;
