@@ -4,6 +4,7 @@
 #include "common/core/object.h"
 #include "common/core/object_list.h"
 
+#include <algorithm>
 #include <vector>
 
 TCommand::~TCommand() = default;
@@ -262,6 +263,29 @@ void DorvEditorsCommand::SetUndoValue(DorvObjectClass* model)
 void DorvEditorsCommand::Reverse(DorvObjectClass* model)
 {
     RunScope(*this, model, &DorvEditorsScope::restore);
+}
+
+void DorvEditorsCommand::StoreScheduleIndexes(std::span<const int32_t> indexes)
+{
+    p_List.clear();
+    for (const int32_t index : indexes) {
+        p_List << QString::number(index);
+    }
+}
+
+void DorvEditorsCommand::ForEachStoredScheduleIndex(
+    int memberCount, const std::function<void(int member, int32_t scheduleIndex)>& apply) const
+{
+    const int lines = std::min(memberCount, static_cast<int>(p_List.size()));
+    for (int member = 1; member <= lines; ++member) {
+        const QString line = p_List.at(member - 1);
+        const QString firstWord = line.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+        bool isNumber = false;
+        const int32_t scheduleIndex = firstWord.toInt(&isNumber);
+        if (isNumber) {
+            apply(member, scheduleIndex);
+        }
+    }
 }
 
 DorvSystemEditorsCommand::DorvSystemEditorsCommand(DorvObjectClass* /*collection*/,

@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 
 class DorvObjectClass;
 class DorvObjectListClass;
@@ -211,6 +212,16 @@ public:
     void Reverse(DorvObjectClass* model) override;
     // The dialogs use these commands only to go back: redo does nothing.
     void Execute(DorvObjectClass* /*model*/) override {}
+
+    // The schedule snapshot's member part: p_List becomes one decimal schedule index a line, in member
+    // order.
+    void StoreScheduleIndexes(std::span<const int32_t> indexes);
+    // Hands back the stored index of each member (1-based) that has a line, for the first `memberCount`
+    // members only. A line whose first blank-separated word is no integer is skipped, leaving that
+    // member's index as it is.
+    void
+    ForEachStoredScheduleIndex(int memberCount,
+                               const std::function<void(int member, int32_t scheduleIndex)>& apply) const;
 
     QString p_MarkNameS;
     DorvUndoRedoEditorsTypeSet p_EditorsType;

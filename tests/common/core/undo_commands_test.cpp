@@ -474,3 +474,53 @@ TEST(UndoEditCommands, ValuesStartEmptyAndKeepWhatIsStored)
     EXPECT_TRUE(flag.p_Redo);
     EXPECT_EQ(flag.editType, uret_IsColumn);
 }
+
+// -------------------- Member schedule indexes --------------------
+
+namespace {
+
+struct ScheduleCase
+{
+    const char* name;
+    QStringList lines;
+    int memberCount;
+    QList<std::pair<int, int32_t>> applied; // (member, schedule index)
+};
+
+class UndoScheduleIndexes : public ::testing::TestWithParam<ScheduleCase>
+{};
+
+} // namespace
+
+TEST_P(UndoScheduleIndexes, OnlyExistingMembersWithAnIntegerLineAreSet)
+{
+    const ScheduleCase& schedule = GetParam();
+    DorvEditorsCommand command(nullptr, urest_DorvModelSchedules);
+    command.p_List = schedule.lines;
+    QList<std::pair<int, int32_t>> applied;
+    command.ForEachStoredScheduleIndex(schedule.memberCount, [&applied](int member, int32_t index) {
+        applied.append({member, index});
+    });
+    EXPECT_EQ(applied, schedule.applied);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, UndoScheduleIndexes,
+    ::testing::Values(ScheduleCase{"OneLineEachMember", {"2", "0", "5"}, 3, {{1, 2}, {2, 0}, {3, 5}}},
+                      ScheduleCase{"MoreLinesThanMembers", {"2", "0", "5", "7"}, 2, {{1, 2}, {2, 0}}},
+                      ScheduleCase{"FewerLinesThanMembers", {"4"}, 3, {{1, 4}}},
+                      ScheduleCase{"FirstWordOnly", {"  3 Roof beams", "-1\tx"}, 2, {{1, 3}}},
+                      ScheduleCase{"NoIntegerIsSkipped", {"abc", "", "6"}, 3, {{3, 6}}},
+                      ScheduleCase{"NoMembers", {"1", "2"}, 0, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(UndoScheduleIndexes, StoredIndexesReadBackInMemberOrder)
+{
+    DorvEditorsCommand command(nullptr, urest_DorvModelSchedules);
+    const std::vector<int32_t> indexes{3, 0, -2, 11};
+    command.StoreScheduleIndexes(indexes);
+    EXPECT_EQ(command.p_List, QStringList({"3", "0", "-2", "11"}));
+    std::vector<int32_t> readBack;
+    command.ForEachStoredScheduleIndex(4, [&readBack](int, int32_t index) { readBack.push_back(index); });
+    EXPECT_EQ(readBack, indexes);
+}
