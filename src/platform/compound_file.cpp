@@ -142,12 +142,12 @@ DorvCompoundFileReader::DorvCompoundFileReader(std::unique_ptr<QIODevice> device
     if (!device_ || !device_->isOpen() || !device_->isReadable() || device_->isSequential())
         throw ECompoundFileError(QStringLiteral("The file cannot be read as a compound file."));
     fileSize_ = device_->size();
-    readHeader();
+    readStructure();
 }
 
 DorvCompoundFileReader::~DorvCompoundFileReader() = default;
 
-void DorvCompoundFileReader::readHeader()
+void DorvCompoundFileReader::readStructure()
 {
     if (fileSize_ < HeaderSize || !IsCompoundFileSignature(readAt(0, sizeof(Signature))))
         throw ECompoundFileError(QStringLiteral("The file is not a compound file."));

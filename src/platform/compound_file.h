@@ -83,7 +83,7 @@ public:
     QByteArray ReadStream(uint32_t streamId) const;
 
 private:
-    void readHeader();
+    void readStructure();
     void loadFat(const QByteArray& header);
     void loadDirectory(uint32_t firstDirectorySector);
     void checkTree();
