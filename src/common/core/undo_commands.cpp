@@ -147,7 +147,7 @@ const DorvUndoScope<Command>* FindScope(DorvUndoRedoEditorsTypeSet editorsType, 
 {
     const auto& table = ScopeTable<Command>();
     for (auto row = table.rbegin(); row != table.rend(); ++row) {
-        if (row->editorsType == editorsType && row->objectClass && row->objectClass->isInstance(object)) {
+        if (row->editorsType == editorsType && row->objectClass && row->objectClass->isInstance(&object)) {
             return &*row;
         }
     }
