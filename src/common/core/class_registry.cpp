@@ -1,6 +1,7 @@
 #include "common/core/class_registry.h"
 
 #include "common/core/base_model.h"
+#include "common/core/common_data.h"
 #include "common/core/object.h"
 
 #include <algorithm>
@@ -102,6 +103,7 @@ void RegisterCoreClasses()
 {
     DorvObjectClass::RegisterClass<DorvObjectClass>();
     RegisterBaseModelClasses();
+    RegisterCommonDataClasses();
 }
 
 void RegisterAllClasses()

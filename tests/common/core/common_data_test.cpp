@@ -98,7 +98,7 @@ TEST(CommonDataRecord, SnapshotsRestoreEachClassWithItsFields)
         DorvStream stream(SnapshotOf(*c.object));
 
         const auto restored = DorvObjectClass::RestoreFromStream(stream, nullptr, false);
-        ASSERT_TRUE(c.type.isInstance(*restored)) << c.type.name.toStdString();
+        ASSERT_TRUE(c.type.isInstance(restored.get())) << c.type.name.toStdString();
         const auto& data = dynamic_cast<const DorvCommonDataClass&>(*restored);
         EXPECT_EQ(data.ClassName(), c.type.name);
         EXPECT_EQ(data.Getname(), QStringLiteral("Bracing"));
