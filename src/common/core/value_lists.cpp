@@ -147,7 +147,10 @@ public:
             while (next < text.size() && text[next] == u' ')
                 ++next;
             const bool isRepeatCount = next < text.size() && text[next] == repeatMark;
-            position = position < text.size() ? (isRepeatCount ? next : position) + 1 : position;
+            if (isRepeatCount)
+                position = next + 1; // past the '@'
+            else if (position < text.size())
+                ++position; // past the separator
             if (!(isRepeatCount ? ReadRepeatCount(item) : ReadValue(item)))
                 return 0;
         }

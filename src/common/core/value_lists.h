@@ -31,9 +31,10 @@ bool IsValidValueList(const QString& text);
 // limited to 0 .. the whole part of SPN; 0 when the list is empty or wrong.
 int32_t ParseLocation(const QString& text, const VariablesArray& values);
 
-// A value chosen by the span SPN from "v1, L1, v2, L2, v3": v1 up to a span of L1, then v2 up to L2,
-// then v3 (see the definition for three fields and fewer). Each v is the first value of its field with
-// lengths in metres; a field without a value gives 1.0.
+// A value chosen by the span SPN from "v1, L1, v2, L2, v3": v1 while SPN <= L1, else v2 while SPN <= L2,
+// else v3; with three fields v2 takes every span beyond L1, and one field is the value for every span.
+// Each v is the first value of its field with lengths in metres, each L a length in millimetres as SPN
+// is; a missing field, or one without a value, gives 1.0.
 double ValueBySpan(const QString& text, const VariablesArray& values);
 
 // Puts a 0 before every '.' that does not follow a digit: ".5+.25" gives "0.5+0.25".
