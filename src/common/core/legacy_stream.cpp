@@ -1,5 +1,7 @@
 #include "common/core/legacy_stream.h"
 
+#include "common/core/load_variables.h"
+
 #include "common/core/dorv_exception.h"
 
 #include <algorithm>
@@ -40,14 +42,6 @@ int ExactIndexOf(const std::array<std::u16string_view, N>& texts, const QString&
     return it == texts.end() ? -1 : static_cast<int>(it - texts.begin());
 }
 
-TLoadVariableNameOf Required(TLoadVariableNameOf variableName)
-{
-    if (!variableName) {
-        throw EDorvException(QStringLiteral("The legacy stream needs the names of the load variables"));
-    }
-    return variableName;
-}
-
 [[noreturn]] void NoSuchValue(const char* kind, int ordinal)
 {
     throw EDorvException(
@@ -68,15 +62,12 @@ QString LoadUnitsText(TLoadUnits units)
 
 // --- Writer ---
 
-TDrvWriter::TDrvWriter(TLoadVariableNameOf variableName) : variableName_(Required(variableName))
-{}
-
 void TDrvWriter::WriteVariable(Variables index)
 {
     if (index >= LoadVariableCount) {
         NoSuchValue("load variable", index);
     }
-    WriteString(variableName_(index));
+    WriteString(LoadVariableName(index));
 }
 
 void TDrvWriter::WriteDimensionUnits(TDimensionUnits index)
@@ -98,10 +89,6 @@ void TDrvWriter::WriteLoadUnits(TLoadUnits index)
 }
 
 // --- Reader ---
-
-TDrvReader::TDrvReader(QByteArray data, TLoadVariableNameOf variableName)
-    : TComponentStreamReader(std::move(data)), variableName_(Required(variableName))
-{}
 
 void TDrvReader::ReadStringList(QStringList& list)
 {
@@ -126,7 +113,7 @@ Variables TDrvReader::ReadVariable()
 {
     const QString name = ReadString();
     for (int index = 0; index < LoadVariableCount; ++index) {
-        if (variableName_(index) == name) {
+        if (LoadVariableName(static_cast<Variables>(index)) == name) {
             return static_cast<Variables>(index);
         }
     }

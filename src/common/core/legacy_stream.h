@@ -13,10 +13,6 @@
 
 #include <cstdint>
 
-// The name of load variable `index` (0 to 72) as the load-variable table spells it ("SPN", "OHL", ...).
-// The table belongs to the load expressions; the legacy streams are handed its names.
-using TLoadVariableNameOf = QString (*)(int index);
-
 // The texts the older files store for the units, by ordinal: "degrees", "mm", "mm^2", "m", "m^2", "kPa",
 // "kN/m³", "none" and "kPa", "kN", "kg/m^2". Empty for an ordinal that is no unit.
 QString DimensionUnitsText(TDimensionUnits units);
@@ -25,25 +21,18 @@ QString LoadUnitsText(TLoadUnits units);
 class TDrvWriter : public TComponentStreamWriter
 {
 public:
-    // `variableName` must be given: it names the load variables that WriteVariable stores.
-    explicit TDrvWriter(TLoadVariableNameOf variableName);
-
-    // The name of the load variable as a text. An ordinal that is no variable raises EDorvException
+    // The name of the load variable, as the load-variable table spells it ("SPN", "OHL", ...), as a text. An ordinal that is no variable raises EDorvException
     // rather than storing a text that would read back as another variable; so do the unit writers.
     void WriteVariable(Variables index);
     void WriteDimensionUnits(TDimensionUnits index);
     void WriteLoadUnits(TLoadUnits index);
     void WriteDateTime(double value) { WriteFloat(value); }
-
-private:
-    TLoadVariableNameOf variableName_;
 };
 
 class TDrvReader : public TComponentStreamReader
 {
 public:
-    // `variableName` must be given: ReadVariable compares the stored text with these names.
-    TDrvReader(QByteArray data, TLoadVariableNameOf variableName);
+    explicit TDrvReader(QByteArray data) : TComponentStreamReader(std::move(data)) {}
 
     // Empties the list, then reads an integer count and that many texts. A negative count is damage
     // and raises EReadError.
@@ -60,7 +49,4 @@ public:
     double ReadDateTime() { return ReadFloat(); }
     // One raw byte: the font style bits.
     uint8_t ReadFontStyle();
-
-private:
-    TLoadVariableNameOf variableName_;
 };

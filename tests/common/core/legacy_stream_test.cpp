@@ -5,8 +5,8 @@
 
 namespace {
 
-// The load-variable names as the load-variable table spells them: the value names in upper case, and
-// the spare entry 69, which cannot be typed.
+// The load-variable names as the older files spell them, worked out independently of the table: the
+// value names in upper case, and the spare entry 69, which cannot be typed.
 QString TableVariableName(int index)
 {
     if (index == Zspare11) {
@@ -33,19 +33,19 @@ QByteArray ShortText(const char* text)
 
 TDrvReader ReaderOf(const QByteArray& bytes)
 {
-    return TDrvReader(bytes, TableVariableName);
+    return TDrvReader(bytes);
 }
 
 } // namespace
 
 TEST(LegacyStream, VariablesAreStoredByNameAndReadByExactMatch)
 {
-    TDrvWriter writer(TableVariableName);
+    TDrvWriter writer;
     writer.WriteVariable(spc);
     EXPECT_EQ(writer.Data(), ShortText("SPC"));
 
     for (int index = 0; index < DorvEnumCount<Variables>; ++index) {
-        TDrvWriter each(TableVariableName);
+        TDrvWriter each;
         each.WriteVariable(static_cast<Variables>(index));
         TDrvReader reader = ReaderOf(each.Data());
         EXPECT_EQ(reader.ReadVariable(), index) << TableVariableName(index).toStdString();
@@ -92,7 +92,7 @@ TEST(LegacyStream, DimensionUnitsAreTheirTexts)
         {Factor, ShortText("none")},
     };
     for (const Case& c : cases) {
-        TDrvWriter writer(TableVariableName);
+        TDrvWriter writer;
         writer.WriteDimensionUnits(c.units);
         EXPECT_EQ(writer.Data().toHex(), c.bytes.toHex()) << DimensionUnitsText(c.units).toStdString();
         TDrvReader reader = ReaderOf(c.bytes);
@@ -126,7 +126,7 @@ TEST(LegacyStream, LoadUnitsAreTheirTextsAndUnknownOnesReadAsKilopascals)
     const TLoadUnits all[] = {kPa, kN, kg_per_m2};
     const char* const texts[] = {"kPa", "kN", "kg/m^2"};
     for (int i = 0; i < 3; ++i) {
-        TDrvWriter writer(TableVariableName);
+        TDrvWriter writer;
         writer.WriteLoadUnits(all[i]);
         EXPECT_EQ(writer.Data(), ShortText(texts[i]));
         TDrvReader reader = ReaderOf(writer.Data());
@@ -140,7 +140,7 @@ TEST(LegacyStream, LoadUnitsAreTheirTextsAndUnknownOnesReadAsKilopascals)
 
 TEST(LegacyStream, OrdinalsThatAreNoValueAreNotWritten)
 {
-    TDrvWriter writer(TableVariableName);
+    TDrvWriter writer;
     EXPECT_THROW(writer.WriteVariable(static_cast<Variables>(73)), EDorvException);
     EXPECT_THROW(writer.WriteDimensionUnits(static_cast<TDimensionUnits>(8)), EDorvException);
     EXPECT_THROW(writer.WriteLoadUnits(static_cast<TLoadUnits>(3)), EDorvException);
@@ -151,7 +151,7 @@ TEST(LegacyStream, OrdinalsThatAreNoValueAreNotWritten)
 TEST(LegacyStream, DatesAreFloatsInDays)
 {
     // 0.5 (noon of 30/12/1899) = 1.0 * 2^-1: extended exponent 16382 = 0x3FFE.
-    TDrvWriter writer(TableVariableName);
+    TDrvWriter writer;
     writer.WriteDateTime(0.5);
     EXPECT_EQ(writer.Data(), Bytes({0x05, 0, 0, 0, 0, 0, 0, 0, 0x80, 0xFE, 0x3F}));
 
@@ -211,10 +211,4 @@ TEST(LegacyStream, CharsColoursAndFontStyles)
 
     TDrvReader wrongKind = ReaderOf(Bytes({0x02, 0x41}));
     EXPECT_THROW(wrongKind.ReadChar(), EReadError);
-}
-
-TEST(LegacyStream, TheVariableNamesMustBeGiven)
-{
-    EXPECT_THROW(TDrvWriter(nullptr), EDorvException);
-    EXPECT_THROW(TDrvReader(QByteArray(), nullptr), EDorvException);
 }
