@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/gsf_fixture.h"
+
 #include "platform/compound_file.h"
 
 #include <QBuffer>
@@ -37,47 +39,6 @@ QByteArray ReadFileBytes(const QString& fileName)
 {
     QFile file(fileName);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteFileBytes(const QString& fileName, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(fileName).absolutePath());
-    QFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// One stream of a fixture: its path below the root with '/' between storages, and its content.
-struct TFixtureStream
-{
-    QString path;
-    QByteArray content;
-};
-
-// Writes the streams as files in a folder tree and has gsf turn the tree into a compound file.
-// Returns the compound file's name, or an empty text when gsf failed.
-QString MakeWithGsf(const QTemporaryDir& dir, const QString& name, const std::vector<TFixtureStream>& streams,
-                    const QStringList& emptyStorages = {})
-{
-    const QString tree = dir.filePath(name + QStringLiteral(".tree"));
-    QStringList topLevel;
-    for (const TFixtureStream& stream : streams) {
-        if (!WriteFileBytes(tree + QLatin1Char('/') + stream.path, stream.content))
-            return {};
-        topLevel.append(stream.path.section(QLatin1Char('/'), 0, 0));
-    }
-    for (const QString& storage : emptyStorages) {
-        QDir().mkpath(tree + QLatin1Char('/') + storage);
-        topLevel.append(storage.section(QLatin1Char('/'), 0, 0));
-    }
-    topLevel.removeDuplicates();
-    const QString output = dir.filePath(name);
-    QProcess gsf;
-    gsf.setWorkingDirectory(tree);
-    gsf.start(QStandardPaths::findExecutable(QStringLiteral("gsf")),
-              QStringList{QStringLiteral("createole"), output} + topLevel);
-    if (!gsf.waitForFinished(120000) || gsf.exitStatus() != QProcess::NormalExit || gsf.exitCode() != 0)
-        return {};
-    return output;
 }
 
 class CompoundFileFromGsf : public ::testing::Test

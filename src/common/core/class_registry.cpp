@@ -14,8 +14,8 @@ namespace {
 QString DemangledClassName(const std::type_info& type)
 {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     const QString name = QString::fromLatin1(status == 0 && demangled ? demangled.get() : type.name());
     // Model classes live at global scope; a class declared inside a namespace (a test's or a
     // benchmark's) is still known by its own name, which is what element names need.
@@ -80,9 +80,10 @@ const DorvClassType* TClassRegistryListClass::Find(const QString& name)
 {
     setSortOrder(_soName);
     const QString key = name.toUpper();
-    const auto it = std::lower_bound(entries_.begin(), entries_.end(), key, [](const auto& entry, const QString& k) {
-        return QString::compare(entry->classText, k, Qt::CaseSensitive) < 0;
-    });
+    const auto it =
+        std::lower_bound(entries_.begin(), entries_.end(), key, [](const auto& entry, const QString& k) {
+            return QString::compare(entry->classText, k, Qt::CaseSensitive) < 0;
+        });
     return it != entries_.end() && (*it)->classText == key ? (*it)->classReference : nullptr;
 }
 

@@ -21,7 +21,8 @@ void DorvObjectSaveDataType::Transfer(DorvRecordIo& io)
     io.Bool(ModifyParent);
 }
 
-DorvObjectClass::DorvObjectClass(DorvCreateKey, DorvObjectClass* parent) : parent_(parent) {}
+DorvObjectClass::DorvObjectClass(DorvCreateKey, DorvObjectClass* parent) : parent_(parent)
+{}
 
 DorvObjectClass::~DorvObjectClass() = default;
 
@@ -109,7 +110,8 @@ void DorvObjectClass::SaveObjects(DorvStream& stream)
     stream.writeInt32(0);
 }
 
-void DorvObjectClass::RestoreObject(std::unique_ptr<DorvObjectClass> /*object*/) {}
+void DorvObjectClass::RestoreObject(std::unique_ptr<DorvObjectClass> /*object*/)
+{}
 
 void DorvObjectClass::DoBeforeUndoRedo()
 {
@@ -141,7 +143,8 @@ void DorvObjectClass::PasteDrawPropertiesTo(DorvObjectClass& target)
 void DorvObjectClass::LoadFromIniFile(const DorvIniFile& file, const QString& prefix)
 {
     const QString section = prefix + QString::number(Getnumber()) + QStringLiteral("DrvObjectClass");
-    data_.Name = file.ReadString(section, QStringLiteral("Name"), QString()).left(DorvObjectSaveDataType::NameLength);
+    data_.Name =
+        file.ReadString(section, QStringLiteral("Name"), QString()).left(DorvObjectSaveDataType::NameLength);
     data_.SaveNumber = file.ReadInteger(section, QStringLiteral("SaveNumber"), 0);
 }
 

@@ -5,7 +5,9 @@
 #include "common/core/progress.h"
 #include "common/core/xml_values.h"
 #include "common/core/xml_writer.h"
+#include "platform/compound_file.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -101,7 +103,8 @@ void DorvReadXMLObjectClass::ParseXmlStream(QIODevice& stream)
         }
         const qint64 count = stream.read(static_cast<char*>(buffer), ReadChunkSize);
         final = count <= 0;
-        const XML_Status status = XML_ParseBuffer(parser, static_cast<int>(std::max<qint64>(count, 0)), final);
+        const XML_Status status =
+            XML_ParseBuffer(parser, static_cast<int>(std::max<qint64>(count, 0)), final);
         if (failure_) {
             std::rethrow_exception(failure_);
         }
@@ -252,13 +255,14 @@ void DorvReadObjectClass::OnEndElement(const QString& /*name*/)
 
 // ---------------------------------------------------------------------------------------------------
 
-std::unique_ptr<DorvReadObjectClass> ReadObjectStream(QIODevice& stream, const DorvReaderFactory& readerFactory,
+std::unique_ptr<DorvReadObjectClass> ReadObjectStream(QIODevice& stream,
+                                                      const DorvReaderFactory& readerFactory,
                                                       DorvObjectClass* readerObject, DorvObjectClass* parent,
                                                       DorvProgressClass* progress)
 {
-    std::unique_ptr<DorvReadObjectClass> reader = readerFactory
-                                                      ? readerFactory(readerObject, parent)
-                                                      : std::make_unique<DorvReadObjectClass>(readerObject, parent);
+    std::unique_ptr<DorvReadObjectClass> reader =
+        readerFactory ? readerFactory(readerObject, parent)
+                      : std::make_unique<DorvReadObjectClass>(readerObject, parent);
     if (progress) {
         progress->SetMin(0);
         progress->SetMax(100);
@@ -268,18 +272,17 @@ std::unique_ptr<DorvReadObjectClass> ReadObjectStream(QIODevice& stream, const D
     return reader;
 }
 
-DorvReadResult ReadObjectFile(const QString& fileName, const DorvReaderFactory& readerFactory,
-                              DorvObjectClass* readerObject, DorvObjectClass* parent, DorvProgressClass* progress)
+namespace {
+
+// Parses a data file's document; a document that is not well-formed gives that status with the file and
+// line, every other error raises.
+DorvReadResult ParseDataFile(QIODevice& stream, const QString& fileName,
+                             const DorvReaderFactory& readerFactory, DorvObjectClass* readerObject,
+                             DorvObjectClass* parent, DorvProgressClass* progress)
 {
     DorvReadResult result;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.status = rs_CannotOpen;
-        result.message = QStringLiteral("File \"%1\" cannot be opened. %2").arg(fileName, file.errorString());
-        return result;
-    }
     try {
-        result.reader = ReadObjectStream(file, readerFactory, readerObject, parent, progress);
+        result.reader = ReadObjectStream(stream, readerFactory, readerObject, parent, progress);
         result.status = rs_Read;
     } catch (const ESAXParseException& e) {
         result.status = rs_NotWellFormed;
@@ -288,4 +291,48 @@ DorvReadResult ReadObjectFile(const QString& fileName, const DorvReaderFactory& 
                              .arg(e.line());
     }
     return result;
+}
+
+// A compound file whose stream "model" holds the document. It is opened read-only and shared, and
+// nothing is ever written into it.
+DorvReadResult ReadCompoundDataFile(const QString& fileName, const DorvReaderFactory& readerFactory,
+                                    DorvObjectClass* readerObject, DorvObjectClass* parent,
+                                    DorvProgressClass* progress)
+{
+    TStgManager storage;
+    storage.UseExStorageFunction = true;
+    if (!storage.OpenRoot(fileName)) {
+        DorvReadResult result;
+        result.status = rs_CannotOpen;
+        result.message =
+            QStringLiteral("File \"%1\" cannot be opened. %2").arg(fileName, storage.ErrorText());
+        return result;
+    }
+    if (!storage.OpenStream(QStringLiteral("model"))) {
+        throw EFOpenError(
+            QStringLiteral("File \"%1\" holds no model data. %2").arg(fileName, storage.ErrorText()));
+    }
+    QByteArray content = storage.CurrentStream()->Content();
+    QBuffer buffer(&content);
+    buffer.open(QIODevice::ReadOnly);
+    return ParseDataFile(buffer, fileName, readerFactory, readerObject, parent, progress);
+}
+
+} // namespace
+
+DorvReadResult ReadObjectFile(const QString& fileName, const DorvReaderFactory& readerFactory,
+                              DorvObjectClass* readerObject, DorvObjectClass* parent,
+                              DorvProgressClass* progress)
+{
+    if (IsStorageFile(fileName)) {
+        return ReadCompoundDataFile(fileName, readerFactory, readerObject, parent, progress);
+    }
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        DorvReadResult result;
+        result.status = rs_CannotOpen;
+        result.message = QStringLiteral("File \"%1\" cannot be opened. %2").arg(fileName, file.errorString());
+        return result;
+    }
+    return ParseDataFile(file, fileName, readerFactory, readerObject, parent, progress);
 }

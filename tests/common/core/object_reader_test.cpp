@@ -2,6 +2,7 @@
 
 #include "common/core/object_reader.h"
 #include "common/core/xml_values.h"
+#include "support/gsf_fixture.h"
 #include "test_classes.h"
 
 #include <QBuffer>
@@ -105,16 +106,19 @@ TEST_F(ObjectReader, TheFileHasTheDocumentForm)
     const QString path = Path("form.3TST");
     MakeModel()->SaveToFile(path, nullptr);
     const QByteArray bytes = ReadBytes(path);
-    const QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
-    EXPECT_TRUE(text.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\" standalone=\"yes\"?>\r\n"
-                                               "<TestModelClass Name=\"Job ^1^ ^2^Co^2^ ^3^1^4^\" "
-                                               "VersionNumber=\"3064\">\r\n")));
-    EXPECT_TRUE(text.contains(QStringLiteral("  <TestNodeClass Name=\"B1\" Count=\"3\" Label=\"first@^1^second\" "
-                                             "Flag=\"-1\">\r\n"
-                                             "    <PointData X=\"1.5\" Y=\"-2\" Z=\"0.25\"/>\r\n"
-                                             "    <TestLeafClass Value=\"0.333333333333333\"/>\r\n"
-                                             "    <TestLeafClass Value=\"5E-5\"/>\r\n"
-                                             "  </TestNodeClass>\r\n")));
+    const QString text =
+        QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+    EXPECT_TRUE(
+        text.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\" standalone=\"yes\"?>\r\n"
+                                       "<TestModelClass Name=\"Job ^1^ ^2^Co^2^ ^3^1^4^\" "
+                                       "VersionNumber=\"3064\">\r\n")));
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("  <TestNodeClass Name=\"B1\" Count=\"3\" Label=\"first@^1^second\" "
+                                     "Flag=\"-1\">\r\n"
+                                     "    <PointData X=\"1.5\" Y=\"-2\" Z=\"0.25\"/>\r\n"
+                                     "    <TestLeafClass Value=\"0.333333333333333\"/>\r\n"
+                                     "    <TestLeafClass Value=\"5E-5\"/>\r\n"
+                                     "  </TestNodeClass>\r\n")));
     EXPECT_TRUE(text.endsWith(QStringLiteral("</TestModelClass>\r\n")));
 }
 
@@ -159,7 +163,8 @@ TEST_F(ObjectReader, NewerFilesAreRefusedOnceSomethingBelowTheRootStarts)
                              QStringLiteral("</TestModelClass>\r\n");
         const QString path = WriteXml("version.3TST", Document(body));
         if (c.refused) {
-            EXPECT_THROW(ReadObjectFile(path, nullptr, nullptr, nullptr, nullptr), EWrongVersionNumberException)
+            EXPECT_THROW(ReadObjectFile(path, nullptr, nullptr, nullptr, nullptr),
+                         EWrongVersionNumberException)
                 << c.root;
             continue;
         }
@@ -181,10 +186,11 @@ TEST_F(ObjectReader, AnUnregisteredRootBuildsNothing)
 
 TEST_F(ObjectReader, RecordElementsGoToTheirOwnerFirstAttributeFlagged)
 {
-    const QString path = WriteXml("record.3TST", Document(QStringLiteral("<TestNodeClass>\r\n"
-                                                                         "  <PointData X=\"1\" Y=\"2\" Z=\"3\"/>\r\n"
-                                                                         "  <OtherData A=\"x\"/>\r\n"
-                                                                         "</TestNodeClass>\r\n")));
+    const QString path =
+        WriteXml("record.3TST", Document(QStringLiteral("<TestNodeClass>\r\n"
+                                                        "  <PointData X=\"1\" Y=\"2\" Z=\"3\"/>\r\n"
+                                                        "  <OtherData A=\"x\"/>\r\n"
+                                                        "</TestNodeClass>\r\n")));
     const auto read = Read(path);
     auto* node = dynamic_cast<TestNodeClass*>(read.get());
     ASSERT_NE(node, nullptr);
@@ -236,10 +242,11 @@ TEST_F(ObjectReader, UnknownAttributesAreIgnoredAndBadNumbersEndTheRead)
     EXPECT_EQ(dynamic_cast<TestNodeClass*>(Read(good).get())->count, 2);
 
     // The failure comes inside a child, after objects were built: they are freed with the reader.
-    const QString bad = WriteXml("bad-number.3TST", Document(QStringLiteral("<TestNodeClass>\r\n"
-                                                                            "  <TestNodeClass Count=\"1\"/>\r\n"
-                                                                            "  <TestNodeClass Count=\"two\"/>\r\n"
-                                                                            "</TestNodeClass>\r\n")));
+    const QString bad =
+        WriteXml("bad-number.3TST", Document(QStringLiteral("<TestNodeClass>\r\n"
+                                                            "  <TestNodeClass Count=\"1\"/>\r\n"
+                                                            "  <TestNodeClass Count=\"two\"/>\r\n"
+                                                            "</TestNodeClass>\r\n")));
     EXPECT_THROW(ReadObjectFile(bad, nullptr, nullptr, nullptr, nullptr), EConvertError);
 }
 
@@ -276,8 +283,8 @@ TEST_F(ObjectReader, FilesThatCannotBeReadGiveNoReaderAndSayWhy)
 TEST_F(ObjectReader, TheRootIsCreatedUnderTheCallersParent)
 {
     const auto owner = DorvCreate<TestNodeClass>(nullptr);
-    const auto read = Read(WriteXml("parent.3TST", Document(QStringLiteral("<TestLeafClass Value=\"2\"/>\r\n"))),
-                           owner.get());
+    const auto read = Read(
+        WriteXml("parent.3TST", Document(QStringLiteral("<TestLeafClass Value=\"2\"/>\r\n"))), owner.get());
     EXPECT_EQ(read->Getparent(), owner.get());
 }
 
@@ -328,4 +335,31 @@ TEST_F(ObjectReader, StreamsAreReadFromTheirCurrentPosition)
             ReadObjectStream(broken, nullptr, nullptr, nullptr, nullptr);
         },
         ESAXParseException);
+}
+
+TEST_F(ObjectReader, ACompoundFileReadsLikeThePlainFile)
+{
+    if (!GsfAvailable()) {
+        GTEST_SKIP() << "gsf (Debian package libgsf-bin) writes the compound-file fixture";
+    }
+    const QString plain = Path("plain.3TST");
+    MakeModel()->SaveToFile(plain, nullptr);
+    const QString compound =
+        MakeWithGsf(dir, QStringLiteral("compound.3TST"), {{QStringLiteral("model"), ReadBytes(plain)}});
+    ASSERT_FALSE(compound.isEmpty());
+    const QByteArray compoundBefore = ReadBytes(compound);
+
+    const auto fromCompound = Read(compound);
+    ASSERT_NE(AsModel(fromCompound), nullptr);
+    const QString rewritten = Path("rewritten.3TST");
+    AsModel(fromCompound)->SaveToFile(rewritten, nullptr);
+    EXPECT_EQ(ReadBytes(rewritten), ReadBytes(plain)) << "the same tree as the plain file";
+    EXPECT_EQ(ReadBytes(compound), compoundBefore) << "reading never writes into the user's file";
+
+    const QString withoutModel =
+        MakeWithGsf(dir, QStringLiteral("other.3TST"), {{QStringLiteral("Contents"), ReadBytes(plain)}});
+    ASSERT_FALSE(withoutModel.isEmpty());
+    const QByteArray withoutModelBefore = ReadBytes(withoutModel);
+    EXPECT_THROW(ReadObjectFile(withoutModel, nullptr, nullptr, nullptr, nullptr), EFOpenError);
+    EXPECT_EQ(ReadBytes(withoutModel), withoutModelBefore) << "no empty \"model\" stream is created";
 }
