@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -223,9 +224,11 @@ void BM_SaveToFile(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * Data().bytes.size());
 }
 
-BENCHMARK(BM_ExpatRawParse)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_ReadObjectFile)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_SaveToFile)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// Repeated and interleaved at random (see main), so that a slow spell of the machine falls on all three
+// alike; the medians are compared.
+BENCHMARK(BM_ExpatRawParse)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_ReadObjectFile)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_SaveToFile)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // Keeps each benchmark's rate so the ratios can be printed after the table.
 class RateReporter : public benchmark::ConsoleReporter
@@ -238,7 +241,7 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             const auto counter = run.counters.find("bytes_per_second");
-            if (counter != run.counters.end()) {
+            if (run.aggregate_name == "median" && counter != run.counters.end()) {
                 const std::string name = run.benchmark_name();
                 bytesPerSecond[name.substr(0, name.find('/'))] = counter->second.value;
             }
@@ -255,7 +258,20 @@ int main(int argc, char** argv)
     DorvObjectClass::RegisterClass<BenchLoadClass>();
     DorvObjectClass::RegisterClass<BenchMemberClass>();
     DorvObjectClass::RegisterClass<BenchModelClass>();
-    benchmark::Initialize(&argc, argv);
+    // Defaults that the command line may override: five repetitions in random order, medians shown.
+    std::vector<char*> arguments(argv, argv + argc);
+    char repetitions[] = "--benchmark_repetitions=5";
+    char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
+    arguments.insert(arguments.begin() + 1, {repetitions, interleaving, aggregatesOnly});
+    int argumentCount = static_cast<int>(arguments.size());
+    // The file is made before anything is timed, and read a few times so that the allocator's heap has
+    // grown to its working size: the benchmarks compare steady rates, not the first touch of memory.
+    Data();
+    for (int warmUp = 0; warmUp < 3; ++warmUp) {
+        ReadObjectFile(Data().path, nullptr, nullptr, nullptr, nullptr);
+    }
+    benchmark::Initialize(&argumentCount, arguments.data());
     RateReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 

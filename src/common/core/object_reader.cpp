@@ -13,6 +13,9 @@
 
 #include <expat.h>
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 constexpr qint64 ReadChunkSize = 1 << 20;
@@ -36,8 +39,9 @@ struct ExpatCallbacks
         try {
             DorvXmlAttributes& list = reader->attributes_;
             list.clear();
+            size_t index = 0;
             for (const XML_Char** a = attributes; *a; a += 2) {
-                list.append(reader->InternName(a[0]), QString::fromUtf8(a[1]));
+                list.append(reader->InternName(a[0]), reader->DecodeValue(index++, a[1]));
             }
             reader->OnStartElement(reader->InternName(name), list);
         } catch (...) {
@@ -71,6 +75,30 @@ const QString& DorvReadXMLObjectClass::InternName(const char* utf8)
     }
     return names_.emplace(std::string(key), QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())))
         .first->second;
+}
+
+QString DorvReadXMLObjectClass::DecodeValue(size_t index, const char* utf8)
+{
+    const size_t length = std::strlen(utf8);
+    const bool ascii = std::all_of(utf8, utf8 + length, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii) {
+        return QString::fromUtf8(utf8, static_cast<qsizetype>(length));
+    }
+    if (index >= values_.size()) {
+        values_.resize(index + 1);
+    }
+    QString& value = values_[index];
+    // The buffer is reused unless an object kept the last value. A buffer far larger than the value is
+    // not, so that a short value an object keeps does not hold on to a long one's room.
+    if (value.capacity() > 2 * static_cast<qsizetype>(length) + 32) {
+        value = QString();
+    }
+    value.resize(static_cast<qsizetype>(length));
+    QChar* target = value.data();
+    for (size_t i = 0; i < length; ++i) {
+        target[i] = QChar(static_cast<char16_t>(utf8[i]));
+    }
+    return value;
 }
 
 void DorvReadXMLObjectClass::ParseXmlStream(QIODevice& stream)

@@ -73,11 +73,15 @@ private:
         size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
     };
     const QString& InternName(const char* utf8);
+    // The value of the element's attribute at `index`, decoded into a buffer kept for that position: a
+    // value that the object does not keep costs no allocation.
+    QString DecodeValue(size_t index, const char* utf8);
 
     void* parser_ = nullptr;
     std::exception_ptr failure_;
     std::unordered_map<std::string, QString, NameHash, std::equal_to<>> names_;
     DorvXmlAttributes attributes_; // reused from element to element
+    std::vector<QString> values_;  // one buffer per attribute position
 };
 
 class DorvReadObjectClass : public DorvReadXMLObjectClass

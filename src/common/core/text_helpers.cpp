@@ -268,6 +268,10 @@ QString EscapeXmlText(const QString& text)
 
 QString UnescapeXmlText(const QString& text)
 {
+    // Most texts hold no escape at all: they are returned as they are, without a copy.
+    if (!text.contains(u'^')) {
+        return text;
+    }
     // One pass from left to right, so that a decoded caret never forms a new escape with what follows.
     QString result;
     result.reserve(text.size());
@@ -311,6 +315,9 @@ QString EncodeLineBreaks(const QString& text)
 
 QString DecodeLineBreaks(const QString& text)
 {
+    if (!text.contains(QStringLiteral("@&"))) {
+        return text;
+    }
     QString result = text;
     return result.replace(QStringLiteral("@&"), QStringLiteral("\r\n"));
 }

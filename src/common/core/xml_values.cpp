@@ -3,7 +3,38 @@
 #include "common/core/dorv_exception.h"
 #include "common/core/text_helpers.h"
 
+#include <charconv>
 #include <cmath>
+#include <string_view>
+
+namespace {
+
+// Reads a whole decimal number with std::from_chars, blanks at both ends allowed; false for anything
+// else. Far quicker than the locale-aware conversions, and a file holds very many numbers.
+template <class T>
+bool ParseNumber(const QString& text, T& value)
+{
+    QStringView view = QStringView(text).trimmed();
+    if (!view.isEmpty() && view.front() == u'+') {
+        view = view.mid(1);
+    }
+    char buffer[64];
+    if (view.isEmpty() || view.size() > qsizetype(sizeof buffer)) {
+        return false;
+    }
+    for (qsizetype i = 0; i < view.size(); ++i) {
+        const char16_t c = view[i].unicode();
+        if (c > 0x7F) {
+            return false;
+        }
+        buffer[i] = static_cast<char>(c);
+    }
+    const char* end = buffer + view.size();
+    const auto [stop, error] = std::from_chars(buffer, end, value);
+    return error == std::errc() && stop == end;
+}
+
+} // namespace
 
 QString XmlIntegerText(int32_t value)
 {
@@ -21,16 +52,19 @@ QString XmlRealText(double value)
     if (value == 0) {
         return QStringLiteral("0"); // also for -0
     }
-    // QString::number is independent of the locale. Its 'g' form already chooses fixed notation for
-    // exponents from -4 to 14 and drops trailing zeros; only the exponent's spelling differs.
-    QString text = QString::number(value, 'g', 15);
-    const qsizetype e = text.indexOf(u'e');
-    if (e < 0) {
-        return text;
+    // std::to_chars ignores the locale. Its general form with 15 digits chooses fixed notation for
+    // exponents from -4 to 14 and drops trailing zeros, as the files want; only the exponent's spelling
+    // ("e-05") differs.
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    const std::string_view text(buffer, error == std::errc() ? static_cast<size_t>(end - buffer) : 0);
+    const size_t e = text.find('e');
+    if (e == std::string_view::npos) {
+        return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     }
-    const QString mantissa = text.left(e);
-    const int exponent = text.mid(e + 1).toInt();
-    return mantissa + u'E' + QString::number(exponent);
+    int exponent = 0;
+    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(e)) + u'E' + QString::number(exponent);
 }
 
 QString XmlBooleanText(bool value)
@@ -45,9 +79,8 @@ QString XmlTextValue(const QString& text, bool multiLine)
 
 int32_t XmlToInteger(const QString& value)
 {
-    bool ok = false;
-    const int32_t result = value.trimmed().toInt(&ok, 10);
-    if (!ok) {
+    int32_t result = 0;
+    if (!ParseNumber(value, result)) {
         throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(value));
     }
     return result;
@@ -65,9 +98,9 @@ double XmlToReal(const QString& value)
     if (text.compare(QStringLiteral("-INF"), Qt::CaseInsensitive) == 0) {
         return -HUGE_VAL;
     }
-    bool ok = false;
-    const double result = text.toDouble(&ok); // always the C locale
-    if (!ok) {
+    double result = 0;
+    // Infinities and NaN are spelled as above; from_chars's own spellings of them are not taken.
+    if (!ParseNumber(text, result) || !std::isfinite(result)) {
         throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(value));
     }
     return result;
@@ -82,9 +115,8 @@ bool XmlToBoolean(const QString& value)
     if (text.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0) {
         return false;
     }
-    bool ok = false;
-    const double number = text.toDouble(&ok);
-    if (!ok) {
+    double number = 0;
+    if (!ParseNumber(text, number)) {
         throw EConvertError(QStringLiteral("'%1' is not a valid boolean value").arg(value));
     }
     return number != 0;

@@ -10,12 +10,6 @@ namespace {
 constexpr qsizetype FlushThreshold = 512 * 1024; // characters buffered before they are written out
 const QString LineEnd = QStringLiteral("\r\n");
 
-// Characters that XML 1.0 does not allow at all, even as references.
-bool IsForbiddenInXml(char16_t c)
-{
-    return (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || c == 0xFFFE || c == 0xFFFF;
-}
-
 } // namespace
 
 void DorvXmlAttributes::setAttribute(const QString& name, const QString& value)
@@ -78,8 +72,18 @@ void DorvXmlDocumentWriter::appendAttributeValue(const QString& value)
     // Classes escape their texts before adding them; the markup characters and the white space that a
     // parser would fold are still written as references, so that whatever a value holds, the file
     // stays well-formed and reads back the same. Characters XML cannot carry at all are dropped.
+    // Runs of ordinary characters are copied whole.
+    const QChar* text = value.constData();
+    qsizetype runStart = 0;
     for (qsizetype i = 0; i < value.size(); ++i) {
-        const char16_t c = value[i].unicode();
+        const char16_t c = text[i].unicode();
+        const bool ordinary = c >= 0x20 && c != u'&' && c != u'<' && c != u'>' && c != u'"' &&
+                              !QChar::isSurrogate(c) && c != 0xFFFE && c != 0xFFFF;
+        if (ordinary) {
+            continue;
+        }
+        buffer_.append(text + runStart, i - runStart);
+        runStart = i + 1;
         switch (c) {
         case u'&': buffer_ += QStringLiteral("&amp;"); continue;
         case u'<': buffer_ += QStringLiteral("&lt;"); continue;
@@ -90,21 +94,13 @@ void DorvXmlDocumentWriter::appendAttributeValue(const QString& value)
         case u'\r': buffer_ += QStringLiteral("&#13;"); continue;
         default: break;
         }
-        if (IsForbiddenInXml(c)) {
-            continue;
+        // A surrogate pair is kept whole; a lone surrogate and the forbidden characters are dropped.
+        if (QChar::isHighSurrogate(c) && i + 1 < value.size() && text[i + 1].isLowSurrogate()) {
+            buffer_.append(text + i, 2);
+            runStart = ++i + 1;
         }
-        if (QChar::isHighSurrogate(c)) {
-            if (i + 1 < value.size() && value[i + 1].isLowSurrogate()) {
-                buffer_ += value[i];
-                buffer_ += value[++i];
-            }
-            continue;
-        }
-        if (QChar::isLowSurrogate(c)) {
-            continue; // a lone low surrogate
-        }
-        buffer_ += value[i];
     }
+    buffer_.append(text + runStart, value.size() - runStart);
 }
 
 void DorvXmlDocumentWriter::StartElement(const QString& name, const DorvXmlAttributes& attributes)
