@@ -211,6 +211,10 @@ void BM_ReadObjectFile(benchmark::State& state)
             error = "the file could not be read: " + result.message.toStdString();
             state.SkipWithError(error.c_str());
         }
+        // Freeing the objects is not part of reading them.
+        state.PauseTiming();
+        result.reader.reset();
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(state.iterations() * Data().bytes.size());
 }
@@ -258,9 +262,9 @@ int main(int argc, char** argv)
     DorvObjectClass::RegisterClass<BenchLoadClass>();
     DorvObjectClass::RegisterClass<BenchMemberClass>();
     DorvObjectClass::RegisterClass<BenchModelClass>();
-    // Defaults that the command line may override: five repetitions in random order, medians shown.
+    // Defaults that the command line may override: seven repetitions in random order, medians shown.
     std::vector<char*> arguments(argv, argv + argc);
-    char repetitions[] = "--benchmark_repetitions=5";
+    char repetitions[] = "--benchmark_repetitions=7";
     char interleaving[] = "--benchmark_enable_random_interleaving=true";
     char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
     arguments.insert(arguments.begin() + 1, {repetitions, interleaving, aggregatesOnly});

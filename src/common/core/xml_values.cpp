@@ -88,38 +88,38 @@ int32_t XmlToInteger(const QString& value)
 
 double XmlToReal(const QString& value)
 {
-    const QString text = value.trimmed();
-    if (text.compare(QStringLiteral("NAN"), Qt::CaseInsensitive) == 0) {
+    double result = 0;
+    // Infinities and NaN are taken only in the spellings written above, not in from_chars's own.
+    if (ParseNumber(value, result) && std::isfinite(result)) {
+        return result;
+    }
+    const QStringView text = QStringView(value).trimmed();
+    if (text.compare(QLatin1StringView("NAN"), Qt::CaseInsensitive) == 0) {
         return std::nan("");
     }
-    if (text.compare(QStringLiteral("INF"), Qt::CaseInsensitive) == 0) {
+    if (text.compare(QLatin1StringView("INF"), Qt::CaseInsensitive) == 0) {
         return HUGE_VAL;
     }
-    if (text.compare(QStringLiteral("-INF"), Qt::CaseInsensitive) == 0) {
+    if (text.compare(QLatin1StringView("-INF"), Qt::CaseInsensitive) == 0) {
         return -HUGE_VAL;
     }
-    double result = 0;
-    // Infinities and NaN are spelled as above; from_chars's own spellings of them are not taken.
-    if (!ParseNumber(text, result) || !std::isfinite(result)) {
-        throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(value));
-    }
-    return result;
+    throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(value));
 }
 
 bool XmlToBoolean(const QString& value)
 {
-    const QString text = value.trimmed();
-    if (text.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0) {
+    double number = 0;
+    if (ParseNumber(value, number)) {
+        return number != 0;
+    }
+    const QStringView text = QStringView(value).trimmed();
+    if (text.compare(QLatin1StringView("True"), Qt::CaseInsensitive) == 0) {
         return true;
     }
-    if (text.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0) {
+    if (text.compare(QLatin1StringView("False"), Qt::CaseInsensitive) == 0) {
         return false;
     }
-    double number = 0;
-    if (!ParseNumber(text, number)) {
-        throw EConvertError(QStringLiteral("'%1' is not a valid boolean value").arg(value));
-    }
-    return number != 0;
+    throw EConvertError(QStringLiteral("'%1' is not a valid boolean value").arg(value));
 }
 
 QString XmlToText(const QString& value, int width, bool multiLine)
