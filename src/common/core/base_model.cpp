@@ -37,13 +37,9 @@ void DorvBaseModelClass::SaveToFile(const QString& fileName, DorvProgressClass* 
 void DorvBaseModelClass::SaveRootToXML(DorvXmlDocumentWriter& writer, DorvProgressClass* progress,
                                        const QString& elementName)
 {
+    // Every number by which objects refer to one another is made current before anything is written.
     RenumberComponents();
-    const QString name = elementName.isEmpty() ? ClassName() : elementName;
-    DorvXmlAttributes attributes;
-    SaveXMLAttributes(attributes);
-    writer.StartElement(name, attributes);
-    SaveXMLObjects(writer, progress);
-    writer.EndElement(name);
+    SaveToXML(writer, elementName, progress);
 }
 
 void DorvBaseModelClass::RestoreAttribute(const QString& name, const QString& value)

@@ -150,7 +150,9 @@ public:
 
     // Writes this object as one element of a data file: the element name given, or the class name;
     // the attributes of SaveXMLAttributes; the children of SaveXMLObjects.
-    void SaveToXML(DorvXmlDocumentWriter& writer, const QString& elementName = QString());
+    // `progress` goes to SaveXMLObjects; only file-level models pass one on.
+    void SaveToXML(DorvXmlDocumentWriter& writer, const QString& elementName = QString(),
+                   DorvProgressClass* progress = nullptr);
     // Adds the element's attributes. The base stores the save data and adds Name when it differs from
     // the class default name; subclasses call it first and then add their own.
     virtual void SaveXMLAttributes(DorvXmlAttributes& attributes);

@@ -5,13 +5,14 @@
 #include "common/core/xml_values.h"
 #include "common/core/xml_writer.h"
 
-void DorvObjectClass::SaveToXML(DorvXmlDocumentWriter& writer, const QString& elementName)
+void DorvObjectClass::SaveToXML(DorvXmlDocumentWriter& writer, const QString& elementName,
+                                DorvProgressClass* progress)
 {
     const QString name = elementName.isEmpty() ? ClassName() : elementName;
     DorvXmlAttributes attributes;
     SaveXMLAttributes(attributes);
     writer.StartElement(name, attributes);
-    SaveXMLObjects(writer, nullptr);
+    SaveXMLObjects(writer, progress);
     writer.EndElement(name);
 }
 

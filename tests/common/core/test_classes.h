@@ -13,6 +13,16 @@
 
 #include <QStringList>
 
+// Makes a child of class T under `owner` and appends it to `list`.
+template <class T>
+T* AddChild(DorvObjectClass* owner, DorvObjectListClass& list)
+{
+    auto item = DorvCreate<T>(owner);
+    T* raw = item.get();
+    list.Add(std::move(item));
+    return raw;
+}
+
 class TestLeafClass : public DorvObjectClass
 {
 public:
@@ -61,10 +71,7 @@ public:
     template <class T>
     T* AddItem()
     {
-        auto item = DorvCreate<T>(this);
-        T* raw = item.get();
-        items->Add(std::move(item));
-        return raw;
+        return AddChild<T>(this, *items);
     }
 
     void CreateLists() override
@@ -210,10 +217,7 @@ public:
     template <class T>
     T* AddItem()
     {
-        auto item = DorvCreate<T>(this);
-        T* raw = item.get();
-        items->Add(std::move(item));
-        return raw;
+        return AddChild<T>(this, *items);
     }
 
     void CreateLists() override
