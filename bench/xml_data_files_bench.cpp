@@ -7,12 +7,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include "common/core/class_registry.h"
-#include "common/core/object_reader.h"
-#include "common/core/xml_writer.h"
 #include "common/core/base_model.h"
+#include "common/core/class_registry.h"
 #include "common/core/object_list.h"
+#include "common/core/object_reader.h"
 #include "common/core/xml_values.h"
+#include "common/core/xml_writer.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -285,7 +285,8 @@ int main(int argc, char** argv)
     if (expat > 0 && read > 0 && write > 0) {
         std::printf("\nFile of %.1f MB\n", static_cast<double>(Data().bytes.size()) / 1e6);
         std::printf("expat raw parse  : %8.1f MB/s\n", expat / 1e6);
-        std::printf("read into objects: %8.1f MB/s  (%.2f of expat; goal at least 0.50)\n", read / 1e6, read / expat);
+        std::printf("read into objects: %8.1f MB/s  (%.2f of expat; goal at least 0.50)\n", read / 1e6,
+                    read / expat);
         std::printf("write back       : %8.1f MB/s  (%.2f of reading; goal at least 1.00)\n", write / 1e6,
                     write / read);
     }

@@ -13,8 +13,8 @@ int main(int argc, char* argv[])
     DorvMessageBoxSink messages;
 
     // The suite's start-up (settings, job handling, module windows) is not built yet.
-    const QString notice = QStringLiteral(
-        "DORVsuite is not usable yet: only its object model is built so far.");
+    const QString notice =
+        QStringLiteral("DORVsuite is not usable yet: only its object model is built so far.");
     QTextStream(stdout) << notice << Qt::endl;
     ShowDorvMessage(notice, mtInformation);
     return 0;

@@ -15,7 +15,8 @@ bool SameName(const QString& a, const QString& b)
 
 QString Unquote(const QString& value)
 {
-    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front()) {
+    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
+        value.back() == value.front()) {
         return value.mid(1, value.size() - 2);
     }
     return value;
@@ -106,8 +107,8 @@ const DorvIniFile::Entry* DorvIniFile::findEntry(const QString& section, const Q
     if (!s) {
         return nullptr;
     }
-    const auto it =
-        std::find_if(s->entries.begin(), s->entries.end(), [&](const Entry& e) { return SameName(e.key, key); });
+    const auto it = std::find_if(s->entries.begin(), s->entries.end(),
+                                 [&](const Entry& e) { return SameName(e.key, key); });
     return it == s->entries.end() ? nullptr : &*it;
 }
 
@@ -152,8 +153,8 @@ double DorvIniFile::ReadFloat(const QString& section, const QString& key, double
 void DorvIniFile::WriteString(const QString& section, const QString& key, const QString& value)
 {
     Section& s = sectionForWrite(section);
-    const auto it =
-        std::find_if(s.entries.begin(), s.entries.end(), [&](const Entry& e) { return SameName(e.key, key); });
+    const auto it = std::find_if(s.entries.begin(), s.entries.end(),
+                                 [&](const Entry& e) { return SameName(e.key, key); });
     if (it != s.entries.end()) {
         it->value = value;
     } else {

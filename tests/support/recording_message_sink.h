@@ -22,7 +22,8 @@ public:
     std::deque<TModalResult> answers;
 
     void ShowMessage(const QString& text, TMsgDlgType) override { messages << text; }
-    TModalResult AskQuestion(const QString& text, TMsgDlgType, TMsgDlgButtons, TMsgDlgBtn defaultButton) override
+    TModalResult AskQuestion(const QString& text, TMsgDlgType, TMsgDlgButtons,
+                             TMsgDlgBtn defaultButton) override
     {
         questions << text;
         if (answers.empty()) {

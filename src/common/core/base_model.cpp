@@ -19,7 +19,8 @@ void DorvBaseModelClass::AddVersionNumber(DorvXmlAttributes& attributes)
     attributes.setAttribute(QStringLiteral("VersionNumber"), XmlIntegerText(CurrentDataVersion));
 }
 
-void DorvBaseModelClass::SetDataPaths(const QString& systemPath, const QString& dataPath, const QString& fileName)
+void DorvBaseModelClass::SetDataPaths(const QString& systemPath, const QString& dataPath,
+                                      const QString& fileName)
 {
     dataBaseSystemPath_ = systemPath.left(PathLength);
     dataPath_ = dataPath.left(PathLength);

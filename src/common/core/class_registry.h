@@ -39,7 +39,11 @@ struct DorvObjectClassReferenceClass
     const DorvClassType* classReference = nullptr;
 };
 
-enum ClassRegistrySortOrderType { _soID, _soName };
+enum ClassRegistrySortOrderType
+{
+    _soID,
+    _soName
+};
 
 class TClassRegistryListClass
 {
@@ -56,7 +60,10 @@ public:
     int32_t FindID(std::type_index type) const;
     int count() const { return static_cast<int>(entries_.size()); }
     // 0-based, in the current sort order.
-    const DorvObjectClassReferenceClass& GetItem(int index) const { return *entries_.at(static_cast<size_t>(index)); }
+    const DorvObjectClassReferenceClass& GetItem(int index) const
+    {
+        return *entries_.at(static_cast<size_t>(index));
+    }
     ClassRegistrySortOrderType sortOrder() const { return sortOrder_; }
     void setSortOrder(ClassRegistrySortOrderType order);
 

@@ -21,8 +21,9 @@ QString LoadUnitsText(TLoadUnits units);
 class TDrvWriter : public TComponentStreamWriter
 {
 public:
-    // The name of the load variable, as the load-variable table spells it ("SPN", "OHL", ...), as a text. An ordinal that is no variable raises EDorvException
-    // rather than storing a text that would read back as another variable; so do the unit writers.
+    // The name of the load variable, as the load-variable table spells it ("SPN", "OHL", ...), as a text. An
+    // ordinal that is no variable raises EDorvException rather than storing a text that would read back as
+    // another variable; so do the unit writers.
     void WriteVariable(Variables index);
     void WriteDimensionUnits(TDimensionUnits index);
     void WriteLoadUnits(TLoadUnits index);

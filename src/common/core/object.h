@@ -165,8 +165,7 @@ public:
     // Takes one attribute of a nested element that is a record and not a registered class.
     virtual void RestoreRecord(const QString& /*recordName*/, bool /*firstAttr*/, const QString& /*name*/,
                                const QString& /*value*/)
-    {
-    }
+    {}
     // Receives a child rebuilt from a snapshot or a file and attaches it to the right list. The base
     // keeps no children, so the object is freed.
     virtual void RestoreObject(std::unique_ptr<DorvObjectClass> object);

@@ -124,7 +124,8 @@ void DorvObjectListClass::Exchange(int index1, int index2)
     std::swap(items_[static_cast<size_t>(index1 - 1)], items_[static_cast<size_t>(index2 - 1)]);
 }
 
-void DorvObjectListClass::Sort(const std::function<bool(const DorvObjectClass*, const DorvObjectClass*)>& less)
+void DorvObjectListClass::Sort(
+    const std::function<bool(const DorvObjectClass*, const DorvObjectClass*)>& less)
 {
     std::stable_sort(items_.begin(), items_.end(), less);
 }
@@ -253,8 +254,8 @@ void ObjectListClass::SetCapacity(int32_t capacity)
     if (capacity == capacity_) {
         return;
     }
-    std::unique_ptr<DorvObjectClass*[]> items(capacity > 0 ? new DorvObjectClass*[static_cast<size_t>(capacity)]()
-                                                           : nullptr);
+    std::unique_ptr<DorvObjectClass*[]> items(
+        capacity > 0 ? new DorvObjectClass*[static_cast<size_t>(capacity)]() : nullptr);
     std::copy(items_.get(), items_.get() + count_, items.get());
     items_ = std::move(items);
     capacity_ = capacity;

@@ -82,7 +82,9 @@ public:
     ObjectListClass() = default;
     explicit ObjectListClass(bool ownsObjects) : ownsObjects_(ownsObjects) {}
     // A list whose items must be of `itemClass` or a subclass of it.
-    ObjectListClass(const DorvClassType& itemClass, bool ownsObjects) : ownsObjects_(ownsObjects), FClass(&itemClass) {}
+    ObjectListClass(const DorvClassType& itemClass, bool ownsObjects)
+        : ownsObjects_(ownsObjects), FClass(&itemClass)
+    {}
     ~ObjectListClass();
     ObjectListClass(const ObjectListClass&) = delete;
     ObjectListClass& operator=(const ObjectListClass&) = delete;

@@ -80,7 +80,8 @@ const QString& DorvReadXMLObjectClass::InternName(const char* utf8)
 QString DorvReadXMLObjectClass::DecodeValue(size_t index, const char* utf8)
 {
     const size_t length = std::strlen(utf8);
-    const bool ascii = std::all_of(utf8, utf8 + length, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const bool ascii =
+        std::all_of(utf8, utf8 + length, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (!ascii) {
         return QString::fromUtf8(utf8, static_cast<qsizetype>(length));
     }

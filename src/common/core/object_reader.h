@@ -14,11 +14,11 @@
 #include <QString>
 
 #include <exception>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <functional>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -114,7 +114,8 @@ public:
 
 protected:
     void ReadAttributes(DorvObjectClass* object, const DorvXmlAttributes& attributes);
-    void RestoreRecordAttributes(DorvObjectClass* owner, const QString& elementName, const DorvXmlAttributes& attributes);
+    void RestoreRecordAttributes(DorvObjectClass* owner, const QString& elementName,
+                                 const DorvXmlAttributes& attributes);
     void PushObject(DorvObjectClass* entry);
 
     // Entry 0 is the caller's parent; entry k the object of the open element at depth k (nullptr for an
@@ -135,10 +136,15 @@ private:
 };
 
 // Makes the reader of a read; nullptr stands for DorvReadObjectClass.
-using DorvReaderFactory =
-    std::function<std::unique_ptr<DorvReadObjectClass>(DorvObjectClass* readerObject, DorvObjectClass* parent)>;
+using DorvReaderFactory = std::function<std::unique_ptr<DorvReadObjectClass>(DorvObjectClass* readerObject,
+                                                                             DorvObjectClass* parent)>;
 
-enum DorvReadStatus { rs_Read, rs_CannotOpen, rs_NotWellFormed };
+enum DorvReadStatus
+{
+    rs_Read,
+    rs_CannotOpen,
+    rs_NotWellFormed
+};
 
 struct DorvReadResult
 {
@@ -154,9 +160,11 @@ struct DorvReadResult
 // which, and the message where the parser stopped. Every other error (a newer data version, a value that
 // cannot be converted, an error raised by a class) raises; the objects built so far are freed.
 DorvReadResult ReadObjectFile(const QString& fileName, const DorvReaderFactory& readerFactory,
-                              DorvObjectClass* readerObject, DorvObjectClass* parent, DorvProgressClass* progress);
+                              DorvObjectClass* readerObject, DorvObjectClass* parent,
+                              DorvProgressClass* progress);
 
 // Parses `stream` from its current position; raises on any error, ESAXParseException included.
-std::unique_ptr<DorvReadObjectClass> ReadObjectStream(QIODevice& stream, const DorvReaderFactory& readerFactory,
+std::unique_ptr<DorvReadObjectClass> ReadObjectStream(QIODevice& stream,
+                                                      const DorvReaderFactory& readerFactory,
                                                       DorvObjectClass* readerObject, DorvObjectClass* parent,
                                                       DorvProgressClass* progress);

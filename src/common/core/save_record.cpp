@@ -61,7 +61,10 @@ public:
 
 protected:
     virtual bool reads() const { return false; }
-    static int32_t roundUp(int32_t value, int32_t alignment) { return (value + alignment - 1) / alignment * alignment; }
+    static int32_t roundUp(int32_t value, int32_t alignment)
+    {
+        return (value + alignment - 1) / alignment * alignment;
+    }
 
     // Moves `count` bytes of one field between the record and `bytes`; the layout itself moves nothing.
     virtual void transfer(void* /*bytes*/, int /*count*/) {}

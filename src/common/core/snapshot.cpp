@@ -8,7 +8,6 @@
 #include "common/core/object_list.h"
 #include "common/core/save_record.h"
 
-
 void DorvObjectClass::SaveIt(DorvStream& stream)
 {
     stream.writeInt32(GetClassID());
@@ -18,7 +17,8 @@ void DorvObjectClass::SaveIt(DorvStream& stream)
     WriteSaveRecord(stream, [this](DorvRecordIo& io) { data_.Transfer(io); });
 }
 
-std::unique_ptr<DorvObjectClass> DorvObjectClass::ReadSnapshotChild(DorvStream& stream, DorvObjectClass* parent)
+std::unique_ptr<DorvObjectClass> DorvObjectClass::ReadSnapshotChild(DorvStream& stream,
+                                                                    DorvObjectClass* parent)
 {
     const int32_t classID = stream.readInt32();
     if (classID == 0) {
@@ -45,8 +45,8 @@ void DorvObjectClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
     ReadSaveRecord(stream, "DorvObjectClass", [this](DorvRecordIo& io) { data_.Transfer(io); });
 }
 
-std::unique_ptr<DorvObjectClass> DorvObjectClass::RestoreFromStream(DorvStream& stream, DorvObjectClass* newParent,
-                                                                    bool performFixUp)
+std::unique_ptr<DorvObjectClass>
+DorvObjectClass::RestoreFromStream(DorvStream& stream, DorvObjectClass* newParent, bool performFixUp)
 {
     stream.seek(0);
     std::unique_ptr<DorvObjectClass> object = ReadSnapshotChild(stream, newParent);

@@ -10,7 +10,7 @@ DorvMessageSink* installedSink = nullptr;
 
 TModalResult ModalResultOf(TMsgDlgBtn button)
 {
-    static constexpr TModalResult results[] = {mrYes,   mrNo,  mrOk,      mrCancel,   mrAbort, mrRetry,
+    static constexpr TModalResult results[] = {mrYes,    mrNo,  mrOk,      mrCancel,   mrAbort, mrRetry,
                                                mrIgnore, mrAll, mrNoToAll, mrYesToAll, mrNone,  mrClose};
     return results[button];
 }
@@ -31,7 +31,8 @@ void ShowDorvMessage(const QString& text, TMsgDlgType kind)
     QTextStream(stderr) << text << Qt::endl;
 }
 
-TModalResult DorvMessageDlg(const QString& text, TMsgDlgType kind, TMsgDlgButtons buttons, TMsgDlgBtn defaultButton)
+TModalResult DorvMessageDlg(const QString& text, TMsgDlgType kind, TMsgDlgButtons buttons,
+                            TMsgDlgBtn defaultButton)
 {
     if (installedSink) {
         return installedSink->AskQuestion(text, kind, buttons, defaultButton);

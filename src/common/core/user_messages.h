@@ -9,9 +9,30 @@
 
 #include <cstdint>
 
-enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
+enum TMsgDlgType
+{
+    mtWarning,
+    mtError,
+    mtInformation,
+    mtConfirmation,
+    mtCustom
+};
 
-enum TMsgDlgBtn { mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore, mbAll, mbNoToAll, mbYesToAll, mbHelp, mbClose };
+enum TMsgDlgBtn
+{
+    mbYes,
+    mbNo,
+    mbOK,
+    mbCancel,
+    mbAbort,
+    mbRetry,
+    mbIgnore,
+    mbAll,
+    mbNoToAll,
+    mbYesToAll,
+    mbHelp,
+    mbClose
+};
 
 // A set of buttons, one bit per TMsgDlgBtn.
 using TMsgDlgButtons = uint32_t;
@@ -21,7 +42,8 @@ constexpr TMsgDlgButtons DlgButton(TMsgDlgBtn button)
 }
 
 // Modal results, as the dialogs return them.
-enum TModalResult : int32_t {
+enum TModalResult : int32_t
+{
     mrNone = 0,
     mrOk = 1,
     mrCancel = 2,
@@ -56,4 +78,5 @@ DorvMessageSink* SetDorvMessageSink(DorvMessageSink* sink);
 // Shows a message with an OK button.
 void ShowDorvMessage(const QString& text, TMsgDlgType kind = mtInformation);
 // Asks a question; returns the modal result (mrYes, mrNo, ...).
-TModalResult DorvMessageDlg(const QString& text, TMsgDlgType kind, TMsgDlgButtons buttons, TMsgDlgBtn defaultButton);
+TModalResult DorvMessageDlg(const QString& text, TMsgDlgType kind, TMsgDlgButtons buttons,
+                            TMsgDlgBtn defaultButton);

@@ -56,7 +56,8 @@ QString XmlRealText(double value)
     // exponents from -4 to 14 and drops trailing zeros, as the files want; only the exponent's spelling
     // ("e-05") differs.
     char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
     const std::string_view text(buffer, error == std::errc() ? static_cast<size_t>(end - buffer) : 0);
     const size_t e = text.find('e');
     if (e == std::string_view::npos) {

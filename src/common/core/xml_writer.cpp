@@ -33,9 +33,11 @@ QString DorvXmlAttributes::value(const QString& name) const
     return {};
 }
 
-DorvXmlDocumentWriter::DorvXmlDocumentWriter(const QString& fileName) : fileName_(fileName) {}
+DorvXmlDocumentWriter::DorvXmlDocumentWriter(const QString& fileName) : fileName_(fileName)
+{}
 
-DorvXmlDocumentWriter::DorvXmlDocumentWriter(QIODevice& device) : device_(&device) {}
+DorvXmlDocumentWriter::DorvXmlDocumentWriter(QIODevice& device) : device_(&device)
+{}
 
 DorvXmlDocumentWriter::~DorvXmlDocumentWriter() = default; // an uncommitted save file is discarded
 
@@ -44,7 +46,8 @@ void DorvXmlDocumentWriter::StartDocument()
     if (!device_) {
         saveFile_ = std::make_unique<QSaveFile>(fileName_);
         if (!saveFile_->open(QIODevice::WriteOnly)) {
-            throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName_, saveFile_->errorString()));
+            throw EFCreateError(
+                QStringLiteral("Cannot create file \"%1\". %2").arg(fileName_, saveFile_->errorString()));
         }
         device_ = saveFile_.get();
     }
@@ -85,14 +88,29 @@ void DorvXmlDocumentWriter::appendAttributeValue(const QString& value)
         buffer_.append(text + runStart, i - runStart);
         runStart = i + 1;
         switch (c) {
-        case u'&': buffer_ += QStringLiteral("&amp;"); continue;
-        case u'<': buffer_ += QStringLiteral("&lt;"); continue;
-        case u'>': buffer_ += QStringLiteral("&gt;"); continue;
-        case u'"': buffer_ += QStringLiteral("&quot;"); continue;
-        case u'\t': buffer_ += QStringLiteral("&#9;"); continue;
-        case u'\n': buffer_ += QStringLiteral("&#10;"); continue;
-        case u'\r': buffer_ += QStringLiteral("&#13;"); continue;
-        default: break;
+        case u'&':
+            buffer_ += QStringLiteral("&amp;");
+            continue;
+        case u'<':
+            buffer_ += QStringLiteral("&lt;");
+            continue;
+        case u'>':
+            buffer_ += QStringLiteral("&gt;");
+            continue;
+        case u'"':
+            buffer_ += QStringLiteral("&quot;");
+            continue;
+        case u'\t':
+            buffer_ += QStringLiteral("&#9;");
+            continue;
+        case u'\n':
+            buffer_ += QStringLiteral("&#10;");
+            continue;
+        case u'\r':
+            buffer_ += QStringLiteral("&#13;");
+            continue;
+        default:
+            break;
         }
         // A surrogate pair is kept whole; a lone surrogate and the forbidden characters are dropped.
         if (QChar::isHighSurrogate(c) && i + 1 < value.size() && text[i + 1].isLowSurrogate()) {
@@ -124,8 +142,8 @@ void DorvXmlDocumentWriter::StartElement(const QString& name, const DorvXmlAttri
 void DorvXmlDocumentWriter::EndElement(const QString& name)
 {
     if (open_.empty() || open_.back() != name) {
-        throw EDorvException(
-            QStringLiteral("Mismatched element: %1 vs %2").arg(name, open_.empty() ? QString() : open_.back()));
+        throw EDorvException(QStringLiteral("Mismatched element: %1 vs %2")
+                                 .arg(name, open_.empty() ? QString() : open_.back()));
     }
     open_.pop_back();
     if (startTagPending_) {
@@ -152,7 +170,8 @@ void DorvXmlDocumentWriter::flush(bool force)
         qToLittleEndian<char16_t>(buffer_.utf16(), buffer_.size(), bytes.data());
     }
     if (device_->write(bytes) != bytes.size()) {
-        throw EFCreateError(QStringLiteral("Cannot write file \"%1\". %2").arg(fileName_, device_->errorString()));
+        throw EFCreateError(
+            QStringLiteral("Cannot write file \"%1\". %2").arg(fileName_, device_->errorString()));
     }
     buffer_.clear();
 }
@@ -164,6 +183,7 @@ void DorvXmlDocumentWriter::EndDocument()
     }
     flush(true);
     if (saveFile_ && !saveFile_->commit()) {
-        throw EFCreateError(QStringLiteral("Cannot write file \"%1\". %2").arg(fileName_, saveFile_->errorString()));
+        throw EFCreateError(
+            QStringLiteral("Cannot write file \"%1\". %2").arg(fileName_, saveFile_->errorString()));
     }
 }

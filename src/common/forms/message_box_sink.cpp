@@ -16,20 +16,25 @@ struct ButtonMapping
 };
 
 constexpr ButtonMapping Buttons[] = {
-    {mbYes, QMessageBox::Yes},           {mbNo, QMessageBox::No},         {mbOK, QMessageBox::Ok},
-    {mbCancel, QMessageBox::Cancel},     {mbAbort, QMessageBox::Abort},   {mbRetry, QMessageBox::Retry},
-    {mbIgnore, QMessageBox::Ignore},     {mbAll, QMessageBox::NoButton},  {mbNoToAll, QMessageBox::NoToAll},
-    {mbYesToAll, QMessageBox::YesToAll}, {mbHelp, QMessageBox::Help},     {mbClose, QMessageBox::Close},
+    {mbYes, QMessageBox::Yes},           {mbNo, QMessageBox::No},        {mbOK, QMessageBox::Ok},
+    {mbCancel, QMessageBox::Cancel},     {mbAbort, QMessageBox::Abort},  {mbRetry, QMessageBox::Retry},
+    {mbIgnore, QMessageBox::Ignore},     {mbAll, QMessageBox::NoButton}, {mbNoToAll, QMessageBox::NoToAll},
+    {mbYesToAll, QMessageBox::YesToAll}, {mbHelp, QMessageBox::Help},    {mbClose, QMessageBox::Close},
 };
 
 QMessageBox::Icon IconOf(TMsgDlgType kind)
 {
     switch (kind) {
-    case mtWarning: return QMessageBox::Warning;
-    case mtError: return QMessageBox::Critical;
-    case mtInformation: return QMessageBox::Information;
-    case mtConfirmation: return QMessageBox::Question;
-    case mtCustom: break;
+    case mtWarning:
+        return QMessageBox::Warning;
+    case mtError:
+        return QMessageBox::Critical;
+    case mtInformation:
+        return QMessageBox::Information;
+    case mtConfirmation:
+        return QMessageBox::Question;
+    case mtCustom:
+        break;
     }
     return QMessageBox::NoIcon;
 }
@@ -43,7 +48,8 @@ QString DisplayText(const QString& text)
 
 } // namespace
 
-DorvMessageBoxSink::DorvMessageBoxSink(QWidget* parent) : parent_(parent), previous_(SetDorvMessageSink(this)) {}
+DorvMessageBoxSink::DorvMessageBoxSink(QWidget* parent) : parent_(parent), previous_(SetDorvMessageSink(this))
+{}
 
 DorvMessageBoxSink::~DorvMessageBoxSink()
 {
@@ -52,7 +58,8 @@ DorvMessageBoxSink::~DorvMessageBoxSink()
 
 void DorvMessageBoxSink::ShowMessage(const QString& text, TMsgDlgType kind)
 {
-    QMessageBox box(IconOf(kind), QApplication::applicationName(), DisplayText(text), QMessageBox::Ok, parent_);
+    QMessageBox box(IconOf(kind), QApplication::applicationName(), DisplayText(text), QMessageBox::Ok,
+                    parent_);
     box.exec();
 }
 

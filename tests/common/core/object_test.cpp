@@ -15,8 +15,9 @@ struct Chain
 
     Chain()
     {
-        for (DorvObjectClass* o : {static_cast<DorvObjectClass*>(top.get()), static_cast<DorvObjectClass*>(middle),
-                                   static_cast<DorvObjectClass*>(low)}) {
+        for (DorvObjectClass* o :
+             {static_cast<DorvObjectClass*>(top.get()), static_cast<DorvObjectClass*>(middle),
+              static_cast<DorvObjectClass*>(low)}) {
             o->Setcalculated(true);
         }
     }
@@ -50,8 +51,9 @@ TEST(DorvObject, SetModifiedTravelsUpTheChainAndSetsJustModified)
 {
     Chain chain;
     chain.low->SetModified();
-    for (DorvObjectClass* o : {static_cast<DorvObjectClass*>(chain.top.get()),
-                               static_cast<DorvObjectClass*>(chain.middle), static_cast<DorvObjectClass*>(chain.low)}) {
+    for (DorvObjectClass* o :
+         {static_cast<DorvObjectClass*>(chain.top.get()), static_cast<DorvObjectClass*>(chain.middle),
+          static_cast<DorvObjectClass*>(chain.low)}) {
         EXPECT_TRUE(o->Getmodified());
         EXPECT_TRUE(o->GetjustModified());
     }
@@ -197,7 +199,8 @@ TEST(DorvObject, EmptyBoundingRectVanishesInAUnion)
     bool nonEmpty = false;
     EXPECT_EQ(TDorvRectF::Union(marker, extent, &nonEmpty), extent);
     EXPECT_TRUE(nonEmpty);
-    EXPECT_EQ(plain->GetboundingVolume(), TDorvVolumeF::Create(100000, -100000, -100000, -100000, 100000, 100000));
+    EXPECT_EQ(plain->GetboundingVolume(),
+              TDorvVolumeF::Create(100000, -100000, -100000, -100000, 100000, 100000));
 }
 
 TEST(DorvObject, PastePropertiesToCopiesNameAndColourAndEmptiesTheTargetsLists)

@@ -148,7 +148,8 @@ public:
             DorvObjectClass::RestoreAttribute(name, value);
         }
     }
-    void RestoreRecord(const QString& recordName, bool firstAttr, const QString& name, const QString& value) override
+    void RestoreRecord(const QString& recordName, bool firstAttr, const QString& name,
+                       const QString& value) override
     {
         recordCalls << QStringLiteral("%1:%2:%3").arg(recordName, name, firstAttr ? "first" : "next");
         if (SameXmlName(recordName, QLatin1StringView("PointData"))) {

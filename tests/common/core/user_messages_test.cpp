@@ -8,7 +8,8 @@ TEST(UserMessages, GoToTheInstalledSinkAndQuestionsReturnTheChosenButton)
     RecordingMessageSink sink;
     ShowDorvMessage(QStringLiteral("Saved."));
     sink.answers.push_back(mrNo);
-    EXPECT_EQ(DorvMessageDlg(QStringLiteral("Save changes?"), mtConfirmation, DlgButton(mbYes) | DlgButton(mbNo), mbYes),
+    EXPECT_EQ(DorvMessageDlg(QStringLiteral("Save changes?"), mtConfirmation,
+                             DlgButton(mbYes) | DlgButton(mbNo), mbYes),
               mrNo);
     EXPECT_EQ(sink.messages, QStringList{"Saved."});
     EXPECT_EQ(sink.questions, QStringList{"Save changes?"});
@@ -17,6 +18,8 @@ TEST(UserMessages, GoToTheInstalledSinkAndQuestionsReturnTheChosenButton)
 TEST(UserMessages, WithoutASinkAQuestionTakesItsDefaultButton)
 {
     // Yes gives 6, the value callers compare with.
-    EXPECT_EQ(DorvMessageDlg(QStringLiteral("Continue?"), mtConfirmation, DlgButton(mbYes) | DlgButton(mbNo), mbYes), 6);
+    EXPECT_EQ(DorvMessageDlg(QStringLiteral("Continue?"), mtConfirmation, DlgButton(mbYes) | DlgButton(mbNo),
+                             mbYes),
+              6);
     EXPECT_EQ(ModalResultOf(mbCancel), mrCancel);
 }

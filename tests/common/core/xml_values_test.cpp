@@ -62,7 +62,8 @@ TEST(XmlValues, BooleansAreMinusOneAndZeroAndReadNumbersOrWords)
         const char* text;
         bool value;
     };
-    const Case cases[] = {{"-1", true}, {"0", false}, {"1", true}, {"2", true}, {"TRUE", true}, {"false", false}};
+    const Case cases[] = {{"-1", true}, {"0", false},   {"1", true},
+                          {"2", true},  {"TRUE", true}, {"false", false}};
     for (const Case& c : cases) {
         EXPECT_EQ(XmlToBoolean(QString::fromLatin1(c.text)), c.value) << c.text;
     }

@@ -31,7 +31,8 @@ TEST(XmlDocumentWriter, WritesTheDocumentLayout)
     buffer.open(QIODevice::WriteOnly);
     DorvXmlDocumentWriter writer(buffer);
     writer.StartDocument();
-    writer.StartElement(QStringLiteral("DorvJobClass"), Attributes({{"VersionNumber", "3064"}, {"Name", "J"}}));
+    writer.StartElement(QStringLiteral("DorvJobClass"),
+                        Attributes({{"VersionNumber", "3064"}, {"Name", "J"}}));
     writer.StartElement(QStringLiteral("ChildClass"), {});
     writer.WriteRecordElement(QStringLiteral("PointData"), Attributes({{"X", "1"}, {"Y", "2.5"}}));
     writer.EndElement(QStringLiteral("ChildClass"));

@@ -28,7 +28,8 @@ TEST(MessageBoxSink, ShowsMessagesWithPlainLineBreaks)
     DorvMessageBoxSink sink;
     QString shown;
     PressWhenShown(&shown, QMessageBox::Ok);
-    ShowDorvMessage(QStringLiteral("Job File \"J1\" cannot be found.\r\nPlease select another Job file."), mtError);
+    ShowDorvMessage(QStringLiteral("Job File \"J1\" cannot be found.\r\nPlease select another Job file."),
+                    mtError);
     EXPECT_EQ(shown, "Job File \"J1\" cannot be found.\nPlease select another Job file.");
 }
 
@@ -37,7 +38,8 @@ TEST(MessageBoxSink, AQuestionReturnsTheButtonPressed)
     DorvMessageBoxSink sink;
     QString shown;
     PressWhenShown(&shown, QMessageBox::No);
-    EXPECT_EQ(DorvMessageDlg(QStringLiteral("Save changes?"), mtConfirmation, DlgButton(mbYes) | DlgButton(mbNo), mbYes),
+    EXPECT_EQ(DorvMessageDlg(QStringLiteral("Save changes?"), mtConfirmation,
+                             DlgButton(mbYes) | DlgButton(mbNo), mbYes),
               mrNo);
     EXPECT_EQ(shown, "Save changes?");
 }
