@@ -4,7 +4,7 @@
 #include "common/core/xml_values.h"
 #include "common/core/xml_writer.h"
 
-#include <array>
+#include <iterator>
 
 namespace {
 
@@ -21,7 +21,7 @@ struct FlagField
 };
 
 // In record order.
-constexpr std::array<FlagField, 29> FlagFields{{
+constexpr FlagField FlagFields[] = {
     {QLatin1StringView("ShowWall"), &Data::ShowWall, &Settings::SetshowWall},
     {QLatin1StringView("FillWallsColor"), &Data::FillWallsColor, &Settings::SetfillWallsColor},
     {QLatin1StringView("ShowWallNumber"), &Data::ShowWallNumber, &Settings::SetshowWallNumber},
@@ -57,7 +57,9 @@ constexpr std::array<FlagField, 29> FlagFields{{
     {QLatin1StringView("ShowOpeningNumber"), &Data::ShowOpeningNumber, &Settings::SetshowOpeningNumber},
     {QLatin1StringView("ShowFastenerLabel"), &Data::ShowFastenerLabel, &Settings::SetshowFastenerLabel},
     {QLatin1StringView("ShowFastenerLogo"), &Data::ShowFastenerLogo, &Settings::SetshowFastenerLogo},
-}};
+};
+// Every field of the record is one switch, and each has its row.
+static_assert(std::size(FlagFields) == sizeof(Data));
 
 const char* const RecordClassName = "DorvDrawingPlaneSystemDataClass";
 

@@ -6,6 +6,7 @@
 #include "common/settings/drawing_plane_view_settings.h"
 #include "common/settings/printer_records.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -24,7 +25,7 @@ struct DefaultTreeNode
     ReportTypeSet kind;
 };
 
-constexpr std::array<DefaultTreeNode, 46> DefaultTree{{
+constexpr DefaultTreeNode DefaultTree[] = {
     {1, "ZORUradi", rt_Wind},
     {2, "Calculation report", rt_WindCalculation},
     {1, "DORVload", rt_Load},
@@ -70,7 +71,7 @@ constexpr std::array<DefaultTreeNode, 46> DefaultTree{{
     {2, "Standard forms", rt_STDStandard},
     {1, "Report summaries", rt_Report},
     {2, "Contents", rt_ReportContents},
-}};
+};
 constexpr int DefaultTreeDepth = 3;
 
 const QString BracingApplicationName = QStringLiteral("DORVbracing");
