@@ -1,0 +1,59 @@
+#pragma once
+
+// The replacements a catalogue remembers for entries that a job names but the installed catalogues
+// no longer hold: each pair maps the missing name to the name the user picked, so that the same
+// missing name is replaced in the same way next time. The catalogues own the lists and derive their
+// own pairs for each kind of entry.
+
+#include "common/core/object.h"
+#include "common/core/object_list.h"
+
+#include <QString>
+
+#include <cstdint>
+
+class DorvRecordIo;
+
+// The save record of MatchMissingClass.
+struct TMatchMissingSaveDataType
+{
+    static constexpr int NameLength = 80;
+
+    QString origName;
+    QString replName;
+
+    void Transfer(DorvRecordIo& io);
+};
+
+class MatchMissingClass : public DorvObjectClass
+{
+public:
+    using DorvObjectClass::DorvObjectClass;
+
+    QString GetorigName() const { return matchData_.origName; }
+    QString GetreplName() const { return matchData_.replName; }
+    // Keep the first 80 characters and mark the object modified, only on a real (case-sensitive) change.
+    void SetorigName(const QString& name);
+    void SetreplName(const QString& name);
+
+    // The size of the save record, as its layout gives it.
+    static int32_t RecordSize();
+
+    void SaveIt(DorvStream& stream) override;
+    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
+    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
+    void RestoreAttribute(const QString& name, const QString& value) override;
+
+private:
+    TMatchMissingSaveDataType matchData_;
+};
+
+// The pairs of one catalogue, owned by the list.
+class MatchMissingListClass : public DorvTypedObjectList<MatchMissingClass>
+{
+public:
+    using DorvTypedObjectList<MatchMissingClass>::DorvTypedObjectList;
+};
+
+// Registers MatchMissingClass; the core registration calls it.
+void RegisterMissingDataMatchClasses();
