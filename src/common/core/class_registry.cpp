@@ -2,6 +2,7 @@
 
 #include "common/core/base_model.h"
 #include "common/core/common_data.h"
+#include "common/core/missing_data_matches.h"
 #include "common/core/object.h"
 #include "common/settings/report_selections.h"
 
@@ -106,6 +107,7 @@ void RegisterCoreClasses()
     DorvObjectClass::RegisterClass<DorvObjectClass>();
     RegisterBaseModelClasses();
     RegisterCommonDataClasses();
+    RegisterMissingDataMatchClasses();
 }
 
 void RegisterAllClasses()

@@ -5,7 +5,8 @@
 #include <QStringList>
 
 #include <array>
-#include <bitset>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -47,9 +48,10 @@ constexpr std::array<FileOpenErrorText, 8> FileOpenErrorTexts{{
 // Codes up to this one are remembered once shown; codes 8 to 15 are reserved and show nothing.
 constexpr int32_t LastRememberedCode = 15;
 
-std::bitset<LastRememberedCode + 1>& ShownCodes()
+// Each message is shown once per run for each file: a second file with the same trouble is still told.
+std::set<std::pair<int32_t, QString>>& ShownErrors()
 {
-    static std::bitset<LastRememberedCode + 1> shown;
+    static std::set<std::pair<int32_t, QString>> shown;
     return shown;
 }
 
@@ -72,11 +74,9 @@ void ShowFileOpenError(const QString& fileName, int32_t code)
     if (code < 0 || code > LastRememberedCode) {
         return;
     }
-    auto shown = ShownCodes()[static_cast<size_t>(code)];
-    if (shown) {
+    if (!ShownErrors().emplace(code, fileName).second) {
         return;
     }
-    shown = true;
     const QString message = FileOpenErrorMessage(fileName, code);
     if (!message.isEmpty()) {
         ShowDorvMessage(message, mtError);
@@ -85,5 +85,5 @@ void ShowFileOpenError(const QString& fileName, int32_t code)
 
 void ResetFileOpenErrors()
 {
-    ShownCodes().reset();
+    ShownErrors().clear();
 }

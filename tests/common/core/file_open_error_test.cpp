@@ -57,18 +57,20 @@ TEST_F(FileOpenError, EachCodeHasItsOwnMessageWithTheFileName)
     EXPECT_EQ(sink.messages, expected);
 }
 
-TEST_F(FileOpenError, ACodeIsShownOncePerRunAndOtherCodesStillShow)
+TEST_F(FileOpenError, AMessageIsShownOncePerRunForEachFile)
 {
     ShowFileOpenError(QStringLiteral("a.3dta"), foeSystemFileCannotOpen);
+    ShowFileOpenError(QStringLiteral("a.3dta"), foeSystemFileCannotOpen);
+    ShowFileOpenError(QStringLiteral("a.3dta"), foeSystemFileNewerVersion);
     ShowFileOpenError(QStringLiteral("b.3dta"), foeSystemFileCannotOpen);
-    ShowFileOpenError(QStringLiteral("c.3dta"), foeSystemFileNewerVersion);
-    ASSERT_EQ(sink.messages.size(), 2);
+    ASSERT_EQ(sink.messages.size(), 3) << "the repeat for the same file is suppressed, other files still told";
     EXPECT_TRUE(sink.messages[0].contains("\"a.3dta\""));
-    EXPECT_TRUE(sink.messages[1].contains("\"c.3dta\""));
+    EXPECT_TRUE(sink.messages[1].contains("\"a.3dta\""));
+    EXPECT_TRUE(sink.messages[2].contains("\"b.3dta\""));
 
     ResetFileOpenErrors();
-    ShowFileOpenError(QStringLiteral("d.3dta"), foeSystemFileCannotOpen);
-    EXPECT_EQ(sink.messages.size(), 3) << "a new run shows the code again";
+    ShowFileOpenError(QStringLiteral("a.3dta"), foeSystemFileCannotOpen);
+    EXPECT_EQ(sink.messages.size(), 4) << "a new run shows the message again";
 }
 
 TEST_F(FileOpenError, CodesWithoutAMessageShowNothing)
