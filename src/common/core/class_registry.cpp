@@ -4,7 +4,7 @@
 #include "common/core/common_data.h"
 #include "common/core/missing_data_matches.h"
 #include "common/core/object.h"
-#include "common/settings/report_selections.h"
+#include "common/settings/settings_classes.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -118,5 +118,5 @@ void RegisterAllClasses()
     }
     registered = true;
     RegisterCoreClasses();
-    RegisterViewAndReportSettingsClasses();
+    RegisterSettingsClasses();
 }
