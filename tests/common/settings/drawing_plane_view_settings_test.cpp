@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/model_round_trips.h"
+
 #include "common/core/dorv_exception.h"
 #include "common/core/dorv_stream.h"
 #include "common/core/object_reader.h"
@@ -60,39 +62,6 @@ constexpr int FlagCount = 29;
 
 // Class ID, the terminator of the (empty) children, then the base record of 188 bytes.
 constexpr qsizetype OwnRecordOffset = 4 + 4 + 188;
-
-QByteArray SnapshotOf(DorvObjectClass& object)
-{
-    DorvStream stream;
-    object.SaveIt(stream);
-    return stream.data();
-}
-
-DorvXmlAttributes AttributesOf(DorvObjectClass& object)
-{
-    DorvXmlAttributes attributes;
-    object.SaveXMLAttributes(attributes);
-    return attributes;
-}
-
-// Writes `object` as the root of a data file and reads it back.
-std::unique_ptr<Settings> XmlRoundTrip(DorvObjectClass& object)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    DorvXmlDocumentWriter writer(buffer);
-    writer.StartDocument();
-    object.SaveToXML(writer);
-    writer.EndDocument();
-    buffer.close();
-    buffer.open(QIODevice::ReadOnly);
-    std::unique_ptr<DorvObjectClass> read =
-        ReadObjectStream(buffer, nullptr, nullptr, nullptr, nullptr)->TakeTopObject();
-    if (!dynamic_cast<Settings*>(read.get())) {
-        return nullptr;
-    }
-    return std::unique_ptr<Settings>(static_cast<Settings*>(read.release()));
-}
 
 // The flags set: every one off except the ones at even positions, so that neighbours differ.
 void SetAlternating(Settings& settings)
@@ -174,7 +143,7 @@ TEST(DrawingPlaneViewSettings, DefaultsWriteNoSwitchAndReadBackUnchanged)
     auto settings = DorvCreate<Settings>(nullptr);
     EXPECT_EQ(AttributesOf(*settings).count(), 0);
 
-    const auto copy = XmlRoundTrip(*settings);
+    const auto copy = XmlRoundTrip<Settings>(*settings);
     ASSERT_NE(copy, nullptr);
     for (const FlagCase& flag : Flags) {
         EXPECT_EQ((copy.get()->*flag.get)(), flag.defaultValue) << flag.name;
@@ -194,7 +163,7 @@ TEST(DrawingPlaneViewSettings, EachSwitchIsWrittenOnlyWhenItLeavesItsDefault)
         // Booleans are written as -1 (true) and 0 (false).
         EXPECT_EQ(attributes.value(0), flag.defaultValue ? QStringLiteral("0") : QStringLiteral("-1"));
 
-        const auto copy = XmlRoundTrip(*settings);
+        const auto copy = XmlRoundTrip<Settings>(*settings);
         ASSERT_NE(copy, nullptr);
         for (const FlagCase& other : Flags) {
             const bool expected = &other == &flag ? !flag.defaultValue : other.defaultValue;
@@ -208,7 +177,7 @@ TEST(DrawingPlaneViewSettings, AllSwitchesTogetherRoundTripThroughAFile)
     auto settings = DorvCreate<Settings>(nullptr);
     SetAlternating(*settings);
     settings->Setname(QStringLiteral("Roof & <eaves>"));
-    const auto copy = XmlRoundTrip(*settings);
+    const auto copy = XmlRoundTrip<Settings>(*settings);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->Getname(), settings->Getname());
     ExpectAlternating(*copy);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/model_round_trips.h"
+
 #include "common/core/dorv_exception.h"
 #include "common/core/dorv_stream.h"
 #include "common/core/object_reader.h"
@@ -11,19 +13,6 @@
 
 namespace {
 
-QByteArray SnapshotOf(DorvObjectClass& object)
-{
-    DorvStream stream;
-    object.SaveIt(stream);
-    return stream.data();
-}
-
-DorvXmlAttributes AttributesOf(DorvObjectClass& object)
-{
-    DorvXmlAttributes attributes;
-    object.SaveXMLAttributes(attributes);
-    return attributes;
-}
 
 QByteArray XmlBytes(DorvObjectClass& object)
 {

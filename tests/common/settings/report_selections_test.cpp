@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/model_round_trips.h"
+
 #include "common/core/dorv_exception.h"
 #include "common/core/dorv_stream.h"
 #include "common/core/object_reader.h"
@@ -34,78 +36,6 @@ const auto* const environment =
 using Item = DorvReportSelectItemClass;
 using Selection = DorvReportSTDSelectionClass;
 using Collection = DorvReportSTDSelectionCollectionClass;
-
-QByteArray SnapshotOf(DorvObjectClass& object)
-{
-    DorvStream stream;
-    object.SaveIt(stream);
-    return stream.data();
-}
-
-DorvXmlAttributes AttributesOf(DorvObjectClass& object)
-{
-    DorvXmlAttributes attributes;
-    object.SaveXMLAttributes(attributes);
-    return attributes;
-}
-
-QStringList AttributeNames(const DorvXmlAttributes& attributes)
-{
-    QStringList names;
-    for (int i = 0; i < attributes.count(); ++i) {
-        names << attributes.name(i);
-    }
-    return names;
-}
-
-QByteArray XmlBytes(DorvObjectClass& object)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    DorvXmlDocumentWriter writer(buffer);
-    writer.StartDocument();
-    object.SaveToXML(writer);
-    writer.EndDocument();
-    return buffer.data();
-}
-
-QByteArray XmlDocument(const QString& body)
-{
-    const QString xml =
-        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\" standalone=\"yes\"?>\r\n") + body;
-    return QByteArray(reinterpret_cast<const char*>(xml.utf16()), xml.size() * 2);
-}
-
-template <class T>
-std::unique_ptr<T> ReadXml(QByteArray bytes)
-{
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    std::unique_ptr<DorvObjectClass> read =
-        ReadObjectStream(buffer, nullptr, nullptr, nullptr, nullptr)->TakeTopObject();
-    if (!dynamic_cast<T*>(read.get())) {
-        return nullptr;
-    }
-    return std::unique_ptr<T>(static_cast<T*>(read.release()));
-}
-
-template <class T>
-std::unique_ptr<T> XmlRoundTrip(T& object)
-{
-    return ReadXml<T>(XmlBytes(object));
-}
-
-template <class T>
-std::unique_ptr<T> SnapshotRoundTrip(T& object)
-{
-    DorvStream stream(SnapshotOf(object));
-    std::unique_ptr<DorvObjectClass> restored = DorvObjectClass::RestoreFromStream(stream, nullptr, false);
-    EXPECT_TRUE(stream.atEnd());
-    if (!dynamic_cast<T*>(restored.get())) {
-        return nullptr;
-    }
-    return std::unique_ptr<T>(static_cast<T*>(restored.release()));
-}
 
 std::unique_ptr<DorvReportSelectClass> DefaultTree()
 {
@@ -436,7 +366,7 @@ TEST(ReportSelect, FixUpReplacesATreeOfAnyOtherLayout)
 
 TEST(ReportSelect, LoadedSettingsOfAnotherLayoutGetTheDefaultTree)
 {
-    const QByteArray file = XmlDocument(QStringLiteral(
+    const QString file = XmlDocument(QStringLiteral(
         "<DorvReportSelectClass Name=\"3040\" ReportType=\"rt_None\" Selected=\"0\" ApplicationName=\"\" "
         "BlankPagesBefore=\"0\" BlankPagesAfter=\"0\">"
         "<DorvReportSelectItemClass Name=\"Old\" ReportType=\"rt_Wind\" Selected=\"-1\"/>"
@@ -773,8 +703,8 @@ TEST(ReportSelectItem, WritesItsAttributesByTheirRules)
 TEST(ReportSelect, AnEditedTreeRoundTripsThroughAFile)
 {
     auto tree = EditedTree();
-    const QByteArray bytes = XmlBytes(*tree);
-    const auto copy = ReadXml<DorvReportSelectClass>(bytes);
+    const QString text = XmlOf(*tree);
+    const auto copy = ReadXml<DorvReportSelectClass>(text);
     ASSERT_NE(copy, nullptr);
     ExpectSameTree(*tree, *copy, false);
 
@@ -784,8 +714,6 @@ TEST(ReportSelect, AnEditedTreeRoundTripsThroughAFile)
     EXPECT_FALSE(schedule->GetactiveItem());
 
     // Children come before the STD selections; every item writes its collection, even an empty one.
-    const QString text =
-        QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
     EXPECT_EQ(text.count(QStringLiteral("<DorvReportSTDSelectionCollectionClass")), 46)
         << "45 nodes and the root";
     EXPECT_GT(text.lastIndexOf(QStringLiteral("<DorvReportSTDSelectionCollectionClass")),
@@ -795,7 +723,7 @@ TEST(ReportSelect, AnEditedTreeRoundTripsThroughAFile)
 TEST(ReportSelect, AnEditedTreeRestoresFromASnapshotWithItsState)
 {
     auto tree = EditedTree();
-    const auto copy = SnapshotRoundTrip(*tree);
+    const auto copy = SnapshotRoundTrip(*tree, false);
     ASSERT_NE(copy, nullptr);
     ExpectSameTree(*tree, *copy, true);
     EXPECT_FALSE(Child(*Child(*copy, "DORVcomp"), "Member schedule")->Getexpanded());
@@ -834,7 +762,7 @@ TEST(ReportSelect, ARecordOfAnotherSizeIsRefusedWithTheClassName)
 
 TEST(ReportSelectItem, AnUnknownKindNameReadsAsNoValidKind)
 {
-    const QByteArray file = XmlDocument(QStringLiteral(
+    const QString file = XmlDocument(QStringLiteral(
         "<DorvReportSelectItemClass Name=\"Future\" reporttype=\"rt_Hologram\" SELECTED=\"-1\" "
         "ApplicationName=\"x\" BlankPagesBefore=\"4\" BlankPagesAfter=\"5\" PrintToReport=\"0\">"
         "<DorvReportSelectItemClass Name=\"Wind\" ReportType=\"RT_WIND\"/>"
@@ -857,7 +785,7 @@ TEST(ReportSelectItem, AnUnknownKindNameReadsAsNoValidKind)
 
 TEST(ReportSelectItem, AStoredCollectionReplacesTheOwnedOne)
 {
-    const QByteArray file = XmlDocument(QStringLiteral(
+    const QString file = XmlDocument(QStringLiteral(
         "<DorvReportSelectItemClass Name=\"Schedule\" ReportType=\"rt_CompSchedule\">"
         "<DorvReportSTDSelectionCollectionClass>"
         "<DorvReportSTDSelectionClass ReportType=\"rt_CompSchedule\" STDFormName=\"Cover\"/>"
@@ -1108,7 +1036,7 @@ TEST(ReportSTDSelectionCollection, RoundTripsThroughAFileAndASnapshot)
     ExpectSameSelections(*collection, *fromFile);
     EXPECT_EQ(fromFile->GetReportSTDSelection(1)->Getparent(), fromFile.get());
 
-    const auto fromSnapshot = SnapshotRoundTrip(*collection);
+    const auto fromSnapshot = SnapshotRoundTrip(*collection, false);
     ASSERT_NE(fromSnapshot, nullptr);
     ExpectSameSelections(*collection, *fromSnapshot);
     EXPECT_TRUE(fromSnapshot->GetReportSTDSelection(2)->Getexpanded()) << "snapshots keep the display state";

@@ -1,0 +1,127 @@
+#pragma once
+
+// Round trips for model tests: an object written as a data-file element and read back, an object
+// through a binary snapshot, and small readers of what an object writes.
+
+#include <gtest/gtest.h>
+
+#include "common/core/dorv_stream.h"
+#include "common/core/object.h"
+#include "common/core/object_reader.h"
+#include "common/core/xml_writer.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QtEndian>
+
+#include <memory>
+
+// The document `object` writes as the root element, as UTF-16 text.
+inline QString XmlOf(DorvObjectClass& object)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    DorvXmlDocumentWriter writer(buffer);
+    writer.StartDocument();
+    object.SaveToXML(writer);
+    writer.EndDocument();
+    const QByteArray bytes = buffer.data();
+    return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+}
+
+// The object a document (UTF-16 text, or a bare element) reads back as, or nullptr when it is of
+// another class.
+template <class T>
+std::unique_ptr<T> ReadXml(const QString& xml)
+{
+    QByteArray bytes(reinterpret_cast<const char*>(xml.utf16()), xml.size() * 2);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    std::unique_ptr<DorvObjectClass> object =
+        ReadObjectStream(buffer, nullptr, nullptr, nullptr, nullptr)->TakeTopObject();
+    if (!dynamic_cast<T*>(object.get())) {
+        return nullptr;
+    }
+    return std::unique_ptr<T>(static_cast<T*>(object.release()));
+}
+
+template <class T>
+std::unique_ptr<T> XmlRoundTrip(T& object)
+{
+    return ReadXml<T>(XmlOf(object));
+}
+
+inline QByteArray SnapshotOf(DorvObjectClass& object)
+{
+    DorvStream stream;
+    object.SaveIt(stream);
+    return stream.data();
+}
+
+// The object a snapshot of `object` restores as, or nullptr when it is of another class. The whole
+// snapshot must be read.
+template <class T>
+std::unique_ptr<T> SnapshotRoundTrip(T& object, bool performFixUp = true)
+{
+    DorvStream stream(SnapshotOf(object));
+    std::unique_ptr<DorvObjectClass> copy = DorvObjectClass::RestoreFromStream(stream, nullptr, performFixUp);
+    EXPECT_TRUE(stream.atEnd()) << "the restore left part of the snapshot unread";
+    if (!dynamic_cast<T*>(copy.get())) {
+        return nullptr;
+    }
+    return std::unique_ptr<T>(static_cast<T*>(copy.release()));
+}
+
+inline int32_t Int32At(const QByteArray& bytes, qsizetype offset)
+{
+    return qFromLittleEndian<int32_t>(bytes.constData() + offset);
+}
+
+// The attributes an object writes, after the base object's.
+inline DorvXmlAttributes AttributesOf(DorvObjectClass& object)
+{
+    DorvXmlAttributes attributes;
+    object.SaveXMLAttributes(attributes);
+    return attributes;
+}
+
+inline QStringList AttributeNames(const DorvXmlAttributes& attributes)
+{
+    QStringList names;
+    for (int i = 0; i < attributes.count(); ++i) {
+        names << attributes.name(i);
+    }
+    return names;
+}
+
+inline QStringList AttributeNames(DorvObjectClass& object)
+{
+    return AttributeNames(AttributesOf(object));
+}
+
+// A data-file document around `body`, as UTF-16 text.
+inline QString XmlDocument(const QString& body)
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\" standalone=\"yes\"?>\r\n") + body;
+}
+
+// The element names of a document in the order they open.
+inline QStringList ElementNames(const QString& xml)
+{
+    QStringList names;
+    qsizetype at = 0;
+    while ((at = xml.indexOf(u'<', at)) >= 0) {
+        ++at;
+        if (xml[at] == u'/' || xml[at] == u'?') {
+            continue;
+        }
+        qsizetype end = at;
+        while (end < xml.size() && xml[end] != u' ' && xml[end] != u'>' && xml[end] != u'/') {
+            ++end;
+        }
+        names << xml.mid(at, end - at);
+    }
+    return names;
+}
