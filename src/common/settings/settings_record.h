@@ -733,8 +733,10 @@ public:
     void SetfastenerLogoSize(double value) { SetScale(sct_FastenerLogoSize, value); }
     void SetlineDiameter(double value) { SetScale(sct_LineDiameter, value); }
 
-    // The whole record, for the snapshot comparisons of the editors.
+    // The whole record. The plain fields may be written directly (editors keep working copies), the
+    // texts through their setters, which cut them and mark the record modified.
     const DorvSystemDataSaveDataType& Getdata() const { return data_; }
+    DorvSystemDataSaveDataType& data() { return data_; }
 
     // --- Owned lists and objects ---
 
