@@ -3,6 +3,7 @@
 #include "common/core/base_model.h"
 #include "common/core/common_data.h"
 #include "common/core/object.h"
+#include "common/settings/settings_classes.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -115,4 +116,5 @@ void RegisterAllClasses()
     }
     registered = true;
     RegisterCoreClasses();
+    RegisterSettingsClasses();
 }

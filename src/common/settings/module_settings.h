@@ -1,0 +1,299 @@
+#pragma once
+
+// The settings section that every module keeps in the settings record (DorvSystemCommonDataClass), with
+// the parts every section has: the module's application settings (mark ordering, main and schedule
+// window placement), five remembered window placements, and the settings of the floating mark list.
+//
+// A section and its application settings create all their children with defaults when they are made,
+// so they always have them; a data file or a snapshot replaces them by the restored ones. Several
+// children of one class (the window placements) are told apart by the order they arrive in.
+
+#include "common/core/common_types.h"
+#include "common/core/object.h"
+#include "common/settings/settings_elements.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class DorvProgressClass;
+class DorvRecordIo;
+class DorvScheduleViewDataClass;
+
+// -------------------- Application settings of a module --------------------
+
+// The order in which a module lists, schedules or prints its marks.
+enum DorvMarkOrder : int32_t
+{
+    mo_AsEntered = 0,
+    mo_Alphabetical = 1,
+    mo_DateAndTime = 2
+};
+
+struct DorvApplicationSettingsSaveDataType
+{
+    int32_t DisplayInOrder = mo_AsEntered;
+    int32_t ScheduleInOrder = mo_AsEntered;
+    int32_t PrintInOrder = mo_AsEntered;
+    bool FullExpandMarks = false;
+
+    void Transfer(DorvRecordIo& io);
+};
+
+// The mark ordering of one module and the placements of its main window (lastScreenPosition) and of its
+// schedule viewer (lastSchedulePosition). Restored placements fill the main window first, then the
+// schedule viewer; later ones are discarded. All four attributes are always written.
+class DorvApplicationSettingsClass : public DorvObjectClass
+{
+public:
+    DorvApplicationSettingsClass(DorvCreateKey key, DorvObjectClass* parent);
+    ~DorvApplicationSettingsClass() override;
+
+    // The orders take the values of DorvMarkOrder; the properties write without change marks.
+    int32_t GetdisplayInOrder() const { return settings_.DisplayInOrder; }
+    void SetdisplayInOrder(int32_t order) { settings_.DisplayInOrder = order; }
+    int32_t GetscheduleInOrder() const { return settings_.ScheduleInOrder; }
+    void SetscheduleInOrder(int32_t order) { settings_.ScheduleInOrder = order; }
+    int32_t GetprintInOrder() const { return settings_.PrintInOrder; }
+    void SetprintInOrder(int32_t order) { settings_.PrintInOrder = order; }
+    bool GetfullExpandMarks() const { return settings_.FullExpandMarks; }
+    void SetfullExpandMarks(bool expand) { settings_.FullExpandMarks = expand; }
+
+    DorvLastScreenPositionClass* GetlastScreenPosition() const { return lastScreenPosition_.get(); }
+    DorvLastScreenPositionClass* GetlastSchedulePosition() const { return lastSchedulePosition_.get(); }
+
+    // Imports the main window placement and the display and print orders from the older INI settings
+    // files "Dorvsys.sys" and "Dorvprogram.sys" in `folder`; a missing file or key gives its default.
+    void LoadFromIniFiles(const QString& folder, DorvProgressClass* progress);
+
+    void SaveObjects(DorvStream& stream) override;
+    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
+    void SaveIt(DorvStream& stream) override;
+    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
+    void SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress) override;
+    void RestoreAttribute(const QString& name, const QString& value) override;
+    void RestoreObject(std::unique_ptr<DorvObjectClass> object) override;
+    // The base part, the four fields directly, then both placements (with their names).
+    void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
+
+private:
+    DorvApplicationSettingsSaveDataType settings_;
+    std::unique_ptr<DorvLastScreenPositionClass> lastScreenPosition_;
+    std::unique_ptr<DorvLastScreenPositionClass> lastSchedulePosition_;
+    int positionCount_ = 0; // placements restored so far; not saved
+};
+
+// The application settings of the front-page module's page (STD form) editor: its placement is the
+// editor's window and its display order the order of the STD forms. A class of its own so that it is
+// restored into its own field.
+class DorvApplicationSettingsSTDClass : public DorvApplicationSettingsClass
+{
+public:
+    using DorvApplicationSettingsClass::DorvApplicationSettingsClass;
+};
+
+// -------------------- Floating mark list --------------------
+
+// The integer settings of the floating mark list, in record order.
+enum DorvFloatingMarkInteger : uint8_t
+{
+    fmi_ListLeft,
+    fmi_ListTop,
+    fmi_ListWidth,
+    fmi_ListHeight,
+    fmi_DependencyType,
+    fmi_ColumnWidth0, // ... to fmi_ColumnWidth0 + 8
+    fmi_Count = fmi_ColumnWidth0 + 9
+};
+
+// The switches of the floating mark list, in record order.
+enum DorvFloatingMarkSwitch : uint8_t
+{
+    fms_ListVisible,
+    fms_ShowSize,
+    fms_ShowDescription,
+    fms_ShowReactions,
+    fms_ShowFrameSets,
+    fms_ShowEngineer,
+    fms_ShowDate,
+    fms_Count
+};
+
+struct DorvFloatingMarkViewerSaveDataType
+{
+    static constexpr int ColumnCount = 9;
+
+    std::array<int32_t, fmi_Count> Integers = DefaultIntegers();
+    std::array<bool, fms_Count> Switches = DefaultSwitches();
+
+    static std::array<int32_t, fmi_Count> DefaultIntegers();
+    static std::array<bool, fms_Count> DefaultSwitches();
+    void Transfer(DorvRecordIo& io);
+};
+
+// The settings of a module's floating mark list: window placement, what column 3 lists (0 the marks the
+// reactions are applied to, 1 the marks the mark depends on), nine column widths and what is shown.
+// Properties read and write the fields without change marks; each attribute is written only when it
+// differs from its default.
+class DorvFloatingMarkViewerClass : public DorvObjectClass
+{
+public:
+    using DorvObjectClass::DorvObjectClass;
+
+    int32_t GetInteger(DorvFloatingMarkInteger field) const { return viewer_.Integers[field]; }
+    void SetInteger(DorvFloatingMarkInteger field, int32_t value) { viewer_.Integers[field] = value; }
+    bool GetSwitch(DorvFloatingMarkSwitch field) const { return viewer_.Switches[field]; }
+    void SetSwitch(DorvFloatingMarkSwitch field, bool value) { viewer_.Switches[field] = value; }
+
+    int32_t GetlistLeft() const { return GetInteger(fmi_ListLeft); }
+    void SetlistLeft(int32_t value) { SetInteger(fmi_ListLeft, value); }
+    int32_t GetlistTop() const { return GetInteger(fmi_ListTop); }
+    void SetlistTop(int32_t value) { SetInteger(fmi_ListTop, value); }
+    int32_t GetlistWidth() const { return GetInteger(fmi_ListWidth); }
+    void SetlistWidth(int32_t value) { SetInteger(fmi_ListWidth, value); }
+    int32_t GetlistHeight() const { return GetInteger(fmi_ListHeight); }
+    void SetlistHeight(int32_t value) { SetInteger(fmi_ListHeight, value); }
+    int32_t GetdependencyType() const { return GetInteger(fmi_DependencyType); }
+    void SetdependencyType(int32_t value) { SetInteger(fmi_DependencyType, value); }
+    // Column 0 to 8; any other column reads 0 and is not written.
+    int32_t GetcolumnWidth(int column) const;
+    void SetcolumnWidth(int column, int32_t width);
+    bool GetlistVisible() const { return GetSwitch(fms_ListVisible); }
+    void SetlistVisible(bool value) { SetSwitch(fms_ListVisible, value); }
+    bool GetshowSize() const { return GetSwitch(fms_ShowSize); }
+    void SetshowSize(bool value) { SetSwitch(fms_ShowSize, value); }
+    bool GetshowDescription() const { return GetSwitch(fms_ShowDescription); }
+    void SetshowDescription(bool value) { SetSwitch(fms_ShowDescription, value); }
+    bool GetshowReactions() const { return GetSwitch(fms_ShowReactions); }
+    void SetshowReactions(bool value) { SetSwitch(fms_ShowReactions, value); }
+    bool GetshowFrameSets() const { return GetSwitch(fms_ShowFrameSets); }
+    void SetshowFrameSets(bool value) { SetSwitch(fms_ShowFrameSets, value); }
+    bool GetshowEngineer() const { return GetSwitch(fms_ShowEngineer); }
+    void SetshowEngineer(bool value) { SetSwitch(fms_ShowEngineer, value); }
+    bool GetshowDate() const { return GetSwitch(fms_ShowDate); }
+    void SetshowDate(bool value) { SetSwitch(fms_ShowDate, value); }
+
+    bool GethasChanged() const override;
+    void SaveIt(DorvStream& stream) override;
+    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
+    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
+    void RestoreAttribute(const QString& name, const QString& value) override;
+    // The base part, then every integer and switch directly.
+    void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
+
+private:
+    DorvFloatingMarkViewerSaveDataType viewer_;
+};
+
+// -------------------- Module settings section --------------------
+
+struct DorvSystemCommonSaveDataType
+{
+    static constexpr int PageTextLength = 5;
+
+    bool Show3DView = false;
+    bool ShowBitmapView = false;
+    QString BeforePageNumber = QStringLiteral("C");
+    QString AfterPageNumber;
+    int32_t StartPageNumber = 1;
+    int32_t CurrentPageNumber = 0;
+    int32_t TotalPageCount = 0;
+
+    void Transfer(DorvRecordIo& io);
+};
+
+// The base of every module's settings section: view switches, page-number texts and print counters,
+// the application settings, five window placements, the floating mark list settings and, in the
+// sections whose modules schedule members, the schedule layout.
+//
+// Restored children go by class: application settings replace applicationSettings; window placements
+// fill, in the order they arrive, viewBitmapPosition, viewMemDetPositionS, viewMemDetPositionD,
+// viewModDetPositionS and viewModDetPositionD (a sixth is discarded); a schedule layout replaces
+// scheduleViewData; floating list settings replace floatingMarkViewer; anything else is discarded.
+// Subclasses take their own children first and pass the others here.
+class DorvSystemCommonDataClass : public DorvObjectClass
+{
+public:
+    // The window placements of a section, in the order they are written and restored.
+    enum PositionIndex
+    {
+        pi_ViewBitmap,
+        pi_ViewMemDetS,
+        pi_ViewMemDetD,
+        pi_ViewModDetS,
+        pi_ViewModDetD,
+        pi_Count
+    };
+
+    DorvSystemCommonDataClass(DorvCreateKey key, DorvObjectClass* parent);
+    ~DorvSystemCommonDataClass() override;
+
+    bool Getshow3DView() const { return section_.Show3DView; }
+    void Setshow3DView(bool show) { section_.Show3DView = show; }
+    bool GetshowBitmapView() const { return section_.ShowBitmapView; }
+    void SetshowBitmapView(bool show) { section_.ShowBitmapView = show; }
+    QString GetbeforePageNumber() const { return section_.BeforePageNumber; }
+    // Keeps the first 5 characters; marks the section modified on a change only.
+    void SetbeforePageNumber(const QString& text);
+    QString GetafterPageNumber() const { return section_.AfterPageNumber; }
+    void SetafterPageNumber(const QString& text);
+    int32_t GetstartPageNumber() const { return section_.StartPageNumber; }
+    void SetstartPageNumber(int32_t page) { section_.StartPageNumber = page; }
+    int32_t GetcurrentPageNumber() const { return section_.CurrentPageNumber; }
+    void SetcurrentPageNumber(int32_t page) { section_.CurrentPageNumber = page; }
+    int32_t GettotalPageCount() const { return section_.TotalPageCount; }
+    void SettotalPageCount(int32_t count) { section_.TotalPageCount = count; }
+
+    // The before-text, the current page number in decimal and the after-text, with nothing between.
+    QString GetpageString() const;
+    // One more page printed: the page number and the page count go up by 1.
+    void UpdatePrintingCounters();
+    // How many of the three hot-key commands the module offers.
+    int GetnumberOfHotKeys() const;
+
+    DorvApplicationSettingsClass* GetapplicationSettings() const { return applicationSettings_.get(); }
+    DorvLastScreenPositionClass* GetPosition(PositionIndex index) const { return positions_[index].get(); }
+    DorvLastScreenPositionClass* GetviewBitmapPosition() const { return GetPosition(pi_ViewBitmap); }
+    DorvLastScreenPositionClass* GetviewMemDetPositionS() const { return GetPosition(pi_ViewMemDetS); }
+    DorvLastScreenPositionClass* GetviewMemDetPositionD() const { return GetPosition(pi_ViewMemDetD); }
+    DorvLastScreenPositionClass* GetviewModDetPositionS() const { return GetPosition(pi_ViewModDetS); }
+    DorvLastScreenPositionClass* GetviewModDetPositionD() const { return GetPosition(pi_ViewModDetD); }
+    DorvFloatingMarkViewerClass* GetfloatingMarkViewer() const { return floatingMarkViewer_.get(); }
+    // nullptr unless the module's section made one.
+    DorvScheduleViewDataClass* GetscheduleViewData() const { return scheduleViewData_.get(); }
+
+    // The hot-key commands the module offers; the base offers none.
+    virtual HotKeySetType GethotKeySet() const { return {}; }
+    // Imports the section from the older INI settings files in `folder`: Show3DView from "Dorvsys.sys",
+    // BeforePageNumber from "Dorvprogram.sys", then the application settings. Missing files and keys
+    // give their defaults; nothing raises. Sections that read more keys extend it and call this.
+    virtual void LoadFromFile(const QString& folder, DorvProgressClass* progress);
+
+    // Starts the placement count again.
+    void CreateLists() override;
+    void SaveObjects(DorvStream& stream) override;
+    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
+    void SaveIt(DorvStream& stream) override;
+    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
+    void SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress) override;
+    void RestoreAttribute(const QString& name, const QString& value) override;
+    void RestoreObject(std::unique_ptr<DorvObjectClass> object) override;
+    // The section's fields (page texts through the setters, the rest directly), then the application
+    // settings, the five placements, the schedule layout (when both have one) and the floating list
+    // settings, each pasted with its name.
+    void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
+
+protected:
+    // For the sections whose modules schedule members: gives the section its schedule layout.
+    void SetscheduleViewData(std::unique_ptr<DorvScheduleViewDataClass> viewData);
+
+private:
+    DorvSystemCommonSaveDataType section_;
+    std::unique_ptr<DorvApplicationSettingsClass> applicationSettings_;
+    std::array<std::unique_ptr<DorvLastScreenPositionClass>, pi_Count> positions_;
+    std::unique_ptr<DorvFloatingMarkViewerClass> floatingMarkViewer_;
+    std::unique_ptr<DorvScheduleViewDataClass> scheduleViewData_;
+    int positionCount_ = 0; // placements restored so far; not saved
+};

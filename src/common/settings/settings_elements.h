@@ -1,0 +1,385 @@
+#pragma once
+
+// The small persistent objects that the settings record, the module settings sections and the view
+// layouts are assembled from: a remembered window placement, a stored font, a stored pen, a keyboard
+// shortcut and the placement of a main-form button.
+//
+// Fonts and pens hold their data as plain fields; conversions to Qt's QFont and QPen are separate
+// operations, so a settings file loads and saves without a GUI.
+//
+// An owner that keeps several fonts (or pens) tells them apart by marker subclasses that add nothing
+// (DorvScheduleFontClass, DorvHorizontalPenClass, ...): a restored child finds its field by its class,
+// which is also its element name in a data file. TakeChildOfClass and TakeChildOfKind below are the
+// one way owners do that.
+
+#include "common/core/common_types.h"
+#include "common/core/object.h"
+#include "common/core/object_list.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <typeinfo>
+
+class DorvRecordIo;
+class QFont;
+class QPen;
+
+// -------------------- Font and pen styles --------------------
+
+// The style bits of a stored font, bit number = ordinal.
+enum TFontStyle : uint8_t
+{
+    fsBold,
+    fsItalic,
+    fsUnderline,
+    fsStrikeOut
+};
+template <>
+struct DorvEnumInfo<TFontStyle>
+{
+    static constexpr auto names = DorvSplitNames<fsStrikeOut + 1>("fsBold fsItalic fsUnderline fsStrikeOut");
+};
+using TFontStyles = DorvSet<TFontStyle, 1>;
+
+// The line style of a stored pen.
+enum TPenStyle : uint8_t
+{
+    psSolid,
+    psDash,
+    psDot,
+    psDashDot,
+    psDashDotDot,
+    psClear,
+    psInsideFrame,
+    psUserStyle,
+    psAlternate
+};
+template <>
+struct DorvEnumInfo<TPenStyle>
+{
+    static constexpr auto names = DorvSplitNames<psAlternate + 1>(
+        "psSolid psDash psDot psDashDot psDashDotDot psClear psInsideFrame psUserStyle psAlternate");
+};
+
+// -------------------- Restoring owned children by class --------------------
+
+// Moves `object` into `field` when it is exactly of class T, freeing what the field held; returns
+// whether it did (`object` is then empty). Exact, because a marker subclass stands for another field:
+// a schedule font must never take the place of a plain font.
+template <class T>
+bool TakeChildOfClass(std::unique_ptr<T>& field, std::unique_ptr<DorvObjectClass>& object)
+{
+    if (!object || typeid(*object) != typeid(T)) {
+        return false;
+    }
+    field.reset(static_cast<T*>(object.release()));
+    return true;
+}
+
+// As TakeChildOfClass, for a field that takes an object of class T or of any subclass of it.
+template <class T>
+bool TakeChildOfKind(std::unique_ptr<T>& field, std::unique_ptr<DorvObjectClass>& object)
+{
+    if (!dynamic_cast<T*>(object.get())) {
+        return false;
+    }
+    field.reset(static_cast<T*>(object.release()));
+    return true;
+}
+
+// -------------------- Window placement --------------------
+
+struct DorvLastScreenPositionSaveDataType
+{
+    bool FormMaximized = false;
+    int32_t FormHeight = 200;
+    int32_t FormWidth = 324;
+    int32_t FormLeft = 400;
+    int32_t FormTop = 220;
+
+    void Transfer(DorvRecordIo& io);
+};
+
+// The remembered placement of one window, in screen pixels. The properties read and write the fields
+// without change marks; all five attributes are always written.
+class DorvLastScreenPositionClass : public DorvObjectClass
+{
+public:
+    using DorvObjectClass::DorvObjectClass;
+
+    bool GetformMaximized() const { return position_.FormMaximized; }
+    void SetformMaximized(bool maximized) { position_.FormMaximized = maximized; }
+    int32_t GetformHeight() const { return position_.FormHeight; }
+    void SetformHeight(int32_t height) { position_.FormHeight = height; }
+    int32_t GetformWidth() const { return position_.FormWidth; }
+    void SetformWidth(int32_t width) { position_.FormWidth = width; }
+    int32_t GetformLeft() const { return position_.FormLeft; }
+    void SetformLeft(int32_t left) { position_.FormLeft = left; }
+    int32_t GetformTop() const { return position_.FormTop; }
+    void SetformTop(int32_t top) { position_.FormTop = top; }
+
+    void SaveIt(DorvStream& stream) override;
+    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
+    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
+    void RestoreAttribute(const QString& name, const QString& value) override;
+    // The base part, then the five fields directly.
+    void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
+
+private:
+    DorvLastScreenPositionSaveDataType position_;
+};
+
+// -------------------- Fonts --------------------
+
+struct DorvFontSaveDataType
+{
+    int32_t Size = 8;
+    TFontStyles Style;
+
+    void Transfer(DorvRecordIo& io);
+};
+
+// A stored font: the object's name is the face name ("Arial" by default), its colour the font colour
+// (black by default). Size, Style and Color are written only when they differ from the defaults.
+class DorvFontClass : public DorvObjectClass
+{
+public:
+    using DorvObjectClass::DorvObjectClass;
+
+    static constexpr int32_t DefaultSize = 8;
+
+    int32_t Getsize() const { return font_.Size; }
+    // Marks the font modified on a change only.
+    void Setsize(int32_t size);
+    TFontStyles Getstyle() const { return font_.Style; }
+    void Setstyle(TFontStyles style);
+
+    // The Style attribute: the names of the style members in bit order, each followed by one blank.
+    static QString StyleText(TFontStyles style);
+    // Splits at blanks and adds each known member name; other parts are ignored.
+    static TFontStyles StyleFromText(const QString& text);
+
+    // Face name, size in points and style into `font`; the colour is Getcolor().
+    void PasteDataTo(QFont& font) const;
+    // Face name, size, colour and style from a platform font, each through its setter.
+    void SetDataFrom(const QFont& font, const QColor& color);
+
+    TColor GetDefaultColor() const override { return 0; }
+    QString GetDefaultName() const override { return QStringLiteral("Arial"); }
+    bool GethasChanged() const override;
+    void SaveIt(DorvStream& stream) override;
+    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
+    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
+    // Size and Style are matched with their exact case; other names go to the base.
+    void RestoreAttribute(const QString& name, const QString& value) override;
+    // The base part (name when asked, colour), then size and style through the target's setters.
+    void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
+
+private:
+    DorvFontSaveDataType font_;
+};
+
+// The schedule font of the settings record.
+class DorvScheduleFontClass : public DorvFontClass
+{
+public:
+    using DorvFontClass::DorvFontClass;
+};
+
+// The span label font of imported frame models.
+class DorvFrameSpanFontClass : public DorvFontClass
+{
+public:
+    using DorvFontClass::DorvFontClass;
+};
+
+// The node label font of imported frame models.
+class DorvFrameNodeFontClass : public DorvFontClass
+{
+public:
+    using DorvFontClass::DorvFontClass;
+};
+
+// -------------------- Pens --------------------
+
+struct DorvPenSaveDataType
+{
+    int32_t Width = 1;
+    TPenStyle Style = psSolid;
+
+    void Transfer(DorvRecordIo& io);
+};
+
+// A stored pen: colour (black by default), width in pixels and line style. Width, Style and Color are
+// written only when they differ from the defaults.
+class DorvPenClass : public DorvObjectClass
+{
+public:
+    using DorvObjectClass::DorvObjectClass;
+
+    static constexpr int32_t DefaultWidth = 1;
+
+    int32_t Getwidth() const { return pen_.Width; }
+    // Marks the pen modified on a change only.
+    void Setwidth(int32_t width);
+    TPenStyle Getstyle() const { return pen_.Style; }
+    void Setstyle(TPenStyle style);
+
+    // Colour, width and style into `pen`.
+    void PasteDataTo(QPen& pen) const;
+
+    TColor GetDefaultColor() const override { return 0; }
+    bool GethasChanged() const override;
+    void SaveIt(DorvStream& stream) override;
+    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
+    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
+    void RestoreAttribute(const QString& name, const QString& value) override;
+    // The base part (which brings the colour), then width and style through the target's setters.
+    void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
+
+private:
+    DorvPenSaveDataType pen_;
+};
+
+// The row lines of a table layout.
+class DorvHorizontalPenClass : public DorvPenClass
+{
+public:
+    using DorvPenClass::DorvPenClass;
+};
+
+// The column lines of a table layout.
+class DorvVerticalPenClass : public DorvPenClass
+{
+public:
+    using DorvPenClass::DorvPenClass;
+};
+
+// The outer frame of a table layout.
+class DorvOutsidePenClass : public DorvPenClass
+{
+public:
+    using DorvPenClass::DorvPenClass;
+};
+
+// The header lines of a table layout.
+class DorvHeaderPenClass : public DorvPenClass
+{
+public:
+    using DorvPenClass::DorvPenClass;
+};
+
+// The construction lines of the bracing settings.
+class DorvConstructionLinePenClass : public DorvPenClass
+{
+public:
+    using DorvPenClass::DorvPenClass;
+};
+
+// The pipes of the bracing settings.
+class DorvPipePenClass : public DorvPenClass
+{
+public:
+    using DorvPenClass::DorvPenClass;
+};
+
+// -------------------- Hot keys --------------------
+
+struct DorvHotKeySaveDataType
+{
+    int32_t Key = 0;
+    bool Shift = false;
+    bool Ctrl = false;
+    bool Alt = false;
+    HotKeyTypeSet KeyType = hkt_Add;
+
+    void Transfer(DorvRecordIo& io);
+};
+
+// One keyboard shortcut of the module input editors: a virtual key code with the modifiers that must be
+// held, and the command it runs. All attributes are always written.
+class DorvHotKeyClass : public DorvObjectClass
+{
+public:
+    using DorvObjectClass::DorvObjectClass;
+
+    // The caption of each command, by HotKeyTypeSet.
+    static QString TypeCaption(HotKeyTypeSet keyType);
+
+    int32_t Getkey() const { return hotKey_.Key; }
+    void Setkey(int32_t key);
+    bool Getshift() const { return hotKey_.Shift; }
+    void Setshift(bool shift);
+    bool Getctrl() const { return hotKey_.Ctrl; }
+    void Setctrl(bool ctrl);
+    bool Getalt() const { return hotKey_.Alt; }
+    void Setalt(bool alt);
+    HotKeyTypeSet GetkeyType() const { return hotKey_.KeyType; }
+    void SetkeyType(HotKeyTypeSet keyType);
+
+    // "SHIFT+", "CTRL+", "ALT+" for the modifiers held, in that order, then the key's character; empty
+    // when no modifier is held.
+    QString GethotKey() const;
+    // The caption of the command.
+    QString GettypeHeader() const { return TypeCaption(hotKey_.KeyType); }
+
+    void SaveIt(DorvStream& stream) override;
+    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
+    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
+    void RestoreAttribute(const QString& name, const QString& value) override;
+    // Key and modifiers through the target's setters; the command identifies the entry and stays.
+    void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
+
+private:
+    DorvHotKeySaveDataType hotKey_;
+};
+
+class DorvHotKeyListClass : public DorvTypedObjectList<DorvHotKeyClass>
+{
+public:
+    using DorvTypedObjectList<DorvHotKeyClass>::DorvTypedObjectList;
+};
+
+// -------------------- Main-form button placement --------------------
+
+struct DorvButtonPositionSaveDataType
+{
+    static constexpr int BTNNameLength = 25;
+
+    QString BTNName;
+    int32_t BTNLeft = 0;
+    int32_t BTNTop = 0;
+
+    void Transfer(DorvRecordIo& io);
+};
+
+// Where one button of the suite's main form was placed, found by the button's control name.
+class DorvButtonPositionClass : public DorvObjectClass
+{
+public:
+    using DorvObjectClass::DorvObjectClass;
+
+    QString GetbtnName() const { return button_.BTNName; }
+    // Keeps the first 25 characters; marks the object modified on a change only.
+    void SetbtnName(const QString& name);
+    int32_t GetbtnLeft() const { return button_.BTNLeft; }
+    void SetbtnLeft(int32_t left) { button_.BTNLeft = left; }
+    int32_t GetbtnTop() const { return button_.BTNTop; }
+    void SetbtnTop(int32_t top) { button_.BTNTop = top; }
+
+    void SaveIt(DorvStream& stream) override;
+    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
+    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
+    void RestoreAttribute(const QString& name, const QString& value) override;
+
+private:
+    DorvButtonPositionSaveDataType button_;
+};
+
+class DorvButtonPositionListClass : public DorvTypedObjectList<DorvButtonPositionClass>
+{
+public:
+    using DorvTypedObjectList<DorvButtonPositionClass>::DorvTypedObjectList;
+};

@@ -1,0 +1,213 @@
+#pragma once
+
+// The column layouts of printed and exported tables (schedules). Widths are fractions of the width of
+// the area the table is drawn in (the page's working area when printed). A layout owns the four pens of
+// its table, told apart by their marker classes. Each owner keeps one layout for the screen and print
+// and one of the CAD subclass for CAD output.
+//
+// The widths' defaults are virtual, so that a layout of a subclass compares with (and writes against)
+// its own defaults; setters bound the widths, values read from a file are taken as they stand.
+
+#include "common/core/object.h"
+#include "common/settings/settings_elements.h"
+
+#include <cstdint>
+#include <memory>
+
+class DorvRecordIo;
+
+// Two widths closer than this are the same.
+constexpr double ViewWidthTolerance = 1e-6;
+
+struct DorvViewSaveDataType
+{
+    double FirstColWidth = 0.1;
+    double SecondColWidth = 0.6;
+    double ThirdColWidth = 0.1;
+    double TotalWidth = 0.9;
+
+    void Transfer(DorvRecordIo& io);
+};
+
+// The column layout and the four table pens of one table.
+class DorvViewDataClass : public DorvObjectClass
+{
+public:
+    // The narrowest column the setters allow.
+    static constexpr double MinimumColWidth = 0.02;
+
+    DorvViewDataClass(DorvCreateKey key, DorvObjectClass* parent);
+    ~DorvViewDataClass() override;
+
+    double GetfirstColWidth() const { return view_.FirstColWidth; }
+    double GetsecondColWidth() const { return view_.SecondColWidth; }
+    double GetthirdColWidth() const { return view_.ThirdColWidth; }
+    double GettotalWidth() const { return view_.TotalWidth; }
+    // Nothing happens within 1e-6 of the stored width; otherwise a width below 0.02 (or not a number)
+    // is stored as 0.02, and the layout is marked modified.
+    void SetfirstColWidth(double width);
+    void SetsecondColWidth(double width);
+    void SetthirdColWidth(double width);
+    // Nothing happens within 1e-6; above 1 (or not a number) stores 1; marks the layout modified.
+    void SettotalWidth(double width);
+
+    DorvHorizontalPenClass* GethorizontalLinePen() const { return horizontalLinePen_.get(); }
+    DorvVerticalPenClass* GetverticalLinePen() const { return verticalLinePen_.get(); }
+    DorvOutsidePenClass* GetoutsideLinePen() const { return outsideLinePen_.get(); }
+    DorvHeaderPenClass* GetheaderLinePen() const { return headerLinePen_.get(); }
+
+    virtual double DefaultFirstColWidth() const { return 0.1; }
+    virtual double DefaultSecondColWidth() const { return 0.6; }
+    virtual double DefaultThirdColWidth() const { return 0.1; }
+    virtual double DefaultTotalWidth() const { return 0.9; }
+
+    void SaveObjects(DorvStream& stream) override;
+    // Any pen changed, or any width more than 1e-6 from its default.
+    bool GethasChanged() const override;
+    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
+    void SaveIt(DorvStream& stream) override;
+    // Each width only when more than 1e-6 from its default.
+    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
+    // Each pen only when it has changed: horizontal, vertical, outside, header.
+    void SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress) override;
+    void RestoreAttribute(const QString& name, const QString& value) override;
+    // A pen of one of the four marker classes replaces the pen of its class; anything else is discarded.
+    void RestoreObject(std::unique_ptr<DorvObjectClass> object) override;
+    // The widths through the target's setters (so bounded), then the four pens.
+    void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
+
+protected:
+    void AfterCreate() override;
+
+private:
+    DorvViewSaveDataType view_;
+    std::unique_ptr<DorvHorizontalPenClass> horizontalLinePen_;
+    std::unique_ptr<DorvVerticalPenClass> verticalLinePen_;
+    std::unique_ptr<DorvOutsidePenClass> outsideLinePen_;
+    std::unique_ptr<DorvHeaderPenClass> headerLinePen_;
+};
+
+// The same layout, kept for CAD output.
+class DorvViewDataCADClass : public DorvViewDataClass
+{
+public:
+    using DorvViewDataClass::DorvViewDataClass;
+};
+
+// The fourth column of a schedule layout: the narrowest width its setter allows and its default.
+constexpr double MinimumFourtColWidth = 0.2;
+constexpr double DefaultFourtColWidthValue = 0.3;
+
+struct DorvScheduleViewSaveDataType
+{
+    bool ShowScheduleNote = false;
+    bool ShowCrossSections = false;
+    bool ShowRevisions = false;
+    bool ShowWeights = true;
+    bool ShowMaterialCost = false;
+    bool ShowTreatmentCost = false;
+    bool ShowEmbodiedEnergy = false;
+    double FourtColWidth = DefaultFourtColWidthValue;
+    double DefaultFourtColWidth = 0; // reserved
+    bool ShowCriticalOnly = false;
+    int32_t MinimumWeightToShow = 1;
+
+    void Transfer(DorvRecordIo& io);
+};
+
+// The layout of a member schedule: five columns (the fifth takes what the others leave), the column
+// switches, and the weight filter. Switches and the weight filter are written only when they differ
+// from their defaults.
+class DorvScheduleViewDataClass : public DorvViewDataClass
+{
+public:
+    using DorvViewDataClass::DorvViewDataClass;
+
+    bool GetshowScheduleNote() const { return schedule_.ShowScheduleNote; }
+    void SetshowScheduleNote(bool show);
+    bool GetshowCrossSections() const { return schedule_.ShowCrossSections; }
+    void SetshowCrossSections(bool show);
+    bool GetshowRevisions() const { return schedule_.ShowRevisions; }
+    void SetshowRevisions(bool show);
+    bool GetshowWeights() const { return schedule_.ShowWeights; }
+    void SetshowWeights(bool show);
+    bool GetshowMaterialCost() const { return schedule_.ShowMaterialCost; }
+    void SetshowMaterialCost(bool show);
+    bool GetshowTreatmentCost() const { return schedule_.ShowTreatmentCost; }
+    void SetshowTreatmentCost(bool show);
+    bool GetshowEmbodiedEnergy() const { return schedule_.ShowEmbodiedEnergy; }
+    void SetshowEmbodiedEnergy(bool show);
+    bool GetshowCriticalOnly() const { return schedule_.ShowCriticalOnly; }
+    void SetshowCriticalOnly(bool show);
+    // A member's weight is shown only when it exceeds this many kilograms.
+    int32_t GetminimumWeightToShow() const { return schedule_.MinimumWeightToShow; }
+    void SetminimumWeightToShow(int32_t kilograms);
+    double GetfourtColWidth() const { return schedule_.FourtColWidth; }
+    // Nothing within 1e-6; below 0.2 (or not a number) stores 0.2; marks the layout modified.
+    void SetfourtColWidth(double width);
+    // 1 less the first four widths; not stored.
+    double GetfifthColWidth() const;
+
+    double DefaultSecondColWidth() const override { return 0.1; }
+    bool GethasChanged() const override;
+    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
+    void SaveIt(DorvStream& stream) override;
+    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
+    void RestoreAttribute(const QString& name, const QString& value) override;
+    // The layout part, then every switch, the fourth width and the weight filter through the setters.
+    void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
+
+private:
+    DorvScheduleViewSaveDataType schedule_;
+};
+
+// The member schedule's layout for CAD output.
+class DorvScheduleViewDataCADClass : public DorvScheduleViewDataClass
+{
+public:
+    using DorvScheduleViewDataClass::DorvScheduleViewDataClass;
+};
+
+struct TavioConnectionScheduleViewSaveDataType
+{
+    bool ShowScheduleNote = false;
+    bool ShowPicture = false;
+    double FourtColWidth = DefaultFourtColWidthValue;
+    double DefaultFourtColWidth = 0; // reserved
+
+    void Transfer(DorvRecordIo& io);
+};
+
+// The layout of the connection schedule of the Tavio product features; kept so that files holding it
+// can be read.
+class TavioConnectionScheduleViewDataClass : public DorvViewDataClass
+{
+public:
+    using DorvViewDataClass::DorvViewDataClass;
+
+    bool GetshowScheduleNote() const { return tavio_.ShowScheduleNote; }
+    void SetshowScheduleNote(bool show);
+    bool GetshowPicture() const { return tavio_.ShowPicture; }
+    void SetshowPicture(bool show);
+    double GetfourtColWidth() const { return tavio_.FourtColWidth; }
+    // Bounded as the member schedule's fourth width.
+    void SetfourtColWidth(double width);
+
+    double DefaultSecondColWidth() const override { return 0.1; }
+    bool GethasChanged() const override;
+    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
+    void SaveIt(DorvStream& stream) override;
+    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
+    void RestoreAttribute(const QString& name, const QString& value) override;
+    void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
+
+private:
+    TavioConnectionScheduleViewSaveDataType tavio_;
+};
+
+// The layout of the fixing schedule of the Tavio product features.
+class TavioFixingScheduleViewDataClass : public TavioConnectionScheduleViewDataClass
+{
+public:
+    using TavioConnectionScheduleViewDataClass::TavioConnectionScheduleViewDataClass;
+};
