@@ -1,0 +1,108 @@
+#pragma once
+
+// The printers the settings collection has seen on this computer, each with the paper sizes its driver
+// offers. These are stored records only: the settings collection builds and refreshes them from the
+// printer object, and the print set-ups look printers and paper names up in them. Nothing here talks to
+// a printing system.
+
+#include "common/core/object.h"
+#include "common/core/object_list.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+class DorvRecordIo;
+
+// The save record of DorvPaperSizeClass.
+struct DorvPaperSizeSaveDataType
+{
+    int32_t PageWidth = 0;  // tenths of a millimetre
+    int32_t PageHeight = 0; // tenths of a millimetre
+
+    void Transfer(DorvRecordIo& io);
+};
+
+// One paper size of a printer; its name is the paper name as the driver reports it.
+class DorvPaperSizeClass : public DorvObjectClass
+{
+public:
+    using DorvObjectClass::DorvObjectClass;
+
+    static int32_t RecordSize();
+
+    int32_t GetpageWidth() const { return data_.PageWidth; }
+    void SetpageWidth(int32_t width) { data_.PageWidth = width; }
+    int32_t GetpageHeight() const { return data_.PageHeight; }
+    void SetpageHeight(int32_t height) { data_.PageHeight = height; }
+
+    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
+    void SaveIt(DorvStream& stream) override;
+    // PageWidth and PageHeight, always.
+    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
+    void RestoreAttribute(const QString& name, const QString& value) override;
+
+private:
+    DorvPaperSizeSaveDataType data_;
+};
+
+class DorvPaperSizeListClass : public DorvTypedObjectList<DorvPaperSizeClass>
+{
+public:
+    using DorvTypedObjectList<DorvPaperSizeClass>::DorvTypedObjectList;
+};
+
+// The save record of DorvPrinterClass.
+struct DorvPrinterSaveDataType
+{
+    // The printer could be opened and its queue read at the last refresh.
+    bool IsConnected = true;
+
+    void Transfer(DorvRecordIo& io);
+};
+
+// One printer; its name is the printer's name as the printer object lists it. The settings collection
+// uses the `selected` flag to mark the printers it still finds while refreshing.
+class DorvPrinterClass : public DorvObjectClass
+{
+public:
+    using DorvObjectClass::DorvObjectClass;
+
+    static int32_t RecordSize();
+
+    bool GetisConnected() const { return data_.IsConnected; }
+    void SetisConnected(bool connected) { data_.IsConnected = connected; }
+
+    int GetnumberOfPaperSizes() const { return paperSizes_->count(); }
+    // 1-based.
+    DorvPaperSizeClass* GetPaperSize(int index) const { return paperSizes_->GetItem(index); }
+    // The first paper size whose name equals `name`, letters a to z compared without regard to case;
+    // nullptr when the printer offers none of that name.
+    DorvPaperSizeClass* GetPaperSizeByName(const QString& name) const;
+    // Appends a paper size of zero dimensions and returns it; no change mark.
+    DorvPaperSizeClass* CreateAndAddPaperSize();
+
+    void CreateLists() override;
+    void SaveObjects(DorvStream& stream) override;
+    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
+    void SaveIt(DorvStream& stream) override;
+    // IsConnected, always.
+    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
+    // One element per paper size, in list order.
+    void SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress) override;
+    void RestoreAttribute(const QString& name, const QString& value) override;
+    // Paper sizes are appended in the order they arrive; anything else is not the printer's and is
+    // freed.
+    void RestoreObject(std::unique_ptr<DorvObjectClass> object) override;
+
+private:
+    DorvPrinterSaveDataType data_;
+    std::unique_ptr<DorvPaperSizeListClass> paperSizes_;
+};
+
+class DorvPrinterListClass : public DorvTypedObjectList<DorvPrinterClass>
+{
+public:
+    using DorvTypedObjectList<DorvPrinterClass>::DorvTypedObjectList;
+};

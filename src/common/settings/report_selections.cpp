@@ -1,0 +1,747 @@
+#include "common/settings/report_selections.h"
+
+#include "common/core/save_record.h"
+#include "common/core/xml_values.h"
+#include "common/core/xml_writer.h"
+#include "common/settings/drawing_plane_view_settings.h"
+#include "common/settings/printer_records.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+ReportTypeSet ReportTypeFromXml(const QString& value)
+{
+    return EnumFromName<ReportTypeSet>(value).value_or(NoValidReportType);
+}
+
+// One node of the default tree. Nodes below the top level belong to the module group of their top-level
+// node, whose caption is their application name.
+struct DefaultTreeNode
+{
+    int level; // 1 to 3
+    const char* caption;
+    ReportTypeSet kind;
+};
+
+constexpr DefaultTreeNode DefaultTree[] = {
+    {1, "ZORUradi", rt_Wind},
+    {2, "Calculation report", rt_WindCalculation},
+    {1, "DORVload", rt_Load},
+    {2, "Calculation report", rt_LoadCalculation},
+    {1, "DORVcomp", rt_Comp},
+    {2, "Member schedule", rt_CompSchedule},
+    {2, "Imported frame summary", rt_CompFrameSummary},
+    {2, "Selected", rt_None},
+    {3, "Calculation summary", rt_CompCalculation},
+    {3, "Critical calculations", rt_CompCriticalCalculation},
+    {3, "All calculations", rt_CompAllCalculation},
+    {2, "Reaction summary", rt_CompReactions},
+    {3, "Reaction summary", rt_CompReactionsF},
+    {3, "Reaction summary unfactored", rt_CompReactionsUF},
+    {3, "Reaction summary combined", rt_CompReactionsFC},
+    {3, "Reaction summary unfactored combined", rt_CompReactionsUFC},
+    {1, "DORVfoot", rt_Foot},
+    {2, "Footing schedule", rt_FootSchedule},
+    {2, "Selected", rt_None},
+    {3, "Calculation summary", rt_FootCalculation},
+    {3, "Critical calculations", rt_FootCriticalCalculation},
+    {3, "All calculations", rt_FootAllCalculation},
+    {1, "DORVbracing", rt_Bracing},
+    {2, "Bracing floor layout", rt_BracingFloorLayout},
+    {2, "Wall panel details", rt_BracingDetails},
+    {2, "Bracing plane layout", rt_BracingPlaneLayout},
+    {2, "Wall stud details", rt_BracingStudDetails},
+    {1, "DORVconnect", rt_Connect},
+    {2, "Calculation report", rt_ConnectCalculation},
+    {1, "DAVAvudov", rt_Brick},
+    {2, "Calculation report", rt_BrickCalculation},
+    {1, "ZEZIdirad", rt_Earth},
+    {2, "Calculation report", rt_EarthCalculation},
+    {1, "DAROdadove", rt_Rorero},
+    {2, "Calculation report", rt_RoreroCalculation},
+    {1, "Report appendix", rt_Appendix},
+    {2, "Appendix list", rt_AppendixList},
+    {2, "Job revision schedule", rt_RevisionsSchedule},
+    {2, "Timber treatment schedule", rt_TimberTreatmentSchedule},
+    {2, "Steel treatment schedule", rt_SteelTreatmentSchedule},
+    {1, "Forms", rt_STD},
+    {2, "Extra forms", rt_STDExtra},
+    {2, "Standard forms", rt_STDStandard},
+    {1, "Report summaries", rt_Report},
+    {2, "Contents", rt_ReportContents},
+};
+constexpr int DefaultTreeDepth = 3;
+
+const QString BracingApplicationName = QStringLiteral("DORVbracing");
+
+} // namespace
+
+bool IsReportKind(ReportTypeSet kind)
+{
+    return static_cast<int>(kind) < DorvEnumCount<ReportTypeSet> && kind != rt_None;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// STD-form selections
+
+void DorvReportSTDSelectionSaveDataType::Transfer(DorvRecordIo& io)
+{
+    io.Enum8(ReportType);
+    io.Enum8(FormReportType);
+    io.Bool(ExtraForm);
+    io.Bool(PrintBefore);
+    io.Bool(PrintToReport);
+    io.Text(STDFormName, STDFormNameLength);
+    io.Bool(Expanded);
+}
+
+int32_t DorvReportSTDSelectionClass::RecordSize()
+{
+    DorvReportSTDSelectionSaveDataType record;
+    return SaveRecordSize([&record](DorvRecordIo& io) { record.Transfer(io); });
+}
+
+void DorvReportSTDSelectionClass::SetSTDFormName(const QString& name)
+{
+    const QString stored = name.left(DorvReportSTDSelectionSaveDataType::STDFormNameLength);
+    if (stored == data_.STDFormName) {
+        return;
+    }
+    data_.STDFormName = stored;
+    SetModified();
+}
+
+bool DorvReportSTDSelectionClass::GethasChanged() const
+{
+    return data_.ReportType != rt_Wind || data_.FormReportType != rt_Wind || Getselected() ||
+           !data_.STDFormName.isEmpty() || data_.ExtraForm || !data_.PrintBefore || !data_.PrintToReport;
+}
+
+void DorvReportSTDSelectionClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
+{
+    DorvObjectClass::RestoreIt(parent, stream);
+    ReadSaveRecord(stream, "DorvReportSTDSelectionClass", [this](DorvRecordIo& io) { data_.Transfer(io); });
+}
+
+void DorvReportSTDSelectionClass::SaveIt(DorvStream& stream)
+{
+    DorvObjectClass::SaveIt(stream);
+    WriteSaveRecord(stream, [this](DorvRecordIo& io) { data_.Transfer(io); });
+}
+
+void DorvReportSTDSelectionClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
+{
+    DorvObjectClass::SaveXMLAttributes(attributes);
+    if (data_.ReportType != rt_Wind) {
+        attributes.setAttribute(QStringLiteral("ReportType"), EnumName(data_.ReportType));
+    }
+    if (data_.FormReportType != rt_Wind) {
+        attributes.setAttribute(QStringLiteral("FormReportType"), EnumName(data_.FormReportType));
+    }
+    if (Getselected()) {
+        attributes.setAttribute(QStringLiteral("Selected"), XmlBooleanText(true));
+    }
+    if (!data_.STDFormName.isEmpty()) {
+        attributes.setAttribute(QStringLiteral("STDFormName"), XmlTextValue(data_.STDFormName));
+    }
+    if (data_.ExtraForm) {
+        attributes.setAttribute(QStringLiteral("ExtraForm"), XmlBooleanText(true));
+    }
+    if (!data_.PrintBefore) {
+        attributes.setAttribute(QStringLiteral("PrintBefore"), XmlBooleanText(false));
+    }
+    if (!data_.PrintToReport) {
+        attributes.setAttribute(QStringLiteral("PrintToReport"), XmlBooleanText(false));
+    }
+}
+
+void DorvReportSTDSelectionClass::RestoreAttribute(const QString& name, const QString& value)
+{
+    if (SameXmlName(name, QLatin1StringView("ReportType"))) {
+        data_.ReportType = ReportTypeFromXml(value);
+    } else if (SameXmlName(name, QLatin1StringView("FormReportType"))) {
+        data_.FormReportType = ReportTypeFromXml(value);
+    } else if (SameXmlName(name, QLatin1StringView("Selected"))) {
+        Setselected(XmlToBoolean(value));
+    } else if (SameXmlName(name, QLatin1StringView("STDFormName"))) {
+        data_.STDFormName = XmlToText(value, DorvReportSTDSelectionSaveDataType::STDFormNameLength);
+    } else if (SameXmlName(name, QLatin1StringView("ExtraForm"))) {
+        data_.ExtraForm = XmlToBoolean(value);
+    } else if (SameXmlName(name, QLatin1StringView("PrintBefore"))) {
+        data_.PrintBefore = XmlToBoolean(value);
+    } else if (SameXmlName(name, QLatin1StringView("PrintToReport"))) {
+        data_.PrintToReport = XmlToBoolean(value);
+    } else {
+        DorvObjectClass::RestoreAttribute(name, value);
+    }
+}
+
+void DorvReportSTDSelectionClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
+{
+    DorvObjectClass::PastePropertiesTo(target, copyName);
+    auto* selection = dynamic_cast<DorvReportSTDSelectionClass*>(&target);
+    if (!selection) {
+        return;
+    }
+    selection->SetSTDFormName(data_.STDFormName);
+    selection->data_.ReportType = data_.ReportType;
+    selection->data_.FormReportType = data_.FormReportType;
+    selection->data_.ExtraForm = data_.ExtraForm;
+    selection->data_.PrintBefore = data_.PrintBefore;
+    selection->data_.PrintToReport = data_.PrintToReport;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// STD-form selection collections
+
+DorvReportSTDSelectionClass* DorvReportSTDSelectionCollectionClass::GetReportSTDSelection(int index) const
+{
+    return selections_->GetItem(index);
+}
+
+DorvReportSTDSelectionClass* DorvReportSTDSelectionCollectionClass::CreateAndAddReportSTDSelection(
+    const QString& formName, ReportTypeSet kind, bool extraForm, ReportTypeSet formKind)
+{
+    auto selection = DorvCreate<DorvReportSTDSelectionClass>(this);
+    selection->SetSTDFormName(formName);
+    selection->SetreportType(kind);
+    selection->SetextraForm(extraForm);
+    selection->SetformReportType(formKind);
+    DorvReportSTDSelectionClass* added = selection.get();
+    selections_->Add(std::move(selection));
+    return added;
+}
+
+void DorvReportSTDSelectionCollectionClass::RemoveReportSTDSelection(DorvReportSTDSelectionClass* selection)
+{
+    selections_->Remove(selection);
+}
+
+void DorvReportSTDSelectionCollectionClass::RemoveAllReportSTDSelection(ReportTypeSet kind)
+{
+    for (int index = selections_->count(); index >= 1; --index) {
+        if (selections_->GetItem(index)->GetreportType() == kind) {
+            selections_->Delete(index);
+        }
+    }
+}
+
+bool DorvReportSTDSelectionCollectionClass::ReportSTDSelectionAlreadyExists(const QString& formName,
+                                                                            ReportTypeSet kind,
+                                                                            bool extraForm) const
+{
+    for (int index = 1; index <= selections_->count(); ++index) {
+        const DorvReportSTDSelectionClass* selection = selections_->GetItem(index);
+        if (selection->GetSTDFormName() == formName && selection->GetreportType() == kind &&
+            selection->GetextraForm() == extraForm) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void DorvReportSTDSelectionCollectionClass::SwapReportSTDSelections(DorvReportSTDSelectionClass* a,
+                                                                    DorvReportSTDSelectionClass* b)
+{
+    const int first = selections_->IndexOf(a);
+    const int second = selections_->IndexOf(b);
+    if (first < 1 || second < 1) {
+        return;
+    }
+    selections_->Exchange(first, second);
+}
+
+void DorvReportSTDSelectionCollectionClass::SelectAllReportSTDSelections(bool state)
+{
+    for (int index = 1; index <= selections_->count(); ++index) {
+        selections_->GetItem(index)->SetprintToReport(state);
+    }
+}
+
+void DorvReportSTDSelectionCollectionClass::SelectReportSTDSelections(ReportTypeSet kind, bool state)
+{
+    for (int index = 1; index <= selections_->count(); ++index) {
+        DorvReportSTDSelectionClass* selection = selections_->GetItem(index);
+        if (selection->GetreportType() == kind) {
+            selection->SetprintToReport(state);
+        }
+    }
+}
+
+int DorvReportSTDSelectionCollectionClass::CountOfKind(
+    ReportTypeSet kind, const std::function<bool(const DorvReportSTDSelectionClass&)>& test) const
+{
+    int count = 0;
+    for (int index = 1; index <= selections_->count(); ++index) {
+        const DorvReportSTDSelectionClass& selection = *selections_->GetItem(index);
+        if (selection.GetreportType() == kind && test(selection)) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+int DorvReportSTDSelectionCollectionClass::GetNumberOfReportSTDSelectionsRT(ReportTypeSet kind) const
+{
+    return CountOfKind(kind, [](const DorvReportSTDSelectionClass&) { return true; });
+}
+
+int DorvReportSTDSelectionCollectionClass::GetNumberOfReportSTDSelectionsRTToPrint(ReportTypeSet kind) const
+{
+    return CountOfKind(kind, [](const DorvReportSTDSelectionClass& s) { return s.GetprintToReport(); });
+}
+
+int DorvReportSTDSelectionCollectionClass::GetNumberOfReportToPrintBefore(ReportTypeSet kind) const
+{
+    return CountOfKind(kind, [](const DorvReportSTDSelectionClass& s) {
+        return s.GetprintToReport() && s.GetprintBefore();
+    });
+}
+
+int DorvReportSTDSelectionCollectionClass::GetNumberOfReportToPrintAfter(ReportTypeSet kind) const
+{
+    return CountOfKind(kind, [](const DorvReportSTDSelectionClass& s) {
+        return s.GetprintToReport() && !s.GetprintBefore();
+    });
+}
+
+void DorvReportSTDSelectionCollectionClass::CreateLists()
+{
+    DorvObjectClass::CreateLists();
+    selections_ = std::make_unique<DorvTypedObjectList<DorvReportSTDSelectionClass>>();
+}
+
+void DorvReportSTDSelectionCollectionClass::SaveObjects(DorvStream& stream)
+{
+    for (DorvObjectClass* selection : *selections_) {
+        selection->SaveIt(stream);
+    }
+    DorvObjectClass::SaveObjects(stream);
+}
+
+bool DorvReportSTDSelectionCollectionClass::GethasChanged() const
+{
+    if (DorvObjectClass::GethasChanged()) {
+        return true;
+    }
+    for (const DorvObjectClass* selection : *selections_) {
+        if (selection->GethasChanged()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void DorvReportSTDSelectionCollectionClass::SaveXMLObjects(DorvXmlDocumentWriter& writer,
+                                                           DorvProgressClass* progress)
+{
+    DorvObjectClass::SaveXMLObjects(writer, progress);
+    for (DorvObjectClass* selection : *selections_) {
+        selection->SaveToXML(writer);
+    }
+}
+
+void DorvReportSTDSelectionCollectionClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
+{
+    if (dynamic_cast<DorvReportSTDSelectionClass*>(object.get())) {
+        selections_->Add(std::move(object));
+    }
+}
+
+void DorvReportSTDSelectionCollectionClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
+{
+    DorvObjectClass::PastePropertiesTo(target, copyName);
+    auto* collection = dynamic_cast<DorvReportSTDSelectionCollectionClass*>(&target);
+    if (!collection || collection == this) {
+        return;
+    }
+    collection->ClearReportSTDSelections();
+    for (int index = 1; index <= selections_->count(); ++index) {
+        const DorvReportSTDSelectionClass& source = *selections_->GetItem(index);
+        DorvReportSTDSelectionClass* copy =
+            collection->CreateAndAddReportSTDSelection(source.GetSTDFormName(), source.GetreportType(),
+                                                       source.GetextraForm(), source.GetformReportType());
+        copy->SetprintBefore(source.GetprintBefore());
+        copy->SetprintToReport(source.GetprintToReport());
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Report select items
+
+void DorvReportSelectItemSaveDataType::Transfer(DorvRecordIo& io)
+{
+    io.Enum8(ReportType);
+    io.Bool(ActiveItem);
+    io.Text(ApplicationName, ApplicationNameLength);
+    io.Int32(BlankPagesBefore);
+    io.Int32(BlankPagesAfter);
+    io.Bool(PrintToReport);
+    io.Bool(Expanded);
+}
+
+DorvReportSelectItemClass::DorvReportSelectItemClass(DorvCreateKey key, DorvObjectClass* parent)
+    : DorvObjectClass(key, parent), STDSelection_(DorvCreate<DorvReportSTDSelectionCollectionClass>(this))
+{}
+
+int32_t DorvReportSelectItemClass::RecordSize()
+{
+    DorvReportSelectItemSaveDataType record;
+    return SaveRecordSize([&record](DorvRecordIo& io) { record.Transfer(io); });
+}
+
+bool DorvReportSelectItemClass::GetactiveItem() const
+{
+    return data_.ActiveItem && IsReportKind(data_.ReportType);
+}
+
+void DorvReportSelectItemClass::SetapplicationName(const QString& name)
+{
+    const QString stored = name.left(DorvReportSelectItemSaveDataType::ApplicationNameLength);
+    if (stored == data_.ApplicationName) {
+        return;
+    }
+    data_.ApplicationName = stored;
+    SetModified();
+}
+
+bool DorvReportSelectItemClass::GethasActiveItem() const
+{
+    for (int index = 1; index <= selectItems_->count(); ++index) {
+        if (selectItems_->GetItem(index)->GetactiveItem()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool DorvReportSelectItemClass::ChildCanMove(int position, int count, bool up) const
+{
+    if (position < 1) {
+        return false;
+    }
+    // The last two top-level nodes (the forms and the report summaries) close every report.
+    const int movable = dynamic_cast<const DorvReportSelectClass*>(this) ? count - 2 : count;
+    return up ? position > 1 && position <= movable : position < movable;
+}
+
+bool DorvReportSelectItemClass::GetcanMoveUp() const
+{
+    if (data_.ReportType == rt_STDStandard || data_.ReportType == rt_STDExtra) {
+        return false;
+    }
+    const auto* owner = GetParent<DorvReportSelectItemClass>();
+    return owner &&
+           owner->ChildCanMove(owner->selectItems_->IndexOf(this), owner->selectItems_->count(), true);
+}
+
+bool DorvReportSelectItemClass::GetcanMoveDown() const
+{
+    if (data_.ReportType == rt_STDStandard || data_.ReportType == rt_STDExtra) {
+        return false;
+    }
+    const auto* owner = GetParent<DorvReportSelectItemClass>();
+    return owner &&
+           owner->ChildCanMove(owner->selectItems_->IndexOf(this), owner->selectItems_->count(), false);
+}
+
+DorvReportSelectItemClass* DorvReportSelectItemClass::CreateAndAddSelectItem(const QString& applicationName,
+                                                                             const QString& caption,
+                                                                             ReportTypeSet kind)
+{
+    auto item = DorvCreate<DorvReportSelectItemClass>(this);
+    item->Setname(caption);
+    item->SetapplicationName(applicationName);
+    item->data_.ReportType = kind;
+    DorvReportSelectItemClass* added = item.get();
+    selectItems_->Add(std::move(item));
+    return added;
+}
+
+DorvReportSelectItemClass* DorvReportSelectItemClass::FindItemByType(ReportTypeSet kind) const
+{
+    for (int index = 1; index <= selectItems_->count(); ++index) {
+        DorvReportSelectItemClass* child = selectItems_->GetItem(index);
+        if (child->data_.ReportType == kind) {
+            return child;
+        }
+        if (DorvReportSelectItemClass* found = child->FindItemByType(kind)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+void DorvReportSelectItemClass::ForEachBelow(
+    const std::function<void(DorvReportSelectItemClass&)>& visit) const
+{
+    for (int index = 1; index <= selectItems_->count(); ++index) {
+        DorvReportSelectItemClass* child = selectItems_->GetItem(index);
+        visit(*child);
+        child->ForEachBelow(visit);
+    }
+}
+
+void DorvReportSelectItemClass::SetActiveItems(ReportTypeSet kind, bool state)
+{
+    ForEachBelow([kind, state](DorvReportSelectItemClass& node) {
+        if (node.data_.ReportType == kind) {
+            node.data_.ActiveItem = state;
+        }
+    });
+}
+
+void DorvReportSelectItemClass::SelectAll(bool state)
+{
+    ForEachBelow([state](DorvReportSelectItemClass& node) { node.Setselected(state); });
+}
+
+void DorvReportSelectItemClass::SelectAllItemsSelections(bool state)
+{
+    for (int index = 1; index <= selectItems_->count(); ++index) {
+        DorvReportSelectItemClass* child = selectItems_->GetItem(index);
+        child->data_.PrintToReport = state;
+        child->STDSelection_->SelectAllReportSTDSelections(state);
+    }
+}
+
+void DorvReportSelectItemClass::MoveSelectItem(bool up)
+{
+    if (auto* owner = GetParent<DorvReportSelectItemClass>()) {
+        owner->MoveItem(this, up);
+    }
+}
+
+void DorvReportSelectItemClass::MoveItem(DorvReportSelectItemClass* item, bool up)
+{
+    const int position = selectItems_->IndexOf(item);
+    if (position < 1) {
+        return;
+    }
+    const int neighbour = up ? position - 1 : position + 1;
+    if (neighbour < 1 || neighbour > selectItems_->count()) {
+        return;
+    }
+    selectItems_->Exchange(position, neighbour);
+}
+
+void DorvReportSelectItemClass::CreateLists()
+{
+    DorvObjectClass::CreateLists();
+    selectItems_ = std::make_unique<DorvTypedObjectList<DorvReportSelectItemClass>>();
+}
+
+void DorvReportSelectItemClass::SaveObjects(DorvStream& stream)
+{
+    for (DorvObjectClass* item : *selectItems_) {
+        item->SaveIt(stream);
+    }
+    STDSelection_->SaveIt(stream);
+    DorvObjectClass::SaveObjects(stream);
+}
+
+void DorvReportSelectItemClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
+{
+    DorvObjectClass::RestoreIt(parent, stream);
+    ReadSaveRecord(stream, "DorvReportSelectItemClass", [this](DorvRecordIo& io) { data_.Transfer(io); });
+}
+
+void DorvReportSelectItemClass::SaveIt(DorvStream& stream)
+{
+    DorvObjectClass::SaveIt(stream);
+    WriteSaveRecord(stream, [this](DorvRecordIo& io) { data_.Transfer(io); });
+}
+
+void DorvReportSelectItemClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
+{
+    DorvObjectClass::SaveXMLAttributes(attributes);
+    attributes.setAttribute(QStringLiteral("ReportType"), EnumName(data_.ReportType));
+    attributes.setAttribute(QStringLiteral("Selected"), XmlBooleanText(Getselected()));
+    attributes.setAttribute(QStringLiteral("ApplicationName"), XmlTextValue(data_.ApplicationName));
+    attributes.setAttribute(QStringLiteral("BlankPagesBefore"), XmlIntegerText(data_.BlankPagesBefore));
+    attributes.setAttribute(QStringLiteral("BlankPagesAfter"), XmlIntegerText(data_.BlankPagesAfter));
+    if (!data_.PrintToReport) {
+        attributes.setAttribute(QStringLiteral("PrintToReport"), XmlBooleanText(false));
+    }
+}
+
+void DorvReportSelectItemClass::SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress)
+{
+    DorvObjectClass::SaveXMLObjects(writer, progress);
+    for (DorvObjectClass* item : *selectItems_) {
+        item->SaveToXML(writer);
+    }
+    STDSelection_->SaveToXML(writer);
+}
+
+void DorvReportSelectItemClass::RestoreAttribute(const QString& name, const QString& value)
+{
+    if (SameXmlName(name, QLatin1StringView("ReportType"))) {
+        data_.ReportType = ReportTypeFromXml(value);
+    } else if (SameXmlName(name, QLatin1StringView("Selected"))) {
+        Setselected(XmlToBoolean(value));
+    } else if (SameXmlName(name, QLatin1StringView("ApplicationName"))) {
+        data_.ApplicationName = XmlToText(value, DorvReportSelectItemSaveDataType::ApplicationNameLength);
+    } else if (SameXmlName(name, QLatin1StringView("BlankPagesBefore"))) {
+        data_.BlankPagesBefore = XmlToInteger(value);
+    } else if (SameXmlName(name, QLatin1StringView("BlankPagesAfter"))) {
+        data_.BlankPagesAfter = XmlToInteger(value);
+    } else if (SameXmlName(name, QLatin1StringView("PrintToReport"))) {
+        data_.PrintToReport = XmlToBoolean(value);
+    } else {
+        DorvObjectClass::RestoreAttribute(name, value);
+    }
+}
+
+void DorvReportSelectItemClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
+{
+    if (dynamic_cast<DorvReportSelectItemClass*>(object.get())) {
+        selectItems_->Add(std::move(object));
+        return;
+    }
+    if (dynamic_cast<DorvReportSTDSelectionCollectionClass*>(object.get())) {
+        STDSelection_.reset(static_cast<DorvReportSTDSelectionCollectionClass*>(object.release()));
+    }
+}
+
+void DorvReportSelectItemClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
+{
+    DorvObjectClass::PastePropertiesTo(target, copyName);
+    auto* item = dynamic_cast<DorvReportSelectItemClass*>(&target);
+    if (!item || item == this) {
+        return;
+    }
+    item->data_.ReportType = data_.ReportType;
+    item->data_.ActiveItem = GetactiveItem();
+    item->SetapplicationName(data_.ApplicationName);
+    item->data_.BlankPagesBefore = data_.BlankPagesBefore;
+    item->data_.BlankPagesAfter = data_.BlankPagesAfter;
+    item->data_.PrintToReport = data_.PrintToReport;
+    STDSelection_->PastePropertiesTo(*item->STDSelection_, copyName);
+    const int shared = std::min(selectItems_->count(), item->selectItems_->count());
+    for (int index = 1; index <= shared; ++index) {
+        selectItems_->GetItem(index)->PastePropertiesTo(*item->selectItems_->GetItem(index), copyName);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The root
+
+void DorvReportSelectClass::CreateLists()
+{
+    DorvReportSelectItemClass::CreateLists();
+    reportItems_ = std::make_unique<DorvTypedObjectList<DorvReportSelectItemClass>>(false);
+    reportSummaryItems_ = std::make_unique<DorvTypedObjectList<DorvReportSelectItemClass>>(false);
+}
+
+void DorvReportSelectClass::ClearFlatLists()
+{
+    reportItems_->Clear();
+    reportSummaryItems_->Clear();
+}
+
+void DorvReportSelectClass::SetDefaults()
+{
+    // The flat lists point into the tree that is about to be freed.
+    ClearFlatLists();
+    ClearSelectItems();
+    std::array<DorvReportSelectItemClass*, DefaultTreeDepth> lastAtLevel{};
+    QString group;
+    for (const DefaultTreeNode& node : DefaultTree) {
+        const QString caption = QString::fromLatin1(node.caption);
+        DorvReportSelectItemClass* owner = node.level == 1 ? this : lastAtLevel[node.level - 2];
+        if (node.level == 1) {
+            group = caption;
+        }
+        lastAtLevel[node.level - 1] =
+            owner->CreateAndAddSelectItem(node.level == 1 ? QString() : group, caption, node.kind);
+    }
+}
+
+void DorvReportSelectClass::AddReportItem(DorvReportSelectItemClass* item)
+{
+    // A reaction-summary variant that is itself active and ticked is reached twice, through its group
+    // and on its own; listed twice it would print twice.
+    if (!reportItems_->Contains(item)) {
+        reportItems_->AddLink(item);
+    }
+}
+
+void DorvReportSelectClass::CollectReportItems(const DorvReportSelectItemClass& node)
+{
+    for (int index = 1; index <= node.GetnumberOfSelectItems(); ++index) {
+        DorvReportSelectItemClass* child = node.GetSelectItem(index);
+        if (child->GetactiveItem() && child->Getselected()) {
+            AddReportItem(child);
+            // The reaction-summary variants print as part of their group, whatever their own flags.
+            if (child->GetreportType() == rt_CompReactions) {
+                for (int variant = 1; variant <= child->GetnumberOfSelectItems(); ++variant) {
+                    AddReportItem(child->GetSelectItem(variant));
+                }
+            }
+        }
+        reportSummaryItems_->AddLink(child);
+        CollectReportItems(*child);
+    }
+}
+
+void DorvReportSelectClass::UpdateReportItemList()
+{
+    ClearFlatLists();
+    CollectReportItems(*this);
+}
+
+bool DorvReportSelectClass::ReportItemSelected(ReportTypeSet kind) const
+{
+    for (int index = 1; index <= reportItems_->count(); ++index) {
+        if (reportItems_->GetItem(index)->GetreportType() == kind) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void DorvReportSelectClass::AddMissingBracingItem(ReportTypeSet kind, const QString& caption)
+{
+    if (FindItemByType(kind)) {
+        return;
+    }
+    if (DorvReportSelectItemClass* bracing = FindItemByType(rt_Bracing)) {
+        bracing->CreateAndAddSelectItem(BracingApplicationName, caption, kind);
+    }
+}
+
+void DorvReportSelectClass::UpdateModelVersion47()
+{
+    AddMissingBracingItem(rt_BracingPlaneLayout, QStringLiteral("Bracing plane layout"));
+}
+
+void DorvReportSelectClass::UpdateModelVersion48()
+{
+    AddMissingBracingItem(rt_BracingStudDetails, QStringLiteral("Bracing stud details"));
+}
+
+void DorvReportSelectClass::FixUp()
+{
+    DorvReportSelectItemClass::FixUp();
+    if (SameXmlName(Getname(), LayoutMarker)) {
+        return;
+    }
+    Setname(LayoutMarker);
+    SetDefaults();
+}
+
+// ---------------------------------------------------------------------------------------------------
+
+void RegisterViewAndReportSettingsClasses()
+{
+    DorvObjectClass::RegisterClass<DorvDrawingPlaneSystemDataClass>();
+    DorvObjectClass::RegisterClass<DorvPaperSizeClass>();
+    DorvObjectClass::RegisterClass<DorvPrinterClass>();
+    DorvObjectClass::RegisterClass<DorvReportSTDSelectionClass>();
+    DorvObjectClass::RegisterClass<DorvReportSTDSelectionCollectionClass>();
+    DorvObjectClass::RegisterClass<DorvReportSelectItemClass>();
+    DorvObjectClass::RegisterClass<DorvReportSelectClass>();
+}
