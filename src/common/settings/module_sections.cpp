@@ -103,7 +103,51 @@ constexpr std::array<const char*, 71> materialAttributeOrder{
     "SPConcreteColor", "MSFConcreteColor", "TFBConcreteColor", "UDOConcreteColor",};
 // clang-format on
 
+using Comp = DorvCompSystemDataSaveDataType;
+using Bracing = DorvBracingSystemDataSaveDataType;
+using Foot = DorvFootSystemDataSaveDataType;
+
+constexpr std::array<DorvFieldSpec<Comp>, 1> compFields{{
+    {"DeflectionDiagramScale", nullptr, dfr_File, dcr_Copy, DorvField<&Comp::DeflectionDiagramScale>()},
+}};
+
+constexpr std::array<DorvFieldSpec<Bracing>, 6> bracingFields{{
+    {"ShowSolidWall3D", nullptr, dfr_File, dcr_Copy, DorvField<&Bracing::ShowSolidWall3D>()},
+    {"ShowOutsideWall3D", nullptr, dfr_File, dcr_Copy, DorvField<&Bracing::ShowOutsideWall3D>()},
+    {"ShowInsideWall3D", nullptr, dfr_File, dcr_Copy, DorvField<&Bracing::ShowInsideWall3D>()},
+    {"ShowDrawingPlane3D", nullptr, dfr_File, dcr_Copy, DorvField<&Bracing::ShowDrawingPlane3D>()},
+    {"ShowNode3D", nullptr, dfr_File, dcr_Copy, DorvField<&Bracing::ShowNode3D>()},
+    {"ShowNodeNumber3D", nullptr, dfr_File, dcr_Copy, DorvField<&Bracing::ShowNodeNumber3D>()},
+}};
+
+constexpr std::array<DorvFieldSpec<Foot>, 2> footFields{{
+    {"SafetyFactorGravity", nullptr, dfr_File, dcr_Copy, DorvField<&Foot::SafetyFactorGravity>()},
+    {"SafetyFactorUpLift", nullptr, dfr_File, dcr_Copy, DorvField<&Foot::SafetyFactorUpLift>()},
+}};
+
 } // namespace
+
+std::span<const DorvFieldSpec<Comp>> DorvCompSystemDataSaveDataType::Fields()
+{
+    return compFields;
+}
+
+std::span<const DorvFieldSpec<Bracing>> DorvBracingSystemDataSaveDataType::Fields()
+{
+    return bracingFields;
+}
+
+std::span<const DorvFieldSpec<Foot>> DorvFootSystemDataSaveDataType::Fields()
+{
+    return footFields;
+}
+
+void DorvCompSystemDataClass::ResetScale(ScaleType kind)
+{
+    if (kind == sct_DeflectionRatio) {
+        data().DeflectionDiagramScale = Comp::DefaultDeflectionDiagramScale;
+    }
+}
 
 std::span<const DorvFieldSpec<M>> DorvMaterialSystemDataSaveDataType::Fields()
 {

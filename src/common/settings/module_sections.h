@@ -6,7 +6,10 @@
 // read, copied with the record and kept in its snapshots.
 
 #include "common/core/common_types.h"
+#include "common/core/dorv_stream.h"
 #include "common/core/object.h"
+#include "common/core/save_record.h"
+#include "common/settings/module_settings.h"
 #include "common/settings/record_fields.h"
 
 #include <QString>
@@ -134,4 +137,159 @@ private:
     }
 
     M data_;
+};
+
+// -------------------- Module sections --------------------
+
+// A module section with a record of its own after the base section's: `Record` lists its fields
+// (Fields()) and names the class for a snapshot of the wrong size (ClassName). Its attributes are
+// written always, after the base section's.
+template <class Record>
+class DorvRecordSectionClass : public DorvSystemCommonDataClass
+{
+public:
+    using DorvSystemCommonDataClass::DorvSystemCommonDataClass;
+
+    Record& data() { return data_; }
+    const Record& data() const { return data_; }
+
+    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override
+    {
+        DorvSystemCommonDataClass::RestoreIt(parent, stream);
+        ReadSaveRecord(stream, Record::ClassName,
+                       [this](DorvRecordIo& io) { TransferFields(Record::Fields(), data_, io); });
+    }
+    void SaveIt(DorvStream& stream) override
+    {
+        DorvSystemCommonDataClass::SaveIt(stream);
+        WriteSaveRecord(stream, [this](DorvRecordIo& io) { TransferFields(Record::Fields(), data_, io); });
+    }
+    void SaveXMLAttributes(DorvXmlAttributes& attributes) override
+    {
+        DorvSystemCommonDataClass::SaveXMLAttributes(attributes);
+        SaveFieldAttributes(Record::Fields(), data_, attributes);
+    }
+    void RestoreAttribute(const QString& name, const QString& value) override
+    {
+        if (!RestoreFieldAttribute(Record::Fields(), data_, name, value)) {
+            DorvSystemCommonDataClass::RestoreAttribute(name, value);
+        }
+    }
+    void PastePropertiesTo(DorvObjectClass& target, bool copyName) override
+    {
+        DorvSystemCommonDataClass::PastePropertiesTo(target, copyName);
+        if (auto* section = dynamic_cast<DorvRecordSectionClass*>(&target)) {
+            CopyFields(Record::Fields(), data_, section->data_);
+        }
+    }
+
+private:
+    Record data_;
+};
+
+// The member-design section.
+struct DorvCompSystemDataSaveDataType
+{
+    static constexpr const char* ClassName = "DorvCompSystemDataClass";
+    static constexpr int32_t DefaultDeflectionDiagramScale = 10;
+
+    // Multiplier of the deflection diagrams; the scale frame steps it by 5 without a bound.
+    int32_t DeflectionDiagramScale = DefaultDeflectionDiagramScale;
+
+    static std::span<const DorvFieldSpec<DorvCompSystemDataSaveDataType>> Fields();
+};
+
+class DorvCompSystemDataClass : public DorvRecordSectionClass<DorvCompSystemDataSaveDataType>
+{
+public:
+    using DorvRecordSectionClass::DorvRecordSectionClass;
+
+    HotKeySetType GethotKeySet() const override { return HotKeySetType::All(); }
+    // The deflection ratio goes back to its default; the other scales are the settings record's.
+    void ResetScale(ScaleType kind);
+};
+
+// The bracing section: what the 3D view of the plan shows.
+struct DorvBracingSystemDataSaveDataType
+{
+    static constexpr const char* ClassName = "DorvBracingSystemDataClass";
+
+    bool ShowSolidWall3D = true;
+    bool ShowOutsideWall3D = true;
+    bool ShowInsideWall3D = true;
+    bool ShowDrawingPlane3D = true;
+    bool ShowNode3D = true;
+    bool ShowNodeNumber3D = true;
+
+    static std::span<const DorvFieldSpec<DorvBracingSystemDataSaveDataType>> Fields();
+};
+
+class DorvBracingSystemDataClass : public DorvRecordSectionClass<DorvBracingSystemDataSaveDataType>
+{
+public:
+    using DorvRecordSectionClass::DorvRecordSectionClass;
+
+    HotKeySetType GethotKeySet() const override { return HotKeySetType::All(); }
+};
+
+// The footing section: the factors of safety of the footing checks.
+struct DorvFootSystemDataSaveDataType
+{
+    static constexpr const char* ClassName = "DorvFootSystemDataClass";
+
+    double SafetyFactorGravity = 1.0; // gravity (bearing) and sliding
+    double SafetyFactorUpLift = 1.4;
+
+    static std::span<const DorvFieldSpec<DorvFootSystemDataSaveDataType>> Fields();
+};
+
+class DorvFootSystemDataClass : public DorvRecordSectionClass<DorvFootSystemDataSaveDataType>
+{
+public:
+    using DorvRecordSectionClass::DorvRecordSectionClass;
+
+    HotKeySetType GethotKeySet() const override { return HotKeySetType::All(); }
+};
+
+// The sections whose modules keep nothing beyond the base section. All offer the three hot-key
+// commands except drafting, which offers none.
+class DorvDraftSystemDataClass : public DorvSystemCommonDataClass
+{
+public:
+    using DorvSystemCommonDataClass::DorvSystemCommonDataClass;
+};
+
+class DorvConnectSystemDataClass : public DorvSystemCommonDataClass
+{
+public:
+    using DorvSystemCommonDataClass::DorvSystemCommonDataClass;
+    HotKeySetType GethotKeySet() const override { return HotKeySetType::All(); }
+};
+
+class DorvFrontSystemDataClass : public DorvSystemCommonDataClass
+{
+public:
+    using DorvSystemCommonDataClass::DorvSystemCommonDataClass;
+    HotKeySetType GethotKeySet() const override { return HotKeySetType::All(); }
+};
+
+class DorvLoadSystemDataClass : public DorvSystemCommonDataClass
+{
+public:
+    using DorvSystemCommonDataClass::DorvSystemCommonDataClass;
+    HotKeySetType GethotKeySet() const override { return HotKeySetType::All(); }
+};
+
+class ZoruRadiSystemDataClass : public DorvSystemCommonDataClass
+{
+public:
+    using DorvSystemCommonDataClass::DorvSystemCommonDataClass;
+    HotKeySetType GethotKeySet() const override { return HotKeySetType::All(); }
+};
+
+class DaroDadoveSystemDataClass : public DorvSystemCommonDataClass
+{
+public:
+    using DorvSystemCommonDataClass::DorvSystemCommonDataClass;
+    HotKeySetType GethotKeySet() const override { return HotKeySetType::All(); }
 };

@@ -5,6 +5,9 @@
 #include "common/core/xml_writer.h"
 #include "common/settings/company_data.h"
 #include "common/settings/module_sections.h"
+#include "common/settings/report_selections.h"
+#include "common/settings/schedule_settings.h"
+#include "common/settings/settings_elements.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -341,15 +344,54 @@ struct OwnedSpec
 void NoInit(DorvObjectClass& /*object*/)
 {}
 
+// The title fonts a new record starts with; the other fonts keep the font defaults.
+template <int Size, TFontStyle... Styles>
+void TitleFont(DorvObjectClass& object)
+{
+    auto& font = static_cast<DorvFontClass&>(object);
+    font.Setsize(Size);
+    font.Setstyle(TFontStyles{Styles...});
+}
+
+template <class T>
+OwnedSpec Owned(DorvSystemDataObject role, void (*init)(DorvObjectClass&) = &NoInit)
+{
+    return {role, &DorvClassOf<T>, init};
+}
+
 const std::vector<OwnedSpec>& OwnedSpecs()
 {
     static const std::vector<OwnedSpec> specs = [] {
-        std::vector<OwnedSpec> list;
-        list.push_back({sdo_companyData, &DorvClassOf<DorvCompanyDataClass>, &NoInit});
+        std::vector<OwnedSpec> list{
+            Owned<DorvFontClass>(sdo_systemFont),
+            Owned<DorvFontClass>(sdo_systemCADFont),
+            Owned<DorvFontClass>(sdo_summaryTitleFont, &TitleFont<12, fsBold, fsUnderline>),
+            Owned<DorvFontClass>(sdo_appTitleFont, &TitleFont<10, fsBold>),
+            Owned<DorvFontClass>(sdo_reportTitleFont, &TitleFont<9, fsBold>),
+            Owned<DorvFontClass>(sdo_itemTitleFont),
+            Owned<DorvFontClass>(sdo_hintFont),
+            Owned<DorvScheduleFontClass>(sdo_scheduleFont),
+            Owned<DorvCompanyDataClass>(sdo_companyData),
+        };
         for (const auto& rounding : roundingDefaults) {
-            list.push_back({rounding.role, &DorvClassOf<DorvRoundingClass>, &NoInit});
+            list.push_back(Owned<DorvRoundingClass>(rounding.role));
         }
-        list.push_back({sdo_materialSystemData, &DorvClassOf<DorvMaterialSystemDataClass>, &NoInit});
+        const OwnedSpec sections[] = {
+            Owned<DaroDadoveSystemDataClass>(sdo_roreroSystemData),
+            Owned<DorvBracingSystemDataClass>(sdo_bracingSystemData),
+            Owned<DorvConnectSystemDataClass>(sdo_connectSystemData),
+            Owned<DorvDraftSystemDataClass>(sdo_draftSystemData),
+            Owned<DorvFootSystemDataClass>(sdo_footSystemData),
+            Owned<DorvFrontSystemDataClass>(sdo_frontSystemData),
+            Owned<DorvLoadSystemDataClass>(sdo_loadSystemData),
+            Owned<ZoruRadiSystemDataClass>(sdo_windSystemData),
+            Owned<DorvReportSelectClass>(sdo_reportSelect),
+            Owned<DorvCompSystemDataClass>(sdo_compSystemData),
+            Owned<DorvRevisionSystemDataClass>(sdo_revisionSystemData),
+            Owned<DorvTreatmentSystemDataClass>(sdo_treatmentSystemData),
+            Owned<DorvMaterialSystemDataClass>(sdo_materialSystemData),
+        };
+        list.insert(list.end(), std::begin(sections), std::end(sections));
         return list;
     }();
     return specs;
@@ -438,9 +480,15 @@ DorvSystemDataClass::DorvSystemDataClass(DorvCreateKey key, DorvObjectClass* par
     const double today = DateTimeFromQDateTime(QDate::currentDate());
     data_.PrintDateTime = today;
     data_.AutomaticUpdateDate = today;
+    // Objects are given their starting values before they join the record, so that a new record is not
+    // marked modified.
     for (const auto& spec : OwnedSpecs()) {
-        owned_[spec.role] = spec.type().create(this);
-        spec.init(*owned_[spec.role]);
+        std::unique_ptr<DorvObjectClass> object = spec.type().create(nullptr);
+        spec.init(*object);
+        object->ReSetModified();
+        object->SetjustModified(false);
+        object->Setparent(this);
+        owned_[spec.role] = std::move(object);
     }
     for (const auto& rounding : roundingDefaults) {
         GetRounding(rounding.role)->SetRounding(rounding.digits1, rounding.digits2, rounding.roundUpTo);
@@ -575,7 +623,7 @@ void DorvSystemDataClass::CreateLists()
     DorvObjectClass::CreateLists();
     fileDataList_ = std::make_unique<DorvFileDataListClass>();
     projectTypeList_ = std::make_unique<ProjectTypeListClass>();
-    hotKeyList_ = std::make_unique<DorvObjectListClass>();
+    hotKeyList_ = std::make_unique<DorvHotKeyListClass>();
     fontsRestored_ = 0;
     roundingsRestored_ = 0;
 }
@@ -596,11 +644,14 @@ void DorvSystemDataClass::StoreSaveData()
     }
 }
 
+std::array<const DorvObjectListClass*, 3> DorvSystemDataClass::OwnedLists() const
+{
+    return {fileDataList_.get(), projectTypeList_.get(), hotKeyList_.get()};
+}
+
 void DorvSystemDataClass::SaveObjects(DorvStream& stream)
 {
-    for (const DorvObjectListClass* list :
-         {static_cast<DorvObjectListClass*>(fileDataList_.get()),
-          static_cast<DorvObjectListClass*>(projectTypeList_.get()), hotKeyList_.get()}) {
+    for (const DorvObjectListClass* list : OwnedLists()) {
         for (DorvObjectClass* item : *list) {
             item->SaveIt(stream);
         }
@@ -634,9 +685,7 @@ void DorvSystemDataClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
 void DorvSystemDataClass::SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress)
 {
     DorvObjectClass::SaveXMLObjects(writer, progress);
-    for (const DorvObjectListClass* list :
-         {static_cast<DorvObjectListClass*>(fileDataList_.get()),
-          static_cast<DorvObjectListClass*>(projectTypeList_.get()), hotKeyList_.get()}) {
+    for (const DorvObjectListClass* list : OwnedLists()) {
         for (DorvObjectClass* item : *list) {
             item->SaveToXML(writer);
         }
@@ -667,6 +716,15 @@ void DorvSystemDataClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
         fileDataList_->Add(std::move(object));
     } else if (dynamic_cast<ProjectTypeClass*>(object.get())) {
         projectTypeList_->Add(std::move(object));
+    } else if (dynamic_cast<DorvHotKeyClass*>(object.get())) {
+        hotKeyList_->Add(std::move(object));
+    } else if (dynamic_cast<DorvScheduleFontClass*>(object.get())) {
+        ReplaceOwned(sdo_scheduleFont, std::move(object));
+    } else if (dynamic_cast<DorvFontClass*>(object.get())) {
+        // An eighth plain font has no role and is freed.
+        if (fontsRestored_ < static_cast<int>(fontRestoreOrder.size())) {
+            ReplaceOwned(fontRestoreOrder[static_cast<size_t>(fontsRestored_++)], std::move(object));
+        }
     } else if (dynamic_cast<DorvRoundingClass*>(object.get())) {
         // An eleventh rounding has no role and is freed.
         if (roundingsRestored_ < static_cast<int>(roundingDefaults.size())) {
@@ -690,6 +748,29 @@ void DorvSystemDataClass::FixUp()
     if (const auto* users = dynamic_cast<const DorvSettingsUserLookup*>(Getparent())) {
         user_ = users->FindSettingsUser(data_.UserName);
     }
+    UpdateHotKeys();
+}
+
+void DorvSystemDataClass::UpdateHotKeys()
+{
+    for (const HotKeyTypeSet kind : {hkt_Add, hkt_Copy, hkt_Delete}) {
+        if (FindHotKey(kind)) {
+            continue;
+        }
+        auto hotKey = DorvCreate<DorvHotKeyClass>(this);
+        hotKey->SetkeyType(kind);
+        hotKeyList_->Add(std::move(hotKey));
+    }
+}
+
+DorvHotKeyClass* DorvSystemDataClass::FindHotKey(HotKeyTypeSet kind) const
+{
+    for (int i = 1; i <= hotKeyList_->count(); ++i) {
+        if (hotKeyList_->GetItem(i)->GetkeyType() == kind) {
+            return hotKeyList_->GetItem(i);
+        }
+    }
+    return nullptr;
 }
 
 void DorvSystemDataClass::PasteListsTo(DorvSystemDataClass& target) const
@@ -705,6 +786,12 @@ void DorvSystemDataClass::PasteListsTo(DorvSystemDataClass& target) const
         auto copy = DorvCreate<ProjectTypeClass>(&target);
         projectType->PastePropertiesTo(*copy, true);
         target.projectTypeList_->Add(std::move(copy));
+    }
+    target.hotKeyList_->Clear();
+    target.UpdateHotKeys();
+    const int count = std::min(hotKeyList_->count(), target.hotKeyList_->count());
+    for (int i = 1; i <= count; ++i) {
+        hotKeyList_->GetItem(i)->PastePropertiesTo(*target.hotKeyList_->GetItem(i), true);
     }
 }
 
@@ -739,6 +826,15 @@ void RegisterSettingsRecordClasses()
     DorvObjectClass::RegisterClass<DorvClientDataClass>();
     DorvObjectClass::RegisterClass<DorvCompanyDataClass>();
     DorvObjectClass::RegisterClass<DorvMaterialSystemDataClass>();
+    DorvObjectClass::RegisterClass<DaroDadoveSystemDataClass>();
+    DorvObjectClass::RegisterClass<DorvBracingSystemDataClass>();
+    DorvObjectClass::RegisterClass<DorvConnectSystemDataClass>();
+    DorvObjectClass::RegisterClass<DorvDraftSystemDataClass>();
+    DorvObjectClass::RegisterClass<DorvFootSystemDataClass>();
+    DorvObjectClass::RegisterClass<DorvFrontSystemDataClass>();
+    DorvObjectClass::RegisterClass<DorvLoadSystemDataClass>();
+    DorvObjectClass::RegisterClass<ZoruRadiSystemDataClass>();
+    DorvObjectClass::RegisterClass<DorvCompSystemDataClass>();
     DorvObjectClass::RegisterClass<DorvRoundingClass>();
     DorvObjectClass::RegisterClass<DorvFileDataClass>();
     DorvObjectClass::RegisterClass<DorvSystemDataClass>();

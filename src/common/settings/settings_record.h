@@ -24,6 +24,8 @@
 #include <span>
 
 class DorvCompanyDataClass;
+class DorvHotKeyClass;
+class DorvHotKeyListClass;
 class DorvMaterialSystemDataClass;
 class QObject;
 
@@ -742,7 +744,11 @@ public:
 
     DorvFileDataListClass& GetfileDataList() const { return *fileDataList_; }
     ProjectTypeListClass& GetprojectTypeList() const { return *projectTypeList_; }
-    DorvObjectListClass& GethotKeyList() const { return *hotKeyList_; }
+    DorvHotKeyListClass& GethotKeyList() const { return *hotKeyList_; }
+    // Makes sure the list holds a hot key of each kind, adding the missing ones (no key) in kind order.
+    void UpdateHotKeys();
+    // The first hot key of the kind; nullptr when there is none.
+    DorvHotKeyClass* FindHotKey(HotKeyTypeSet kind) const;
     // The object of a role; nullptr only for a role whose class this build does not hold.
     DorvObjectClass* GetOwned(DorvSystemDataObject role) const { return owned_[role].get(); }
     DorvRoundingClass* GetRounding(DorvSystemDataObject role) const;
@@ -781,11 +787,13 @@ private:
     void SetText(QString R::*field, const QString& value);
     void ReplaceOwned(DorvSystemDataObject role, std::unique_ptr<DorvObjectClass> object);
     void PasteListsTo(DorvSystemDataClass& target) const;
+    // The recent files, the project types and the hot keys, in the order they are written.
+    std::array<const DorvObjectListClass*, 3> OwnedLists() const;
 
     DorvSystemDataSaveDataType data_;
     std::unique_ptr<DorvFileDataListClass> fileDataList_;
     std::unique_ptr<ProjectTypeListClass> projectTypeList_;
-    std::unique_ptr<DorvObjectListClass> hotKeyList_;
+    std::unique_ptr<DorvHotKeyListClass> hotKeyList_;
     std::array<std::unique_ptr<DorvObjectClass>, sdo_Count> owned_;
     // Plain fonts and roundings restored since the lists were created: they fill their roles in order.
     int fontsRestored_ = 0;

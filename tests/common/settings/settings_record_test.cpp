@@ -3,6 +3,7 @@
 #include "common/core/dorv_exception.h"
 #include "common/settings/company_data.h"
 #include "common/settings/module_sections.h"
+#include "common/settings/settings_elements.h"
 #include "common/settings/settings_record.h"
 #include "settings_test_helpers.h"
 
@@ -188,6 +189,8 @@ TEST(SettingsRecord, SnapshotRestoresEveryFieldAndOwnedObject)
 {
     const auto record = FilledRecord(true);
     FillOwnedObjects(*record);
+    record->FixUp(); // gives it its three hot keys, as the restored copy's fix-up does
+    record->FindHotKey(hkt_Copy)->Setkey(67);
     const auto restored = RestoreSnapshot<DorvSystemDataClass>(*record);
     ASSERT_TRUE(restored);
     EXPECT_EQ(SnapshotBytes(*restored), SnapshotBytes(*record));
@@ -198,6 +201,8 @@ TEST(SettingsRecord, SnapshotRestoresEveryFieldAndOwnedObject)
     EXPECT_EQ(restored->GetcompanyData()->GetuserInitials(), QStringLiteral("JS"));
     EXPECT_EQ(restored->GetRounding(sdo_volumeRound)->GetroundUpTo(), 100);
     EXPECT_EQ(restored->GetfileDataList().count(), 2);
+    EXPECT_EQ(restored->GethotKeyList().count(), 3);
+    EXPECT_EQ(restored->FindHotKey(hkt_Copy)->Getkey(), 67);
 }
 
 TEST(SettingsRecord, SnapshotOfAnotherRecordSizeIsRejected)
