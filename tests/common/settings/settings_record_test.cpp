@@ -524,3 +524,133 @@ TEST(SettingsRecord, CopyTakesTheSettingsAndLeavesTheTargetsOwnState)
 }
 
 } // namespace
+
+namespace {
+
+// -------------------- Fonts, hot keys and sections inside the record --------------------
+
+TEST(SettingsRecordFonts, NewRecordTitleFonts)
+{
+    const auto record = NewRecord();
+    const struct
+    {
+        DorvSystemDataObject role;
+        int size;
+        TFontStyles style;
+    } cases[] = {
+        {sdo_systemFont, 8, {}},
+        {sdo_summaryTitleFont, 12, {fsBold, fsUnderline}},
+        {sdo_appTitleFont, 10, {fsBold}},
+        {sdo_reportTitleFont, 9, {fsBold}},
+        {sdo_hintFont, 8, {}},
+    };
+    for (const auto& c : cases) {
+        const auto* font = dynamic_cast<DorvFontClass*>(record->GetOwned(c.role));
+        ASSERT_TRUE(font) << c.role;
+        EXPECT_EQ(font->Getsize(), c.size) << c.role;
+        EXPECT_EQ(font->Getstyle(), c.style) << c.role;
+    }
+    EXPECT_TRUE(dynamic_cast<DorvScheduleFontClass*>(record->GetOwned(sdo_scheduleFont)));
+    EXPECT_FALSE(record->Getmodified());
+}
+
+// Plain fonts fill, in the order they arrive, systemFont, summaryTitleFont, appTitleFont,
+// reportTitleFont, itemTitleFont, hintFont and systemCADFont; the schedule font goes by its class.
+TEST(SettingsRecordFonts, RestoredFontsFillTheirRolesByPosition)
+{
+    const DorvSystemDataObject plainOrder[] = {sdo_systemFont,      sdo_summaryTitleFont, sdo_appTitleFont,
+                                               sdo_reportTitleFont, sdo_itemTitleFont,    sdo_hintFont,
+                                               sdo_systemCADFont};
+    QString nine;
+    for (int size = 11; size <= 19; ++size) {
+        nine += QStringLiteral("<DorvFontClass Size=\"%1\"/>").arg(size);
+    }
+    const auto record = ReadDocument<DorvSystemDataClass>(
+        ElementDocument(QStringLiteral("DorvSystemDataClass"), QStringLiteral("PrintColor=\"0\""), nine));
+    ASSERT_TRUE(record);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(static_cast<DorvFontClass*>(record->GetOwned(plainOrder[i]))->Getsize(), 11 + i);
+    }
+    EXPECT_EQ(static_cast<DorvFontClass*>(record->GetOwned(sdo_scheduleFont))->Getsize(), 8);
+
+    const auto scheduleFirst = ReadDocument<DorvSystemDataClass>(
+        ElementDocument(QStringLiteral("DorvSystemDataClass"), QStringLiteral("PrintColor=\"0\""),
+                        QStringLiteral("<DorvScheduleFontClass Size=\"7\"/><DorvFontClass Size=\"14\"/>")));
+    ASSERT_TRUE(scheduleFirst);
+    EXPECT_EQ(static_cast<DorvFontClass*>(scheduleFirst->GetOwned(sdo_scheduleFont))->Getsize(), 7);
+    EXPECT_EQ(static_cast<DorvFontClass*>(scheduleFirst->GetOwned(sdo_systemFont))->Getsize(), 14);
+    EXPECT_EQ(static_cast<DorvFontClass*>(scheduleFirst->GetOwned(sdo_summaryTitleFont))->Getsize(), 12);
+}
+
+TEST(SettingsRecordHotKeys, FixUpAndCopyLeaveExactlyOneHotKeyOfEachKind)
+{
+    const auto record = ReadDocument<DorvSystemDataClass>(
+        ElementDocument(QStringLiteral("DorvSystemDataClass"), QStringLiteral("PrintColor=\"0\""),
+                        QStringLiteral("<DorvHotKeyClass Key=\"68\" Ctrl=\"-1\" KeyType=\"hkt_Delete\"/>")));
+    ASSERT_TRUE(record);
+    record->FixUp();
+    ASSERT_EQ(record->GethotKeyList().count(), 3);
+    // The one read stays first; the missing kinds follow in kind order.
+    EXPECT_EQ(record->GethotKeyList().GetItem(1)->GetkeyType(), hkt_Delete);
+    EXPECT_EQ(record->GethotKeyList().GetItem(2)->GetkeyType(), hkt_Add);
+    EXPECT_EQ(record->GethotKeyList().GetItem(3)->GetkeyType(), hkt_Copy);
+
+    // The copy makes the three kinds afresh and pastes the source's keys position by position.
+    const auto target = NewRecord();
+    record->PastePropertiesTo(*target, true);
+    ASSERT_EQ(target->GethotKeyList().count(), 3);
+    EXPECT_EQ(target->GethotKeyList().GetItem(1)->GetkeyType(), hkt_Add);
+    EXPECT_EQ(target->GethotKeyList().GetItem(1)->Getkey(), 68);
+    EXPECT_TRUE(target->GethotKeyList().GetItem(1)->Getctrl());
+    EXPECT_EQ(target->GethotKeyList().GetItem(1)->Getparent(), target.get());
+}
+
+TEST(SettingsRecordSections, SectionsAreWrittenInTheirOrderAndReplacedWhenRead)
+{
+    const auto record = NewRecord();
+    auto* foot = static_cast<DorvFootSystemDataClass*>(record->GetOwned(sdo_footSystemData));
+    foot->data().SafetyFactorUpLift = 2.5;
+    foot->SetbeforePageNumber(QStringLiteral("F"));
+    static_cast<DorvBracingSystemDataClass*>(record->GetOwned(sdo_bracingSystemData))->data().ShowNode3D =
+        false;
+    static_cast<DorvCompSystemDataClass*>(record->GetOwned(sdo_compSystemData))
+        ->data()
+        .DeflectionDiagramScale = 25;
+
+    const QByteArray written = WriteDocument(*record);
+    const QString text = DocumentText(written);
+    const char* elementOrder[] = {"<DorvFileDataClass",           "<DorvFontClass",
+                                  "<DorvScheduleFontClass",       "<DorvRoundingClass",
+                                  "<DorvFootSystemDataClass",     "<ZoruRadiSystemDataClass",
+                                  "<DorvLoadSystemDataClass",     "<DaroDadoveSystemDataClass",
+                                  "<DorvConnectSystemDataClass",  "<DorvDraftSystemDataClass",
+                                  "<DorvFrontSystemDataClass",    "<DorvBracingSystemDataClass",
+                                  "<DorvReportSelectClass",       "<DorvCompSystemDataClass",
+                                  "<DorvRevisionSystemDataClass", "<DorvTreatmentSystemDataClass",
+                                  "<DorvMaterialSystemDataClass"};
+    qsizetype last = -1;
+    for (const char* element : elementOrder) {
+        const qsizetype at = text.indexOf(QString::fromLatin1(element));
+        if (at < 0 && QLatin1String(element) == QLatin1String("<DorvFileDataClass")) {
+            continue; // no recent jobs in a new record
+        }
+        ASSERT_GT(at, last) << element;
+        last = at;
+    }
+
+    const auto read = ReadDocument<DorvSystemDataClass>(written);
+    ASSERT_TRUE(read);
+    const auto* readFoot = static_cast<DorvFootSystemDataClass*>(read->GetOwned(sdo_footSystemData));
+    EXPECT_EQ(readFoot->data().SafetyFactorUpLift, 2.5);
+    EXPECT_EQ(readFoot->GetbeforePageNumber(), QStringLiteral("F"));
+    EXPECT_EQ(readFoot->Getparent(), read.get());
+    EXPECT_FALSE(
+        static_cast<DorvBracingSystemDataClass*>(read->GetOwned(sdo_bracingSystemData))->data().ShowNode3D);
+    EXPECT_EQ(static_cast<DorvCompSystemDataClass*>(read->GetOwned(sdo_compSystemData))
+                  ->data()
+                  .DeflectionDiagramScale,
+              25);
+    EXPECT_EQ(DocumentText(WriteDocument(*read)), text);
+}
+
+} // namespace
