@@ -1,0 +1,141 @@
+#include "common/settings/company_data.h"
+
+#include "common/core/dorv_stream.h"
+#include "common/core/save_record.h"
+
+#include <array>
+
+namespace {
+
+using Client = DorvClientDataSaveDataType;
+using Company = DorvCompanyDataSaveDataType;
+
+// Contacts write every attribute of their own level, empty ones included.
+constexpr std::array<DorvFieldSpec<Client>, 13> clientFields{{
+    {"Address", nullptr, dfr_File, dcr_Copy, DorvField<&Client::Address, 60>()},
+    {"Address2", nullptr, dfr_File, dcr_Copy, DorvField<&Client::Address2, 60>()},
+    {"Suburb", nullptr, dfr_File, dcr_Copy, DorvField<&Client::Suburb, 40>()},
+    {"State", nullptr, dfr_File, dcr_Copy, DorvField<&Client::State, 8>()},
+    {"PostCode", nullptr, dfr_File, dcr_Copy, DorvField<&Client::PostCode, 8>()},
+    {"AddressMap", nullptr, dfr_File, dcr_Copy, DorvField<&Client::AddressMap, 16>()},
+    {"Phone", nullptr, dfr_File, dcr_Copy, DorvField<&Client::Phone, 16>()},
+    {"Fax", nullptr, dfr_File, dcr_Copy, DorvField<&Client::Fax, 16>()},
+    {"Mobile", nullptr, dfr_File, dcr_Copy, DorvField<&Client::Mobile, 16>()},
+    {"EmailAddress", nullptr, dfr_File, dcr_Copy, DorvField<&Client::EmailAddress, 128>()},
+    {"CompanyName", nullptr, dfr_File, dcr_Copy, DorvField<&Client::CompanyName, 128>()},
+    {"CompanyNumber", nullptr, dfr_File, dcr_Copy, DorvField<&Client::CompanyNumber, 25>()},
+    {"Import", nullptr, dfr_RunTime, dcr_Keep, DorvField<&Client::Import>()},
+}};
+
+constexpr std::array<DorvFieldSpec<Company>, 3> companyFields{{
+    {"UserName", nullptr, dfr_File, dcr_Copy, DorvField<&Company::UserName, 80>()},
+    {"UserInitials", nullptr, dfr_File, dcr_Copy, DorvField<&Company::UserInitials, 4>()},
+    {"UserEmailAddress", nullptr, dfr_File, dcr_Copy, DorvField<&Company::UserEmailAddress, 128>()},
+}};
+
+template <class Record>
+void SetTextField(DorvObjectClass& owner, Record& record, QString Record::*field, int width,
+                  const QString& text)
+{
+    if (record.*field == text) {
+        return;
+    }
+    record.*field = text.left(width);
+    owner.SetModified();
+}
+
+} // namespace
+
+std::span<const DorvFieldSpec<Client>> DorvClientDataSaveDataType::Fields()
+{
+    return clientFields;
+}
+
+std::span<const DorvFieldSpec<Company>> DorvCompanyDataSaveDataType::Fields()
+{
+    return companyFields;
+}
+
+// -------------------- DorvClientDataClass --------------------
+
+void DorvClientDataClass::SetText(QString Client::*field, int width, const QString& text)
+{
+    SetTextField(*this, data_, field, width, text);
+}
+
+void DorvClientDataClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
+{
+    DorvObjectClass::RestoreIt(parent, stream);
+    ReadSaveRecord(stream, "DorvClientDataClass",
+                   [this](DorvRecordIo& io) { TransferFields(Client::Fields(), data_, io); });
+}
+
+void DorvClientDataClass::SaveIt(DorvStream& stream)
+{
+    DorvObjectClass::SaveIt(stream);
+    WriteSaveRecord(stream, [this](DorvRecordIo& io) { TransferFields(Client::Fields(), data_, io); });
+}
+
+void DorvClientDataClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
+{
+    DorvObjectClass::SaveXMLAttributes(attributes);
+    SaveFieldAttributes(Client::Fields(), data_, attributes);
+}
+
+void DorvClientDataClass::RestoreAttribute(const QString& name, const QString& value)
+{
+    if (!RestoreFieldAttribute(Client::Fields(), data_, name, value)) {
+        DorvObjectClass::RestoreAttribute(name, value);
+    }
+}
+
+void DorvClientDataClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
+{
+    DorvObjectClass::PastePropertiesTo(target, copyName);
+    auto* contact = dynamic_cast<DorvClientDataClass*>(&target);
+    if (contact && CopyFields(Client::Fields(), data_, contact->data_)) {
+        contact->SetModified();
+    }
+}
+
+// -------------------- DorvCompanyDataClass --------------------
+
+void DorvCompanyDataClass::SetText(QString Company::*field, int width, const QString& text)
+{
+    SetTextField(*this, company_, field, width, text);
+}
+
+void DorvCompanyDataClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
+{
+    DorvClientDataClass::RestoreIt(parent, stream);
+    ReadSaveRecord(stream, "DorvCompanyDataClass",
+                   [this](DorvRecordIo& io) { TransferFields(Company::Fields(), company_, io); });
+}
+
+void DorvCompanyDataClass::SaveIt(DorvStream& stream)
+{
+    DorvClientDataClass::SaveIt(stream);
+    WriteSaveRecord(stream, [this](DorvRecordIo& io) { TransferFields(Company::Fields(), company_, io); });
+}
+
+void DorvCompanyDataClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
+{
+    DorvClientDataClass::SaveXMLAttributes(attributes);
+    SaveFieldAttributes(Company::Fields(), company_, attributes);
+}
+
+void DorvCompanyDataClass::RestoreAttribute(const QString& name, const QString& value)
+{
+    if (!RestoreFieldAttribute(Company::Fields(), company_, name, value)) {
+        DorvClientDataClass::RestoreAttribute(name, value);
+    }
+}
+
+void DorvCompanyDataClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
+{
+    DorvClientDataClass::PastePropertiesTo(target, copyName);
+    auto* company = dynamic_cast<DorvCompanyDataClass*>(&target);
+    if (company && CopyFields(Company::Fields(), company_, company->company_)) {
+        company->SetModified();
+    }
+}

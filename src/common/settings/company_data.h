@@ -1,0 +1,121 @@
+#pragma once
+
+// Contact records: DorvClientDataClass, the address and firm of a contact, and DorvCompanyDataClass,
+// the company of a settings record with its current user's name, initials and e-mail address.
+
+#include "common/core/object.h"
+#include "common/settings/record_fields.h"
+
+#include <QString>
+
+#include <span>
+
+struct DorvClientDataSaveDataType
+{
+    QString Address;
+    QString Address2;
+    QString Suburb;
+    QString State;
+    QString PostCode;
+    QString AddressMap;
+    QString Phone;
+    QString Fax;
+    QString Mobile;
+    QString EmailAddress;
+    QString CompanyName;
+    QString CompanyNumber;
+    bool Import = false; // in memory and snapshots only
+
+    static std::span<const DorvFieldSpec<DorvClientDataSaveDataType>> Fields();
+};
+
+class DorvClientDataClass : public DorvObjectClass
+{
+public:
+    using DorvObjectClass::DorvObjectClass;
+
+    QString Getaddress() const { return data_.Address; }
+    QString Getaddress2() const { return data_.Address2; }
+    QString Getsuburb() const { return data_.Suburb; }
+    QString Getstate() const { return data_.State; }
+    QString GetpostCode() const { return data_.PostCode; }
+    QString GetaddressMap() const { return data_.AddressMap; }
+    QString Getphone() const { return data_.Phone; }
+    QString Getfax() const { return data_.Fax; }
+    QString Getmobile() const { return data_.Mobile; }
+    QString GetemailAddress() const { return data_.EmailAddress; }
+    QString GetcompanyName() const { return data_.CompanyName; }
+    QString GetcompanyNumber() const { return data_.CompanyNumber; }
+    bool Getimport() const { return data_.Import; }
+
+    // Each stores the text cut to its width and marks the contact modified, only on an exact change.
+    void Setaddress(const QString& text) { SetText(&DorvClientDataSaveDataType::Address, 60, text); }
+    void Setaddress2(const QString& text) { SetText(&DorvClientDataSaveDataType::Address2, 60, text); }
+    void Setsuburb(const QString& text) { SetText(&DorvClientDataSaveDataType::Suburb, 40, text); }
+    void Setstate(const QString& text) { SetText(&DorvClientDataSaveDataType::State, 8, text); }
+    void SetpostCode(const QString& text) { SetText(&DorvClientDataSaveDataType::PostCode, 8, text); }
+    void SetaddressMap(const QString& text) { SetText(&DorvClientDataSaveDataType::AddressMap, 16, text); }
+    void Setphone(const QString& text) { SetText(&DorvClientDataSaveDataType::Phone, 16, text); }
+    void Setfax(const QString& text) { SetText(&DorvClientDataSaveDataType::Fax, 16, text); }
+    void Setmobile(const QString& text) { SetText(&DorvClientDataSaveDataType::Mobile, 16, text); }
+    void SetemailAddress(const QString& text)
+    {
+        SetText(&DorvClientDataSaveDataType::EmailAddress, 128, text);
+    }
+    void SetcompanyName(const QString& text) { SetText(&DorvClientDataSaveDataType::CompanyName, 128, text); }
+    void SetcompanyNumber(const QString& text)
+    {
+        SetText(&DorvClientDataSaveDataType::CompanyNumber, 25, text);
+    }
+    void Setimport(bool import) { data_.Import = import; }
+
+    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
+    void SaveIt(DorvStream& stream) override;
+    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
+    void RestoreAttribute(const QString& name, const QString& value) override;
+    void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
+
+private:
+    void SetText(QString DorvClientDataSaveDataType::*field, int width, const QString& text);
+
+    DorvClientDataSaveDataType data_;
+};
+
+struct DorvCompanyDataSaveDataType
+{
+    QString UserName;
+    QString UserInitials;
+    QString UserEmailAddress;
+
+    static std::span<const DorvFieldSpec<DorvCompanyDataSaveDataType>> Fields();
+};
+
+class DorvCompanyDataClass : public DorvClientDataClass
+{
+public:
+    using DorvClientDataClass::DorvClientDataClass;
+
+    QString GetuserName() const { return company_.UserName; }
+    QString GetuserInitials() const { return company_.UserInitials; }
+    QString GetuserEmailAddress() const { return company_.UserEmailAddress; }
+    void SetuserName(const QString& text) { SetText(&DorvCompanyDataSaveDataType::UserName, 80, text); }
+    void SetuserInitials(const QString& text)
+    {
+        SetText(&DorvCompanyDataSaveDataType::UserInitials, 4, text);
+    }
+    void SetuserEmailAddress(const QString& text)
+    {
+        SetText(&DorvCompanyDataSaveDataType::UserEmailAddress, 128, text);
+    }
+
+    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
+    void SaveIt(DorvStream& stream) override;
+    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
+    void RestoreAttribute(const QString& name, const QString& value) override;
+    void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
+
+private:
+    void SetText(QString DorvCompanyDataSaveDataType::*field, int width, const QString& text);
+
+    DorvCompanyDataSaveDataType company_;
+};

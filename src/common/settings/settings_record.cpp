@@ -1,0 +1,842 @@
+#include "common/settings/settings_record.h"
+
+#include "common/core/dorv_stream.h"
+#include "common/core/save_record.h"
+#include "common/core/xml_writer.h"
+#include "common/settings/company_data.h"
+#include "common/settings/module_sections.h"
+#include "common/settings/report_selections.h"
+#include "common/settings/schedule_settings.h"
+#include "common/settings/settings_elements.h"
+
+#include <QCoreApplication>
+#include <QDate>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using R = DorvSystemDataSaveDataType;
+
+bool AllowableStressDiffers(const R& record)
+{
+    return std::abs(record.AllowableStress - 1.0) > 1e-6;
+}
+
+bool MaterialCodeIsNotDefault(const R& record)
+{
+    return record.MaterialCodeType != mct_Australia;
+}
+
+// clang-format off
+constexpr std::array<DorvFieldSpec<R>, 203> systemDataFields{{
+    {"PrintBorderAroundSched", nullptr, dfr_File, dcr_Copy, DorvField<&R::PrintBorderAroundSched>()},
+    {"ShowIntroductionScreen", nullptr, dfr_File, dcr_Copy, DorvField<&R::ShowIntroductionScreen>()},
+    {"LineStyleName", nullptr, dfr_File, dcr_Copy, DorvField<&R::LineStyleName, 100>()},
+    {"LastFileCount", nullptr, dfr_File, dcr_Special, DorvField<&R::LastFileCount>()},
+    {"SelectedPDFPrinterName", nullptr, dfr_File, dcr_Copy, DorvField<&R::SelectedPDFPrinterName, 128>()},
+    {"SelectedPrinterName", nullptr, dfr_File, dcr_Special, DorvField<&R::SelectedPrinterName, 128>()},
+    {"SubHeading", nullptr, dfr_File, dcr_Copy, DorvField<&R::SubHeading, 80>()},
+    {"PractNumber", nullptr, dfr_File, dcr_Copy, DorvField<&R::PractNumber, 20>()},
+    {"CompanyBMP", nullptr, dfr_File, dcr_Copy, DorvField<&R::CompanyBMP, 255>()},
+    {"MainFormBMP", nullptr, dfr_File, dcr_Copy, DorvField<&R::MainFormBMP, 255>()},
+    {"DataBaseSystemPath1", nullptr, dfr_File, dcr_Special, DorvField<&R::DataBaseSystemPath1, 255>()},
+    {"DataBaseSystemPath2", nullptr, dfr_File, dcr_Special, DorvField<&R::DataBaseSystemPath2, 255>()},
+    {"NSISPath", nullptr, dfr_File, dcr_Copy, DorvField<&R::NSISPath, 255>()},
+    {"PastFileName", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::PastFileName, 255>()},
+    {"PastDataPath", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::PastDataPath, 255>()},
+    {"LastCADDataPath", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::LastCADDataPath, 255>()},
+    {"LastPDFFilePath", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::LastPDFFilePath, 255>()},
+    {"LastCADFile", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::LastCADFile, 255>()},
+    {"BeforePageNumber", nullptr, dfr_File, dcr_Copy, DorvField<&R::BeforePageNumber, 5>()},
+    {"AfterPageNumber", nullptr, dfr_File, dcr_Copy, DorvField<&R::AfterPageNumber, 5>()},
+    {"PrintSTDFormAsBorder", nullptr, dfr_File, dcr_Copy, DorvField<&R::PrintSTDFormAsBorder>()},
+    {"ResetPageNumber", nullptr, dfr_File, dcr_Copy, DorvField<&R::ResetPageNumber>()},
+    {"PrintDuplex", nullptr, dfr_File, dcr_Copy, DorvField<&R::PrintDuplex>()},
+    {"PrintAlternateMargins", nullptr, dfr_File, dcr_Copy, DorvField<&R::PrintAlternateMargins>()},
+    {"PrintDate", "ShowDateOnPrintOuts", dfr_File, dcr_Copy, DorvField<&R::PrintDate>()},
+    {"PrintColor", nullptr, dfr_File, dcr_Copy, DorvField<&R::PrintColor>()},
+    {"PrintTime", "ShowTimeOnPrintOuts", dfr_File, dcr_Copy, DorvField<&R::PrintTime>()},
+    {"PrintUserName", nullptr, dfr_File, dcr_Copy, DorvField<&R::PrintUserName>()},
+    {"PrintUserEmailAddress", nullptr, dfr_File, dcr_Copy, DorvField<&R::PrintUserEmailAddress>()},
+    {"PrintRegistrationNumber", nullptr, dfr_File, dcr_Copy, DorvField<&R::PrintRegistrationNumber>()},
+    {"PrintRoundBorders", "RoundBorders", dfr_File, dcr_Copy, DorvField<&R::PrintRoundBorders>()},
+    {"PrintPageNumbers", "PageNumbers", dfr_File, dcr_Copy, DorvField<&R::PrintPageNumbers>()},
+    {"PrintWarningMessages", nullptr, dfr_File, dcr_Copy, DorvField<&R::PrintWarningMessages>()},
+    {"PrintToFit", nullptr, dfr_File, dcr_Copy, DorvField<&R::PrintToFit>()},
+    {"MinimumFontSize", nullptr, dfr_File, dcr_Copy, DorvField<&R::MinimumFontSize>()},
+    {"ShowRammedEarthEquation", nullptr, dfr_File, dcr_Copy, DorvField<&R::ShowRammedEarthEquation>()},
+    {"DoSpellCheck", nullptr, dfr_File, dcr_Copy, DorvField<&R::DoSpellCheck>()},
+    {"DoAutomaticUpdate", nullptr, dfr_File, dcr_Copy, DorvField<&R::DoAutomaticUpdate>()},
+    {"SaveMarkNameInUC", nullptr, dfr_File, dcr_Copy, DorvField<&R::SaveMarkNameInUC>()},
+    {"LeftMargin", nullptr, dfr_File, dcr_Copy, DorvField<&R::LeftMargin>()},
+    {"RightMargin", nullptr, dfr_File, dcr_Copy, DorvField<&R::RightMargin>()},
+    {"TopMargin", nullptr, dfr_File, dcr_Copy, DorvField<&R::TopMargin>()},
+    {"BottomMargin", nullptr, dfr_File, dcr_Copy, DorvField<&R::BottomMargin>()},
+    {"PrintDateTime", nullptr, dfr_RunTime, dcr_Copy, DorvField<&R::PrintDateTime>()},
+    {"AutomaticUpdateDate", nullptr, dfr_File, dcr_Copy, DorvField<&R::AutomaticUpdateDate>(DorvDateTimeField{})},
+    {"PrintZORUradi", nullptr, dfr_File, dcr_Copy, DorvField<&R::PrintZORUradi>()},
+    {"PrintDORVload", nullptr, dfr_File, dcr_Copy, DorvField<&R::PrintDORVload>()},
+    {"PrintMemberSchedule", nullptr, dfr_File, dcr_Copy, DorvField<&R::PrintMemberSchedule>()},
+    {"PrintImportedFrameSummary", nullptr, dfr_File, dcr_Copy, DorvField<&R::PrintImportedFrameSummary>()},
+    {"PrintFrameReaction", nullptr, dfr_File, dcr_Copy, DorvField<&R::PrintFrameReaction>()},
+    {"PrintCalculationSummary", nullptr, dfr_File, dcr_Copy, DorvField<&R::PrintCalculationSummary>()},
+    {"PrintCriticalCalculations", nullptr, dfr_File, dcr_Copy, DorvField<&R::PrintCriticalCalculations>()},
+    {"PrintAllCalculations", nullptr, dfr_File, dcr_Copy, DorvField<&R::PrintAllCalculations>()},
+    {"PrintMemberSummary", nullptr, dfr_File, dcr_Copy, DorvField<&R::PrintMemberSummary>()},
+    {"PrintZEZIdirad", nullptr, dfr_File, dcr_Copy, DorvField<&R::PrintZEZIdirad>()},
+    {"PrintDAVAvudov", nullptr, dfr_File, dcr_Copy, DorvField<&R::PrintDAVAvudov>()},
+    {"PrintDORVVodova", nullptr, dfr_File, dcr_Copy, DorvField<&R::PrintDORVVodova>()},
+    {"PrintFootingSchedule", nullptr, dfr_File, dcr_Copy, DorvField<&R::PrintFootingSchedule>()},
+    {"PrintDORVFoot", nullptr, dfr_File, dcr_Copy, DorvField<&R::PrintDORVFoot>()},
+    {"PrintDORVConnection", nullptr, dfr_File, dcr_Copy, DorvField<&R::PrintDORVConnection>()},
+    {"PrintSTDFormsToAssignedPr", nullptr, dfr_File, dcr_Copy, DorvField<&R::PrintSTDFormsToAssignedPr>()},
+    {"ShowFullPrintReportsTree", nullptr, dfr_File, dcr_Copy, DorvField<&R::ShowFullPrintReportsTree>()},
+    {"UserPageCount", nullptr, dfr_RunTime, dcr_Copy, DorvField<&R::UserPageCount>()},
+    {"UseUserPageCount", nullptr, dfr_RunTime, dcr_Copy, DorvField<&R::UseUserPageCount>()},
+    {"PrintBlankPages", nullptr, dfr_File, dcr_Copy, DorvField<&R::PrintBlankPages>()},
+    {"StartPageNumber", nullptr, dfr_File, dcr_Copy, DorvField<&R::StartPageNumber>()},
+    {"CurrentPageNumber", nullptr, dfr_RunTime, dcr_Copy, DorvField<&R::CurrentPageNumber>()},
+    {"TotalPageCount", nullptr, dfr_RunTime, dcr_Copy, DorvField<&R::TotalPageCount>()},
+    {"CurrentReportType", nullptr, dfr_RunTime, dcr_Copy, DorvField<&R::CurrentReportType>()},
+    {"HintStyle", nullptr, dfr_File, dcr_Copy, DorvField<&R::HintStyle>()},
+    {"StatusBarDataType", nullptr, dfr_File, dcr_Copy, DorvField<&R::StatusBarDataType>()},
+    {"StatusBarDataWidth", nullptr, dfr_File, dcr_Copy, DorvField<&R::StatusBarDataWidth>()},
+    {"PrintingJobSummary", nullptr, dfr_RunTime, dcr_Copy, DorvField<&R::PrintingJobSummary>()},
+    {"PrintingPreview", nullptr, dfr_RunTime, dcr_Copy, DorvField<&R::PrintingPreview>()},
+    {"ShowPageReference", nullptr, dfr_RunTime, dcr_Copy, DorvField<&R::ShowPageReference>()},
+    {"ShowBorder", nullptr, dfr_RunTime, dcr_Copy, DorvField<&R::ShowBorder>()},
+    {"UseSTDFormWorkingArea", nullptr, dfr_RunTime, dcr_Copy, DorvField<&R::UseSTDFormWorkingArea>()},
+    {"WarningCount", nullptr, dfr_RunTime, dcr_Copy, DorvField<&R::WarningCount>()},
+    {"PrintToDummyCanvas", nullptr, dfr_RunTime, dcr_Copy, DorvField<&R::PrintToDummyCanvas>()},
+    {"PrintPortrait", nullptr, dfr_RunTime, dcr_Copy, DorvField<&R::PrintPortrait>()},
+    {"PrinterName", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::PrinterName, 128>()},
+    {"PrinterPageWidth", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::PrinterPageWidth>()},
+    {"PrinterPageHeight", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::PrinterPageHeight>()},
+    {"PaperSize", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::PaperSize, 40>()},
+    {"DBSystemPathChanged", nullptr, dfr_RunTime, dcr_Copy, DorvField<&R::DBSystemPathChanged>()},
+    {"PrintingFirstPage", nullptr, dfr_RunTime, dcr_Copy, DorvField<&R::PrintingFirstPage>()},
+    {"MoveDrawingsDown", nullptr, dfr_RunTime, dcr_Copy, DorvField<&R::MoveDrawingsDown>()},
+    {"PrintToPDF", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::PrintToPDF>()},
+    {"PrintNewPage", nullptr, dfr_RunTime, dcr_Copy, DorvField<&R::PrintNewPage>()},
+    {"ValidateJobFiles", nullptr, dfr_File, dcr_Copy, DorvField<&R::ValidateJobFiles>()},
+    {"ZipJobFiles", nullptr, dfr_File, dcr_Copy, DorvField<&R::ZipJobFiles>()},
+    {"ZipDorvCommonFiles", "ZipDorvCompCommonFiles", dfr_File, dcr_Copy, DorvField<&R::ZipDorvCommonFiles>()},
+    {"ConfirmToDelete", nullptr, dfr_File, dcr_Copy, DorvField<&R::ConfirmToDelete>()},
+    {"ConfirmToCancel", nullptr, dfr_File, dcr_Copy, DorvField<&R::ConfirmToCancel>()},
+    {"SaveDeletedMarks", nullptr, dfr_File, dcr_Copy, DorvField<&R::SaveDeletedMarks>()},
+    {"AutomaticSaveRecovery", nullptr, dfr_File, dcr_Copy, DorvField<&R::AutomaticSaveRecovery>()},
+    {"AutomaticSaveRemind", nullptr, dfr_File, dcr_Copy, DorvField<&R::AutomaticSaveRemind>()},
+    {"RecoverySavingInterval", nullptr, dfr_File, dcr_Copy, DorvField<&R::RecoverySavingInterval>()},
+    {"RemindSavingInterval", nullptr, dfr_File, dcr_Copy, DorvField<&R::RemindSavingInterval>()},
+    {"ShowMarksInTreeView", nullptr, dfr_File, dcr_Copy, DorvField<&R::ShowMarksInTreeView>()},
+    {"ScrollIncrementSpeed", nullptr, dfr_File, dcr_Copy, DorvField<&R::ScrollIncrementSpeed>()},
+    {"ShowPreferredDimensions", nullptr, dfr_File, dcr_Copy, DorvField<&R::ShowPreferredDimensions>()},
+    {"ShowFocusColor", nullptr, dfr_File, dcr_Copy, DorvField<&R::ShowFocusColor>()},
+    {"ShowFocusBorder", nullptr, dfr_File, dcr_Copy, DorvField<&R::ShowFocusBorder>()},
+    {"ShowFocusLabel", nullptr, dfr_File, dcr_Copy, DorvField<&R::ShowFocusLabel>()},
+    {"ReturnIsTab", nullptr, dfr_File, dcr_Copy, DorvField<&R::ReturnIsTab>()},
+    {"ShowDimmerForm", nullptr, dfr_File, dcr_Copy, DorvField<&R::ShowDimmerForm>()},
+    {"DimmerAlphaBlendValue", nullptr, dfr_File, dcr_Copy, DorvField<&R::DimmerAlphaBlendValue>()},
+    {"DimmerFormColor", nullptr, dfr_File, dcr_Copy, DorvField<&R::DimmerFormColor>()},
+    {"NumberOfJobFilesBackups", nullptr, dfr_File, dcr_Copy, DorvField<&R::NumberOfJobFilesBackups>()},
+    {"NumberOfDorvCommonFilesBackups", nullptr, dfr_File, dcr_Copy, DorvField<&R::NumberOfDorvCommonFilesBackups>()},
+    {"NumberOfUndoRedoCopies", nullptr, dfr_File, dcr_Copy, DorvField<&R::NumberOfUndoRedoCopies>()},
+    {"MeasureDesignTime", nullptr, dfr_File, dcr_Copy, DorvField<&R::MeasureDesignTime>()},
+    {"BreakInterval", nullptr, dfr_File, dcr_Copy, DorvField<&R::BreakInterval>()},
+    {"ShowDesignTime", nullptr, dfr_File, dcr_Copy, DorvField<&R::ShowDesignTime>()},
+    {"SummaryTitle", nullptr, dfr_File, dcr_Copy, DorvField<&R::SummaryTitle, 80>()},
+    {"ShowAppHeaders", nullptr, dfr_File, dcr_Copy, DorvField<&R::ShowAppHeaders>()},
+    {"ShowReportHeaders", nullptr, dfr_File, dcr_Copy, DorvField<&R::ShowReportHeaders>()},
+    {"ShowItemHeaders", nullptr, dfr_File, dcr_Copy, DorvField<&R::ShowItemHeaders>()},
+    {"ShowItemDescription", nullptr, dfr_File, dcr_Copy, DorvField<&R::ShowItemDescription>()},
+    {"ShowAlternativeItems", nullptr, dfr_File, dcr_Copy, DorvField<&R::ShowAlternativeItems>()},
+    {"ShowImportedItems", nullptr, dfr_File, dcr_Copy, DorvField<&R::ShowImportedItems>()},
+    {"PrintSummaryFirst", nullptr, dfr_File, dcr_Copy, DorvField<&R::PrintSummaryFirst>()},
+    {"SummaryLeftMargin", nullptr, dfr_File, dcr_Copy, DorvField<&R::SummaryLeftMargin>()},
+    {"SummaryRightMargin", nullptr, dfr_File, dcr_Copy, DorvField<&R::SummaryRightMargin>()},
+    {"SummaryIndentation", nullptr, dfr_File, dcr_Copy, DorvField<&R::SummaryIndentation>()},
+    {"BackgroundColour", nullptr, dfr_File, dcr_Copy, DorvField<&R::BackgroundColour>()},
+    {"RoofColor", nullptr, dfr_File, dcr_Copy, DorvField<&R::RoofColor>()},
+    {"SubFloorColor", nullptr, dfr_File, dcr_Copy, DorvField<&R::SubFloorColor>()},
+    {"CantileverPathColor", nullptr, dfr_File, dcr_Copy, DorvField<&R::CantileverPathColor>()},
+    {"OverhangPatchColor", nullptr, dfr_File, dcr_Copy, DorvField<&R::OverhangPatchColor>()},
+    {"ErrorColor", nullptr, dfr_File, dcr_Copy, DorvField<&R::ErrorColor>()},
+    {"ErrorFontColor", nullptr, dfr_File, dcr_Copy, DorvField<&R::ErrorFontColor>()},
+    {"SelectedColor", nullptr, dfr_File, dcr_Copy, DorvField<&R::SelectedColor>()},
+    {"FocusColor", nullptr, dfr_File, dcr_Copy, DorvField<&R::FocusColor>()},
+    {"FocusFontColor", nullptr, dfr_File, dcr_Copy, DorvField<&R::FocusFontColor>()},
+    {"FocusBorderColor", nullptr, dfr_File, dcr_Copy, DorvField<&R::FocusBorderColor>()},
+    {"MarkListBackgroundColour", nullptr, dfr_File, dcr_Copy, DorvField<&R::MarkListBackgroundColour>()},
+    {"HintBackgroundColour", nullptr, dfr_File, dcr_Copy, DorvField<&R::HintBackgroundColour>()},
+    {"ShowCoordinateSystem", nullptr, dfr_File, dcr_Copy, DorvField<&R::ShowCoordinateSystem>()},
+    {"ShowGlobalCSystem", nullptr, dfr_File, dcr_Copy, DorvField<&R::ShowGlobalCSystem>()},
+    {"ShowNodeNumber", nullptr, dfr_File, dcr_Copy, DorvField<&R::ShowNodeNumber>()},
+    {"ShowNode", nullptr, dfr_File, dcr_Copy, DorvField<&R::ShowNode>()},
+    {"ShowEdgeNumber", nullptr, dfr_File, dcr_Copy, DorvField<&R::ShowEdgeNumber>()},
+    {"DrawSolid", nullptr, dfr_File, dcr_Copy, DorvField<&R::DrawSolid>()},
+    {"Draw2D", nullptr, dfr_File, dcr_Copy, DorvField<&R::Draw2D>()},
+    {"DrawTransparent", nullptr, dfr_File, dcr_Copy, DorvField<&R::DrawTransparent>()},
+    {"DrawTransparentSM", nullptr, dfr_File, dcr_Copy, DorvField<&R::DrawTransparentSM>()},
+    {"TransparencyIndex", nullptr, dfr_File, dcr_Copy, DorvField<&R::TransparencyIndex>()},
+    {"SpanDepthCoefficient", nullptr, dfr_File, dcr_Special, DorvField<&R::SpanDepthCoefficient>()},
+    {"LoadDepthCoefficient", nullptr, dfr_File, dcr_Special, DorvField<&R::LoadDepthCoefficient>()},
+    {"ArrowDepthCoefficient", nullptr, dfr_File, dcr_Special, DorvField<&R::ArrowDepthCoefficient>()},
+    {"ArrowWidthCoefficient", nullptr, dfr_File, dcr_Special, DorvField<&R::ArrowWidthCoefficient>()},
+    {"NodeSize", nullptr, dfr_File, dcr_Special, DorvField<&R::NodeSize>()},
+    {"PictureSizeScr", nullptr, dfr_File, dcr_Special, DorvField<&R::PictureSizeScr>()},
+    {"PictureSizeRep", nullptr, dfr_File, dcr_Special, DorvField<&R::PictureSizeRep>()},
+    {"LabelSize", nullptr, dfr_File, dcr_Special, DorvField<&R::LabelSize>()},
+    {"FastenerLogoSize", nullptr, dfr_File, dcr_Special, DorvField<&R::FastenerLogoSize>()},
+    {"LineDiameter", nullptr, dfr_File, dcr_Special, DorvField<&R::LineDiameter>()},
+    {"PixelsPerInch", nullptr, dfr_RunTime, dcr_Copy, DorvField<&R::PixelsPerInch>()},
+    {"PrintToPrinter", nullptr, dfr_RunTime, dcr_Copy, DorvField<&R::PrintToPrinter>()},
+    {"PrintingInColor", nullptr, dfr_RunTime, dcr_Copy, DorvField<&R::PrintingInColor>()},
+    {"ViewResults", nullptr, dfr_RunTime, dcr_Copy, DorvField<&R::ViewResults>()},
+    {"UpdateSummary", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::UpdateSummary>()},
+    {"PreviewCAD", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::PreviewCAD>()},
+    {"DrawSelected", nullptr, dfr_RunTime, dcr_Copy, DorvField<&R::DrawSelected>()},
+    {"UseMinimumScale", nullptr, dfr_RunTime, dcr_Copy, DorvField<&R::UseMinimumScale>()},
+    {"ShowBackground", nullptr, dfr_File, dcr_Copy, DorvField<&R::ShowBackground>()},
+    {"RecalculateAll", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::RecalculateAll>()},
+    {"HoldCalculation", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::HoldCalculation>()},
+    {"DefaultPrinterValid", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::DefaultPrinterValid>()},
+    {"SelectedPrinterValid", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::SelectedPrinterValid>()},
+    {"SelectedPDFPrinterValid", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::SelectedPDFPrinterValid>()},
+    {"CalculateAllFailed", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::CalculateAllFailed>()},
+    {"AutoPopUpEditor", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::AutoPopUpEditor>()},
+    {"ShowValidationError", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::ShowValidationError>()},
+    {"JobInUse", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::JobInUse>()},
+    {"CompanyName", nullptr, dfr_File, dcr_Keep, DorvField<&R::CompanyName, 128>()},
+    {"UserName", nullptr, dfr_File, dcr_Keep, DorvField<&R::UserName, 80>()},
+    {"ApplicationName", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::ApplicationName, 15>()},
+    {"DisplayMaterialInOrder", nullptr, dfr_File, dcr_Copy, DorvField<&R::DisplayMaterialInOrder>()},
+    {"DisplayTimberSizeInOrder", nullptr, dfr_File, dcr_Copy, DorvField<&R::DisplayTimberSizeInOrder>()},
+    {"DisplayBoltInOrder", nullptr, dfr_File, dcr_Copy, DorvField<&R::DisplayBoltInOrder>()},
+    {"DisplayBoltGroupInOrder", nullptr, dfr_File, dcr_Copy, DorvField<&R::DisplayBoltGroupInOrder>()},
+    {"DisplayBoltGradeInOrder", nullptr, dfr_File, dcr_Copy, DorvField<&R::DisplayBoltGradeInOrder>()},
+    {"DisplayWeldInOrder", nullptr, dfr_File, dcr_Copy, DorvField<&R::DisplayWeldInOrder>()},
+    {"DisplayDescriptionInOrder", nullptr, dfr_File, dcr_Copy, DorvField<&R::DisplayDescriptionInOrder>()},
+    {"DisplayMemberModelInOrder", nullptr, dfr_File, dcr_Copy, DorvField<&R::DisplayMemberModelInOrder>()},
+    {"DisplayProjectTypeInOrder", nullptr, dfr_File, dcr_Copy, DorvField<&R::DisplayProjectTypeInOrder>()},
+    {"NonPreferredSizeColor", nullptr, dfr_File, dcr_Copy, DorvField<&R::NonPreferredSizeColor>()},
+    {"PreferredWidthSizeColor", nullptr, dfr_File, dcr_Copy, DorvField<&R::PreferredWidthSizeColor>()},
+    {"ValidDataEntered", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::ValidDataEntered>()},
+    {"CompRunningCount", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::CompRunningCount>()},
+    {"FootRunningCount", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::FootRunningCount>()},
+    {"LoadRunningCount", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::LoadRunningCount>()},
+    {"WindRunningCount", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::WindRunningCount>()},
+    {"DraftRunningCount", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::DraftRunningCount>()},
+    {"LockDrawings", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::LockDrawings>()},
+    {"ShowDesignMethod", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::ShowDesignMethod>()},
+    {"ShowCritical", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::ShowCritical>()},
+    {"AllowableStress", nullptr, dfr_File, dcr_Special, DorvField<&R::AllowableStress>(), AllowableStressDiffers},
+    {"MaterialCodeType", nullptr, dfr_File, dcr_Special, DorvField<&R::MaterialCodeType>(), MaterialCodeIsNotDefault},
+    {"MissingDataType", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::MissingDataType>()},
+}};
+
+constexpr std::array<const char*, 147> attributeOrder{
+    "PrintBorderAroundSched", "ShowIntroductionScreen", "LineStyleName", "LastFileCount", "PrintColor",
+    "PrintPageNumbers", "PrintWarningMessages", "PrintToFit", "MinimumFontSize", "SelectedPDFPrinterName",
+    "SelectedPrinterName", "SubHeading", "PractNumber", "CompanyBMP", "MainFormBMP", "DataBaseSystemPath1",
+    "DataBaseSystemPath2", "NSISPath", "CompanyName", "UserName", "BeforePageNumber", "AfterPageNumber",
+    "ResetPageNumber", "PrintRoundBorders", "PrintSTDFormAsBorder", "PrintDuplex", "PrintAlternateMargins",
+    "ShowRammedEarthEquation", "PrintDate", "PrintTime", "PrintUserName", "PrintUserEmailAddress",
+    "PrintRegistrationNumber", "DoSpellCheck", "DoAutomaticUpdate", "SaveMarkNameInUC", "PrintZORUradi",
+    "PrintDORVload", "PrintMemberSchedule", "PrintImportedFrameSummary", "PrintFrameReaction",
+    "PrintCalculationSummary", "PrintCriticalCalculations", "PrintAllCalculations", "PrintMemberSummary",
+    "PrintZEZIdirad", "PrintDAVAvudov", "PrintDORVVodova", "PrintFootingSchedule", "PrintDORVFoot",
+    "PrintDORVConnection", "PrintSTDFormsToAssignedPr", "ShowFullPrintReportsTree", "PrintBlankPages",
+    "StartPageNumber", "LeftMargin", "RightMargin", "TopMargin", "BottomMargin", "AutomaticUpdateDate",
+    "ValidateJobFiles", "ZipJobFiles", "ZipDorvCommonFiles", "ConfirmToDelete", "ConfirmToCancel",
+    "SaveDeletedMarks", "AutomaticSaveRecovery", "AutomaticSaveRemind", "RecoverySavingInterval",
+    "RemindSavingInterval", "MeasureDesignTime", "BreakInterval", "ShowDesignTime", "ShowMarksInTreeView",
+    "ScrollIncrementSpeed", "ShowPreferredDimensions", "ShowFocusColor", "ShowFocusBorder", "ShowFocusLabel",
+    "ReturnIsTab", "ShowDimmerForm", "DimmerAlphaBlendValue", "DimmerFormColor", "NumberOfJobFilesBackups",
+    "NumberOfDorvCommonFilesBackups", "NumberOfUndoRedoCopies", "SummaryTitle", "ShowAppHeaders",
+    "ShowReportHeaders", "ShowItemHeaders", "ShowItemDescription", "ShowAlternativeItems", "ShowImportedItems",
+    "PrintSummaryFirst", "SummaryLeftMargin", "SummaryRightMargin", "SummaryIndentation", "DrawSolid", "Draw2D",
+    "DrawTransparent", "DrawTransparentSM", "TransparencyIndex", "ShowCoordinateSystem", "ShowBackground",
+    "ShowGlobalCSystem", "ShowNodeNumber", "ShowNode", "ShowEdgeNumber", "BackgroundColour", "RoofColor",
+    "SubFloorColor", "CantileverPathColor", "OverhangPatchColor", "ErrorColor", "ErrorFontColor",
+    "SelectedColor", "MarkListBackgroundColour", "HintBackgroundColour", "HintStyle", "StatusBarDataType",
+    "StatusBarDataWidth", "FocusColor", "FocusFontColor", "FocusBorderColor", "SpanDepthCoefficient",
+    "LoadDepthCoefficient", "ArrowDepthCoefficient", "ArrowWidthCoefficient", "NodeSize", "PictureSizeScr",
+    "PictureSizeRep", "LabelSize", "FastenerLogoSize", "LineDiameter", "DisplayMaterialInOrder",
+    "DisplayTimberSizeInOrder", "DisplayBoltInOrder", "DisplayBoltGroupInOrder", "DisplayBoltGradeInOrder",
+    "DisplayWeldInOrder", "DisplayDescriptionInOrder", "DisplayMemberModelInOrder", "DisplayProjectTypeInOrder",
+    "NonPreferredSizeColor", "PreferredWidthSizeColor", "AllowableStress", "MaterialCodeType",
+};
+// clang-format on
+
+// The drawing scales: field, setter range and the value read in minimum mode.
+enum MinimumRule : uint8_t
+{
+    mr_WhileMinimumScale, // reads `minimum` while UseMinimumScale is set
+    mr_AtLeastLow,        // reads the stored value when it is at least the low bound, else the low bound
+    mr_AtMostHigh         // reads the stored value when it is at most the high bound, else the high bound
+};
+
+struct ScaleSpec
+{
+    ScaleType kind;
+    double R::*field;
+    double low;
+    double high;
+    double minimum;
+    MinimumRule rule;
+};
+
+constexpr std::array<ScaleSpec, 10> scales{{
+    {sct_SpanDepth, &R::SpanDepthCoefficient, 0.5, 2, 0.5, mr_WhileMinimumScale},
+    {sct_LoadDepth, &R::LoadDepthCoefficient, 0.5, 2, 0.5, mr_WhileMinimumScale},
+    {sct_ArrowDepth, &R::ArrowDepthCoefficient, 0.5, 2, 0.5, mr_WhileMinimumScale},
+    {sct_ArrowWidth, &R::ArrowWidthCoefficient, 0.5, 2, 0.5, mr_WhileMinimumScale},
+    {sct_NodeSize, &R::NodeSize, 3, 12, 3, mr_WhileMinimumScale},
+    {sct_PictureSizeScr, &R::PictureSizeScr, 1, 2, 1, mr_AtLeastLow},
+    {sct_PictureSizeRep, &R::PictureSizeRep, 0.35, 1, 1, mr_AtMostHigh},
+    {sct_LabelSize, &R::LabelSize, 4, 16, 4, mr_WhileMinimumScale},
+    {sct_FastenerLogoSize, &R::FastenerLogoSize, 0.5, 2, 0.5, mr_WhileMinimumScale},
+    {sct_LineDiameter, &R::LineDiameter, 0.1, 10, 0.1, mr_WhileMinimumScale},
+}};
+
+const ScaleSpec* FindScale(ScaleType kind)
+{
+    for (const auto& scale : scales) {
+        if (scale.kind == kind) {
+            return &scale;
+        }
+    }
+    return nullptr;
+}
+
+// The roundings a new record starts with.
+struct RoundingDefault
+{
+    DorvSystemDataObject role;
+    int32_t digits1;
+    int32_t digits2;
+    double roundUpTo;
+};
+
+constexpr std::array<RoundingDefault, 10> roundingDefaults{{
+    {sdo_forceRound, 2, 1, 10},
+    {sdo_momentRound, 2, 1, 10},
+    {sdo_pressureRound, 2, 1, 10},
+    {sdo_distanceRound, 1, 0, 10},
+    {sdo_areaRound, 1, 0, 10},
+    {sdo_inertiaRound, 2, 1, 10},
+    {sdo_stressRatioRound, 2, 0, 0},
+    {sdo_stressRound, 1, 0, 10},
+    {sdo_volumeRound, 1, 0, 10},
+    {sdo_angleRound, 1, 0, 10},
+}};
+
+// How each owned object is made and what a new record gives it.
+struct OwnedSpec
+{
+    DorvSystemDataObject role;
+    const DorvClassType& (*type)();
+    void (*init)(DorvObjectClass& object);
+};
+
+void NoInit(DorvObjectClass& /*object*/)
+{}
+
+// The title fonts a new record starts with; the other fonts keep the font defaults.
+template <int Size, TFontStyle... Styles>
+void TitleFont(DorvObjectClass& object)
+{
+    auto& font = static_cast<DorvFontClass&>(object);
+    font.Setsize(Size);
+    font.Setstyle(TFontStyles{Styles...});
+}
+
+template <class T>
+OwnedSpec Owned(DorvSystemDataObject role, void (*init)(DorvObjectClass&) = &NoInit)
+{
+    return {role, &DorvClassOf<T>, init};
+}
+
+const std::vector<OwnedSpec>& OwnedSpecs()
+{
+    static const std::vector<OwnedSpec> specs = [] {
+        std::vector<OwnedSpec> list{
+            Owned<DorvFontClass>(sdo_systemFont),
+            Owned<DorvFontClass>(sdo_systemCADFont),
+            Owned<DorvFontClass>(sdo_summaryTitleFont, &TitleFont<12, fsBold, fsUnderline>),
+            Owned<DorvFontClass>(sdo_appTitleFont, &TitleFont<10, fsBold>),
+            Owned<DorvFontClass>(sdo_reportTitleFont, &TitleFont<9, fsBold>),
+            Owned<DorvFontClass>(sdo_itemTitleFont),
+            Owned<DorvFontClass>(sdo_hintFont),
+            Owned<DorvScheduleFontClass>(sdo_scheduleFont),
+            Owned<DorvCompanyDataClass>(sdo_companyData),
+        };
+        for (const auto& rounding : roundingDefaults) {
+            list.push_back(Owned<DorvRoundingClass>(rounding.role));
+        }
+        const OwnedSpec sections[] = {
+            Owned<DaroDadoveSystemDataClass>(sdo_roreroSystemData),
+            Owned<DorvBracingSystemDataClass>(sdo_bracingSystemData),
+            Owned<DorvConnectSystemDataClass>(sdo_connectSystemData),
+            Owned<DorvDraftSystemDataClass>(sdo_draftSystemData),
+            Owned<DorvFootSystemDataClass>(sdo_footSystemData),
+            Owned<DorvFrontSystemDataClass>(sdo_frontSystemData),
+            Owned<DorvLoadSystemDataClass>(sdo_loadSystemData),
+            Owned<ZoruRadiSystemDataClass>(sdo_windSystemData),
+            Owned<DorvReportSelectClass>(sdo_reportSelect),
+            Owned<DorvCompSystemDataClass>(sdo_compSystemData),
+            Owned<DorvRevisionSystemDataClass>(sdo_revisionSystemData),
+            Owned<DorvTreatmentSystemDataClass>(sdo_treatmentSystemData),
+            Owned<DorvMaterialSystemDataClass>(sdo_materialSystemData),
+        };
+        list.insert(list.end(), std::begin(sections), std::end(sections));
+        return list;
+    }();
+    return specs;
+}
+
+// The roles in the order the plain fonts and the roundings are restored.
+constexpr std::array<DorvSystemDataObject, 7> fontRestoreOrder{
+    sdo_systemFont,    sdo_summaryTitleFont, sdo_appTitleFont, sdo_reportTitleFont,
+    sdo_itemTitleFont, sdo_hintFont,         sdo_systemCADFont};
+
+// The child elements of the settings file after the lists; the company is not written.
+constexpr std::array<DorvSystemDataObject, 31> xmlOrder{
+    sdo_systemFont,        sdo_summaryTitleFont,   sdo_appTitleFont,
+    sdo_reportTitleFont,   sdo_itemTitleFont,      sdo_hintFont,
+    sdo_systemCADFont,     sdo_scheduleFont,       sdo_forceRound,
+    sdo_momentRound,       sdo_pressureRound,      sdo_distanceRound,
+    sdo_areaRound,         sdo_inertiaRound,       sdo_stressRatioRound,
+    sdo_stressRound,       sdo_volumeRound,        sdo_angleRound,
+    sdo_footSystemData,    sdo_windSystemData,     sdo_loadSystemData,
+    sdo_roreroSystemData,  sdo_connectSystemData,  sdo_draftSystemData,
+    sdo_frontSystemData,   sdo_bracingSystemData,  sdo_reportSelect,
+    sdo_compSystemData,    sdo_revisionSystemData, sdo_treatmentSystemData,
+    sdo_materialSystemData};
+
+// The children of a snapshot after the lists.
+constexpr std::array<DorvSystemDataObject, 32> snapshotOrder{
+    sdo_systemFont,        sdo_summaryTitleFont,   sdo_appTitleFont,        sdo_reportTitleFont,
+    sdo_itemTitleFont,     sdo_hintFont,           sdo_systemCADFont,       sdo_scheduleFont,
+    sdo_companyData,       sdo_forceRound,         sdo_momentRound,         sdo_pressureRound,
+    sdo_distanceRound,     sdo_areaRound,          sdo_inertiaRound,        sdo_stressRatioRound,
+    sdo_stressRound,       sdo_volumeRound,        sdo_angleRound,          sdo_roreroSystemData,
+    sdo_bracingSystemData, sdo_connectSystemData,  sdo_draftSystemData,     sdo_footSystemData,
+    sdo_frontSystemData,   sdo_loadSystemData,     sdo_windSystemData,      sdo_reportSelect,
+    sdo_compSystemData,    sdo_revisionSystemData, sdo_treatmentSystemData, sdo_materialSystemData};
+
+// The role whose object is exactly of the class of `object`; sdo_Count when none is.
+DorvSystemDataObject RoleOfClass(const DorvObjectClass& object)
+{
+    for (const auto& spec : OwnedSpecs()) {
+        if (spec.type().type == std::type_index(typeid(object))) {
+            return spec.role;
+        }
+    }
+    return sdo_Count;
+}
+
+const QString defaultPrinterName = QStringLiteral("Default Printer");
+const QString defaultUserName = QStringLiteral("Default user");
+
+} // namespace
+
+// -------------------- The record --------------------
+
+std::span<const DorvFieldSpec<R>> DorvSystemDataSaveDataType::Fields()
+{
+    return systemDataFields;
+}
+
+std::span<const char* const> DorvSystemDataSaveDataType::AttributeOrder()
+{
+    return attributeOrder;
+}
+
+void DorvSystemDataSaveDataType::Transfer(DorvRecordIo& io)
+{
+    TransferFields(Fields(), *this, io);
+}
+
+QString DorvProgramFolder()
+{
+    QString folder = qEnvironmentVariable("DORV_PROGRAM_DIR");
+    if (folder.isEmpty()) {
+        folder = QCoreApplication::applicationDirPath();
+    }
+    if (!folder.endsWith(u'/')) {
+        folder += u'/';
+    }
+    return folder;
+}
+
+// -------------------- DorvSystemDataClass --------------------
+
+DorvSystemDataClass::DorvSystemDataClass(DorvCreateKey key, DorvObjectClass* parent)
+    : DorvObjectClass(key, parent)
+{
+    const double today = DateTimeFromQDateTime(QDate::currentDate());
+    data_.PrintDateTime = today;
+    data_.AutomaticUpdateDate = today;
+    // Objects are given their starting values before they join the record, so that a new record is not
+    // marked modified.
+    for (const auto& spec : OwnedSpecs()) {
+        std::unique_ptr<DorvObjectClass> object = spec.type().create(nullptr);
+        spec.init(*object);
+        object->ReSetModified();
+        object->SetjustModified(false);
+        object->Setparent(this);
+        owned_[spec.role] = std::move(object);
+    }
+    for (const auto& rounding : roundingDefaults) {
+        GetRounding(rounding.role)->SetRounding(rounding.digits1, rounding.digits2, rounding.roundUpTo);
+    }
+}
+
+DorvSystemDataClass::~DorvSystemDataClass() = default;
+
+void DorvSystemDataClass::SetText(QString R::*field, const QString& value)
+{
+    if (data_.*field == value) {
+        return;
+    }
+    data_.*field = value.left(TextFieldWidth(R::Fields(), field));
+    SetModified();
+}
+
+QString DorvSystemDataClass::GetselectedPrinterName() const
+{
+    if (data_.SelectedPrinterName.trimmed().isEmpty()) {
+        return defaultPrinterName;
+    }
+    return data_.SelectedPrinterName;
+}
+
+void DorvSystemDataClass::SetlastFileCount(int32_t count)
+{
+    data_.LastFileCount = count;
+    while (fileDataList_->count() > std::max(count, 0)) {
+        fileDataList_->Delete(fileDataList_->count());
+    }
+}
+
+QString DorvSystemDataClass::GetdataBaseSystemPath()
+{
+    const QString stored = data_.DataBaseSystemPath1 + data_.DataBaseSystemPath2;
+    if (!stored.trimmed().isEmpty()) {
+        // A text without a separator is taken as a folder name of its own.
+        const qsizetype separator = std::max(stored.lastIndexOf(u'/'), stored.lastIndexOf(u'\\'));
+        return separator < 0 ? stored + u'/' : stored.left(separator + 1);
+    }
+    const QString folder = DorvProgramFolder() + QStringLiteral("database/");
+    SplitPathFields(folder, PathWidth, data_.DataBaseSystemPath1, data_.DataBaseSystemPath2);
+    return folder;
+}
+
+void DorvSystemDataClass::SetdataBaseSystemPath(const QString& path)
+{
+    if (GetdataBaseSystemPath() == path) {
+        return;
+    }
+    SplitPathFields(path, PathWidth, data_.DataBaseSystemPath1, data_.DataBaseSystemPath2);
+    data_.DBSystemPathChanged = true;
+    SetModified();
+}
+
+QString DorvSystemDataClass::GetdataBaseSystemPath1() const
+{
+    QString stored = data_.DataBaseSystemPath1 + data_.DataBaseSystemPath2;
+    if (stored.trimmed().isEmpty()) {
+        return stored;
+    }
+    while (stored.endsWith(u'\\')) {
+        stored.chop(1);
+    }
+    return stored;
+}
+
+double DorvSystemDataClass::GetScale(ScaleType kind) const
+{
+    const ScaleSpec* scale = FindScale(kind);
+    if (!scale) {
+        return 0;
+    }
+    const double stored = data_.*(scale->field);
+    switch (scale->rule) {
+    case mr_AtLeastLow:
+        return stored >= scale->low ? stored : scale->low;
+    case mr_AtMostHigh:
+        return stored <= scale->high ? stored : scale->high;
+    case mr_WhileMinimumScale:
+        break;
+    }
+    return data_.UseMinimumScale ? scale->minimum : stored;
+}
+
+void DorvSystemDataClass::SetScale(ScaleType kind, double value)
+{
+    const ScaleSpec* scale = FindScale(kind);
+    if (!scale) {
+        return;
+    }
+    double stored = value;
+    if (std::isnan(value) || value < scale->low) {
+        stored = scale->low;
+    } else if (value > scale->high) {
+        stored = scale->high;
+    }
+    data_.*(scale->field) = stored;
+}
+
+DorvRoundingClass* DorvSystemDataClass::GetRounding(DorvSystemDataObject role) const
+{
+    return dynamic_cast<DorvRoundingClass*>(owned_[role].get());
+}
+
+DorvCompanyDataClass* DorvSystemDataClass::GetcompanyData() const
+{
+    return static_cast<DorvCompanyDataClass*>(owned_[sdo_companyData].get());
+}
+
+DorvMaterialSystemDataClass* DorvSystemDataClass::GetmaterialSystemData() const
+{
+    return static_cast<DorvMaterialSystemDataClass*>(owned_[sdo_materialSystemData].get());
+}
+
+void DorvSystemDataClass::Setuser(DorvObjectClass* user)
+{
+    user_ = user;
+    if (user_) {
+        SetuserName(user_->Getname());
+    }
+}
+
+QString DorvSystemDataClass::GetcurrentUserName() const
+{
+    return user_ ? user_->Getname() : defaultUserName;
+}
+
+void DorvSystemDataClass::CreateLists()
+{
+    DorvObjectClass::CreateLists();
+    fileDataList_ = std::make_unique<DorvFileDataListClass>();
+    projectTypeList_ = std::make_unique<ProjectTypeListClass>();
+    hotKeyList_ = std::make_unique<DorvHotKeyListClass>();
+    fontsRestored_ = 0;
+    roundingsRestored_ = 0;
+}
+
+void DorvSystemDataClass::ClearLists()
+{
+    DorvObjectClass::ClearLists();
+    fileDataList_->Clear();
+    projectTypeList_->Clear();
+    hotKeyList_->Clear();
+}
+
+void DorvSystemDataClass::StoreSaveData()
+{
+    DorvObjectClass::StoreSaveData();
+    if (user_) {
+        data_.UserName = user_->Getname().left(TextFieldWidth(R::Fields(), &R::UserName));
+    }
+}
+
+std::array<const DorvObjectListClass*, 3> DorvSystemDataClass::OwnedLists() const
+{
+    return {fileDataList_.get(), projectTypeList_.get(), hotKeyList_.get()};
+}
+
+void DorvSystemDataClass::SaveObjects(DorvStream& stream)
+{
+    for (const DorvObjectListClass* list : OwnedLists()) {
+        for (DorvObjectClass* item : *list) {
+            item->SaveIt(stream);
+        }
+    }
+    for (const DorvSystemDataObject role : snapshotOrder) {
+        if (owned_[role]) {
+            owned_[role]->SaveIt(stream);
+        }
+    }
+    DorvObjectClass::SaveObjects(stream);
+}
+
+void DorvSystemDataClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
+{
+    DorvObjectClass::RestoreIt(parent, stream);
+    ReadSaveRecord(stream, "DorvSystemDataClass", [this](DorvRecordIo& io) { data_.Transfer(io); });
+}
+
+void DorvSystemDataClass::SaveIt(DorvStream& stream)
+{
+    DorvObjectClass::SaveIt(stream);
+    WriteSaveRecord(stream, [this](DorvRecordIo& io) { data_.Transfer(io); });
+}
+
+void DorvSystemDataClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
+{
+    DorvObjectClass::SaveXMLAttributes(attributes);
+    SaveFieldAttributesInOrder(R::Fields(), R::AttributeOrder(), data_, attributes);
+}
+
+void DorvSystemDataClass::SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress)
+{
+    DorvObjectClass::SaveXMLObjects(writer, progress);
+    for (const DorvObjectListClass* list : OwnedLists()) {
+        for (DorvObjectClass* item : *list) {
+            item->SaveToXML(writer);
+        }
+    }
+    for (const DorvSystemDataObject role : xmlOrder) {
+        if (owned_[role]) {
+            owned_[role]->SaveToXML(writer);
+        }
+    }
+}
+
+void DorvSystemDataClass::RestoreAttribute(const QString& name, const QString& value)
+{
+    if (!RestoreFieldAttribute(R::Fields(), data_, name, value)) {
+        DorvObjectClass::RestoreAttribute(name, value);
+    }
+}
+
+void DorvSystemDataClass::ReplaceOwned(DorvSystemDataObject role, std::unique_ptr<DorvObjectClass> object)
+{
+    object->Setparent(this);
+    owned_[role] = std::move(object);
+}
+
+void DorvSystemDataClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
+{
+    if (dynamic_cast<DorvFileDataClass*>(object.get())) {
+        fileDataList_->Add(std::move(object));
+    } else if (dynamic_cast<ProjectTypeClass*>(object.get())) {
+        projectTypeList_->Add(std::move(object));
+    } else if (dynamic_cast<DorvHotKeyClass*>(object.get())) {
+        hotKeyList_->Add(std::move(object));
+    } else if (dynamic_cast<DorvScheduleFontClass*>(object.get())) {
+        ReplaceOwned(sdo_scheduleFont, std::move(object));
+    } else if (dynamic_cast<DorvFontClass*>(object.get())) {
+        // An eighth plain font has no role and is freed.
+        if (fontsRestored_ < static_cast<int>(fontRestoreOrder.size())) {
+            ReplaceOwned(fontRestoreOrder[static_cast<size_t>(fontsRestored_++)], std::move(object));
+        }
+    } else if (dynamic_cast<DorvRoundingClass*>(object.get())) {
+        // An eleventh rounding has no role and is freed.
+        if (roundingsRestored_ < static_cast<int>(roundingDefaults.size())) {
+            ReplaceOwned(roundingDefaults[static_cast<size_t>(roundingsRestored_++)].role, std::move(object));
+        }
+    } else if (const DorvSystemDataObject role = RoleOfClass(*object); role != sdo_Count) {
+        ReplaceOwned(role, std::move(object));
+    } else {
+        DorvObjectClass::RestoreObject(std::move(object));
+    }
+}
+
+void DorvSystemDataClass::FixUp()
+{
+    DorvObjectClass::FixUp();
+    for (const auto& object : owned_) {
+        if (object) {
+            object->FixUp();
+        }
+    }
+    if (const auto* users = dynamic_cast<const DorvSettingsUserLookup*>(Getparent())) {
+        user_ = users->FindSettingsUser(data_.UserName);
+    }
+    UpdateHotKeys();
+}
+
+void DorvSystemDataClass::UpdateHotKeys()
+{
+    for (const HotKeyTypeSet kind : {hkt_Add, hkt_Copy, hkt_Delete}) {
+        if (FindHotKey(kind)) {
+            continue;
+        }
+        auto hotKey = DorvCreate<DorvHotKeyClass>(this);
+        hotKey->SetkeyType(kind);
+        hotKeyList_->Add(std::move(hotKey));
+    }
+}
+
+DorvHotKeyClass* DorvSystemDataClass::FindHotKey(HotKeyTypeSet kind) const
+{
+    for (int i = 1; i <= hotKeyList_->count(); ++i) {
+        if (hotKeyList_->GetItem(i)->GetkeyType() == kind) {
+            return hotKeyList_->GetItem(i);
+        }
+    }
+    return nullptr;
+}
+
+void DorvSystemDataClass::PasteListsTo(DorvSystemDataClass& target) const
+{
+    target.fileDataList_->Clear();
+    for (DorvObjectClass* entry : *fileDataList_) {
+        auto copy = DorvCreate<DorvFileDataClass>(&target);
+        entry->PastePropertiesTo(*copy, true);
+        target.fileDataList_->Add(std::move(copy));
+    }
+    target.projectTypeList_->Clear();
+    for (DorvObjectClass* projectType : *projectTypeList_) {
+        auto copy = DorvCreate<ProjectTypeClass>(&target);
+        projectType->PastePropertiesTo(*copy, true);
+        target.projectTypeList_->Add(std::move(copy));
+    }
+    target.hotKeyList_->Clear();
+    target.UpdateHotKeys();
+    const int count = std::min(hotKeyList_->count(), target.hotKeyList_->count());
+    for (int i = 1; i <= count; ++i) {
+        hotKeyList_->GetItem(i)->PastePropertiesTo(*target.hotKeyList_->GetItem(i), true);
+    }
+}
+
+void DorvSystemDataClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
+{
+    DorvObjectClass::PastePropertiesTo(target, copyName);
+    auto* record = dynamic_cast<DorvSystemDataClass*>(&target);
+    if (!record) {
+        return;
+    }
+    if (CopyFields(R::Fields(), data_, record->data_)) {
+        record->SetModified();
+    }
+    record->SetselectedPrinterName(GetselectedPrinterName());
+    record->SetdataBaseSystemPath(GetdataBaseSystemPath());
+    record->SetlastFileCount(data_.LastFileCount);
+    for (const auto& scale : scales) {
+        record->SetScale(scale.kind, GetScale(scale.kind));
+    }
+    for (size_t role = 0; role < owned_.size(); ++role) {
+        if (role != sdo_companyData && owned_[role] && record->owned_[role]) {
+            owned_[role]->PastePropertiesTo(*record->owned_[role], true);
+        }
+    }
+    PasteListsTo(*record);
+    record->data_.AllowableStress = data_.AllowableStress;
+    record->data_.MaterialCodeType = data_.MaterialCodeType;
+}
+
+void RegisterSettingsRecordClasses()
+{
+    DorvObjectClass::RegisterClass<DorvClientDataClass>();
+    DorvObjectClass::RegisterClass<DorvCompanyDataClass>();
+    DorvObjectClass::RegisterClass<DorvMaterialSystemDataClass>();
+    DorvObjectClass::RegisterClass<DaroDadoveSystemDataClass>();
+    DorvObjectClass::RegisterClass<DorvBracingSystemDataClass>();
+    DorvObjectClass::RegisterClass<DorvConnectSystemDataClass>();
+    DorvObjectClass::RegisterClass<DorvDraftSystemDataClass>();
+    DorvObjectClass::RegisterClass<DorvFootSystemDataClass>();
+    DorvObjectClass::RegisterClass<DorvFrontSystemDataClass>();
+    DorvObjectClass::RegisterClass<DorvLoadSystemDataClass>();
+    DorvObjectClass::RegisterClass<ZoruRadiSystemDataClass>();
+    DorvObjectClass::RegisterClass<DorvCompSystemDataClass>();
+    DorvObjectClass::RegisterClass<DorvRoundingClass>();
+    DorvObjectClass::RegisterClass<DorvFileDataClass>();
+    DorvObjectClass::RegisterClass<DorvSystemDataClass>();
+    DorvObjectClass::RegisterClass<ProjectTypeClass>();
+}

@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include "common/settings/company_data.h"
+#include "settings_test_helpers.h"
+
+namespace {
+
+TEST(CompanyData, EveryTextIsWrittenCutAndReadBack)
+{
+    auto company = DorvCreate<DorvCompanyDataClass>(nullptr);
+    const QString emptyText = DocumentText(WriteDocument(*company));
+    for (const char* name :
+         {"Address", "Suburb", "CompanyNumber", "UserName", "UserInitials", "UserEmailAddress"}) {
+        EXPECT_TRUE(emptyText.contains(QStringLiteral(" %1=\"\"").arg(QString::fromLatin1(name)))) << name;
+    }
+    company->SetcompanyName(QStringLiteral("Structures <&> Co"));
+    company->Setstate(QStringLiteral("Queensland")); // 8 characters kept
+    company->SetuserInitials(QStringLiteral("ABCDEF"));
+    company->Setimport(true);
+    EXPECT_EQ(company->Getstate(), QStringLiteral("Queensla"));
+    EXPECT_EQ(company->GetuserInitials(), QStringLiteral("ABCD"));
+
+    const auto read = ReadDocument<DorvCompanyDataClass>(WriteDocument(*company));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->GetcompanyName(), QStringLiteral("Structures <&> Co"));
+    EXPECT_EQ(read->GetuserInitials(), QStringLiteral("ABCD"));
+    EXPECT_FALSE(read->Getimport()); // in memory and snapshots only
+
+    const auto restored = RestoreSnapshot<DorvCompanyDataClass>(*company);
+    ASSERT_TRUE(restored);
+    EXPECT_TRUE(restored->Getimport());
+    EXPECT_EQ(SnapshotBytes(*restored), SnapshotBytes(*company));
+}
+
+} // namespace
