@@ -18,25 +18,36 @@
 
 #include <memory>
 
-// The document `object` writes as the root element, as UTF-16 text.
-inline QString XmlOf(DorvObjectClass& object)
+// The document `object` writes as the root element: UTF-16 bytes, as in a file.
+inline QByteArray XmlBytesOf(DorvObjectClass& object)
 {
-    QBuffer buffer;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     DorvXmlDocumentWriter writer(buffer);
     writer.StartDocument();
     object.SaveToXML(writer);
     writer.EndDocument();
-    const QByteArray bytes = buffer.data();
+    return bytes;
+}
+
+// A document's UTF-16 bytes as text.
+inline QString DocumentText(const QByteArray& bytes)
+{
     return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
 }
 
-// The object a document (UTF-16 text, or a bare element) reads back as, or nullptr when it is of
+// The document `object` writes as the root element, as text.
+inline QString XmlOf(DorvObjectClass& object)
+{
+    return DocumentText(XmlBytesOf(object));
+}
+
+// The object a document (in any encoding expat detects) reads back as, or nullptr when it is of
 // another class.
 template <class T>
-std::unique_ptr<T> ReadXml(const QString& xml)
+std::unique_ptr<T> ReadXmlBytes(QByteArray bytes)
 {
-    QByteArray bytes(reinterpret_cast<const char*>(xml.utf16()), xml.size() * 2);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     std::unique_ptr<DorvObjectClass> object =
@@ -45,6 +56,14 @@ std::unique_ptr<T> ReadXml(const QString& xml)
         return nullptr;
     }
     return std::unique_ptr<T>(static_cast<T*>(object.release()));
+}
+
+// The object a document (UTF-16 text, or a bare element) reads back as, or nullptr when it is of
+// another class.
+template <class T>
+std::unique_ptr<T> ReadXml(const QString& xml)
+{
+    return ReadXmlBytes<T>(QByteArray(reinterpret_cast<const char*>(xml.utf16()), xml.size() * 2));
 }
 
 template <class T>

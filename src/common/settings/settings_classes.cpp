@@ -4,6 +4,7 @@
 #include "common/settings/module_settings.h"
 #include "common/settings/report_selections.h"
 #include "common/settings/schedule_settings.h"
+#include "common/settings/settings_record.h"
 #include "common/settings/settings_elements.h"
 #include "common/settings/view_settings.h"
 
@@ -38,4 +39,5 @@ void RegisterSettingsClasses()
     DorvObjectClass::RegisterClass<DorvFrameSpanFontClass>();
     DorvObjectClass::RegisterClass<DorvFrameNodeFontClass>();
     RegisterViewAndReportSettingsClasses();
+    RegisterSettingsRecordClasses();
 }

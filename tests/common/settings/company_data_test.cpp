@@ -8,7 +8,7 @@ namespace {
 TEST(CompanyData, EveryTextIsWrittenCutAndReadBack)
 {
     auto company = DorvCreate<DorvCompanyDataClass>(nullptr);
-    const QString emptyText = DocumentText(WriteDocument(*company));
+    const QString emptyText = DocumentText(XmlBytesOf(*company));
     for (const char* name :
          {"Address", "Suburb", "CompanyNumber", "UserName", "UserInitials", "UserEmailAddress"}) {
         EXPECT_TRUE(emptyText.contains(QStringLiteral(" %1=\"\"").arg(QString::fromLatin1(name)))) << name;
@@ -20,16 +20,16 @@ TEST(CompanyData, EveryTextIsWrittenCutAndReadBack)
     EXPECT_EQ(company->Getstate(), QStringLiteral("Queensla"));
     EXPECT_EQ(company->GetuserInitials(), QStringLiteral("ABCD"));
 
-    const auto read = ReadDocument<DorvCompanyDataClass>(WriteDocument(*company));
+    const auto read = ReadXmlBytes<DorvCompanyDataClass>(XmlBytesOf(*company));
     ASSERT_TRUE(read);
     EXPECT_EQ(read->GetcompanyName(), QStringLiteral("Structures <&> Co"));
     EXPECT_EQ(read->GetuserInitials(), QStringLiteral("ABCD"));
     EXPECT_FALSE(read->Getimport()); // in memory and snapshots only
 
-    const auto restored = RestoreSnapshot<DorvCompanyDataClass>(*company);
+    const auto restored = SnapshotRoundTrip(*company);
     ASSERT_TRUE(restored);
     EXPECT_TRUE(restored->Getimport());
-    EXPECT_EQ(SnapshotBytes(*restored), SnapshotBytes(*company));
+    EXPECT_EQ(SnapshotOf(*restored), SnapshotOf(*company));
 }
 
 } // namespace

@@ -58,13 +58,13 @@ TEST(ModuleSections, SectionRecordsRoundTripAndCopy)
     auto foot = DorvCreate<DorvFootSystemDataClass>(nullptr);
     foot->data().SafetyFactorGravity = 1.75;
     foot->SetstartPageNumber(12);
-    const auto read = ReadDocument<DorvFootSystemDataClass>(WriteDocument(*foot));
+    const auto read = ReadXmlBytes<DorvFootSystemDataClass>(XmlBytesOf(*foot));
     ASSERT_TRUE(read);
     EXPECT_EQ(read->data().SafetyFactorGravity, 1.75);
     EXPECT_EQ(read->GetstartPageNumber(), 12);
-    const auto restored = RestoreSnapshot<DorvFootSystemDataClass>(*foot);
+    const auto restored = SnapshotRoundTrip(*foot);
     ASSERT_TRUE(restored);
-    EXPECT_EQ(SnapshotBytes(*restored), SnapshotBytes(*foot));
+    EXPECT_EQ(SnapshotOf(*restored), SnapshotOf(*foot));
 
     const auto target = DorvCreate<DorvFootSystemDataClass>(nullptr);
     foot->PastePropertiesTo(*target, true);
@@ -93,7 +93,7 @@ TEST(MaterialDefaults, NewSectionValues)
 TEST(MaterialDefaults, WritesAllAttributesInFileOrderAndReadsOlderNames)
 {
     const auto material = DorvCreate<DorvMaterialSystemDataClass>(nullptr);
-    const QString text = DocumentText(WriteDocument(*material));
+    const QString text = DocumentText(XmlBytesOf(*material));
     // The prolog's own attributes are not counted.
     EXPECT_EQ(
         text.mid(text.indexOf(QStringLiteral("<DorvMaterialSystemDataClass"))).count(QStringLiteral("=\"")),
@@ -102,7 +102,7 @@ TEST(MaterialDefaults, WritesAllAttributesInFileOrderAndReadsOlderNames)
               text.indexOf(QStringLiteral("SteelMaterialName=")));
     EXPECT_LT(text.indexOf(QStringLiteral(" SteelColor=")), text.indexOf(QStringLiteral(" TimberColor=")));
 
-    const auto read = ReadDocument<DorvMaterialSystemDataClass>(
+    const auto read = ReadXmlBytes<DorvMaterialSystemDataClass>(
         ElementDocument(QStringLiteral("DorvMaterialSystemDataClass"),
                         QStringLiteral("SupportingMaterialName=\"Pine\" supportinggradename=\"MGP10\" "
                                        "CrossLamPAMethodType=\"clpamt_K\"")));
@@ -137,7 +137,7 @@ TEST(MaterialDefaults, CopyTakesEveryField)
     EXPECT_EQ(target->data().GlueGapColor, 0x00FF00);
     EXPECT_EQ(target->data().SteelMaterialSizeName, QStringLiteral("310UB40.4"));
     EXPECT_TRUE(target->Getmodified());
-    EXPECT_EQ(SnapshotBytes(*target), SnapshotBytes(*source));
+    EXPECT_EQ(SnapshotOf(*target), SnapshotOf(*source));
 }
 
 TEST(MaterialDefaults, SnapshotOfAnotherSizeIsRejected)

@@ -43,20 +43,20 @@ TEST(Rounding, FormatsWithTheDecimalsOfItsRange)
 TEST(Rounding, FileSnapshotAndCopy)
 {
     const auto rounding = Rounding(3, 1, 2.5);
-    const QString text = DocumentText(WriteDocument(*rounding));
+    const QString text = DocumentText(XmlBytesOf(*rounding));
     EXPECT_TRUE(
         text.contains(QStringLiteral("SignficantDigits1=\"3\" SignficantDigits2=\"1\" RoundUpTo=\"2.5\"")));
-    const auto read = ReadDocument<DorvRoundingClass>(WriteDocument(*rounding));
+    const auto read = ReadXmlBytes<DorvRoundingClass>(XmlBytesOf(*rounding));
     ASSERT_TRUE(read);
     EXPECT_EQ(read->GetsignficantDigits1(), 3);
     EXPECT_EQ(read->GetroundUpTo(), 2.5);
-    const auto restored = RestoreSnapshot<DorvRoundingClass>(*rounding);
+    const auto restored = SnapshotRoundTrip(*rounding);
     ASSERT_TRUE(restored);
-    EXPECT_EQ(SnapshotBytes(*restored), SnapshotBytes(*rounding));
+    EXPECT_EQ(SnapshotOf(*restored), SnapshotOf(*rounding));
     const auto target = Rounding(1, 1, 1);
     rounding->PastePropertiesTo(*target, true);
-    EXPECT_EQ(SnapshotBytes(*target), SnapshotBytes(*rounding));
-    EXPECT_THROW(ReadDocument<DorvRoundingClass>(ElementDocument(QStringLiteral("DorvRoundingClass"),
+    EXPECT_EQ(SnapshotOf(*target), SnapshotOf(*rounding));
+    EXPECT_THROW(ReadXmlBytes<DorvRoundingClass>(ElementDocument(QStringLiteral("DorvRoundingClass"),
                                                                  QStringLiteral("RoundUpTo=\"ten\""))),
                  EConvertError);
 }
@@ -77,7 +77,7 @@ TEST(RecentFile, FolderLongerThanOneFieldContinuesInTheSecond)
         entry->SetlastDataPath(folder);
         EXPECT_EQ(entry->GetlastDataPath(), folder) << c.length;
         EXPECT_TRUE(entry->Getmodified()) << c.length; // writing the entry clears the mark again
-        const QString text = DocumentText(WriteDocument(*entry));
+        const QString text = DocumentText(XmlBytesOf(*entry));
         EXPECT_TRUE(text.contains(QStringLiteral("LastDataPath1=\"%1\"").arg(folder.left(c.first))))
             << c.length;
         EXPECT_TRUE(text.contains(QStringLiteral("LastDataPath2=\"%1\"").arg(folder.mid(c.first, c.second))))
@@ -90,11 +90,11 @@ TEST(RecentFile, ReadsBackAndCopies)
     const auto entry = DorvCreate<DorvFileDataClass>(nullptr);
     entry->SetlastFileName(QStringLiteral("House & Garage"));
     entry->SetlastDataPath(QStringLiteral("/jobs/2024/"));
-    const auto read = ReadDocument<DorvFileDataClass>(WriteDocument(*entry));
+    const auto read = ReadXmlBytes<DorvFileDataClass>(XmlBytesOf(*entry));
     ASSERT_TRUE(read);
     EXPECT_EQ(read->GetlastFileName(), QStringLiteral("House & Garage"));
     EXPECT_EQ(read->GetlastDataPath(), QStringLiteral("/jobs/2024/"));
-    const auto restored = RestoreSnapshot<DorvFileDataClass>(*entry);
+    const auto restored = SnapshotRoundTrip(*entry);
     ASSERT_TRUE(restored);
     EXPECT_EQ(restored->GetlastFileName(), QStringLiteral("House & Garage"));
     const auto copy = DorvCreate<DorvFileDataClass>(nullptr);

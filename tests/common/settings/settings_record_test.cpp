@@ -113,7 +113,7 @@ void FillOwnedObjects(DorvSystemDataClass& record)
 TEST(SettingsRecord, NewRecordWritesTheStatedDefaults)
 {
     const auto record = NewRecord();
-    const auto attributes = RootAttributes(WriteDocument(*record));
+    const auto attributes = RootAttributes(XmlBytesOf(*record));
     const struct
     {
         const char* name;
@@ -143,7 +143,7 @@ TEST(SettingsRecord, NewRecordWritesTheStatedDefaults)
 TEST(SettingsRecord, WritesEveryFileFieldOnceAndNoRunTimeField)
 {
     const auto record = FilledRecord(true);
-    const auto attributes = RootAttributes(WriteDocument(*record));
+    const auto attributes = RootAttributes(XmlBytesOf(*record));
     for (const auto& field : R::Fields()) {
         const QString name = QString::fromLatin1(field.name);
         EXPECT_EQ(attributes.contains(name), field.file == dfr_File) << field.name;
@@ -160,10 +160,10 @@ TEST(SettingsRecord, EveryFieldAndSectionReadsBackEqual)
 {
     const auto record = FilledRecord(false);
     FillOwnedObjects(*record);
-    const QByteArray written = WriteDocument(*record);
-    const auto read = ReadDocument<DorvSystemDataClass>(written);
+    const QByteArray written = XmlBytesOf(*record);
+    const auto read = ReadXmlBytes<DorvSystemDataClass>(written);
     ASSERT_TRUE(read);
-    EXPECT_EQ(DocumentText(WriteDocument(*read)), DocumentText(written));
+    EXPECT_EQ(DocumentText(XmlBytesOf(*read)), DocumentText(written));
 
     EXPECT_EQ(read->GetsubHeading(), QStringLiteral("Value of SubHeading"));
     EXPECT_EQ(read->GetbeforePageNumber(), QStringLiteral("Value")); // cut to 5 characters
@@ -191,9 +191,9 @@ TEST(SettingsRecord, SnapshotRestoresEveryFieldAndOwnedObject)
     FillOwnedObjects(*record);
     record->FixUp(); // gives it its three hot keys, as the restored copy's fix-up does
     record->FindHotKey(hkt_Copy)->Setkey(67);
-    const auto restored = RestoreSnapshot<DorvSystemDataClass>(*record);
+    const auto restored = SnapshotRoundTrip(*record);
     ASSERT_TRUE(restored);
-    EXPECT_EQ(SnapshotBytes(*restored), SnapshotBytes(*record));
+    EXPECT_EQ(SnapshotOf(*restored), SnapshotOf(*record));
     EXPECT_TRUE(restored->GetjobInUse());
     EXPECT_EQ(restored->GetcurrentReportType(), rt_WindCalculation);
     EXPECT_EQ(restored->GetpastFileName(), QStringLiteral("Value of PastFileName"));
@@ -242,7 +242,7 @@ TEST(SettingsRecord, ReadsTheOlderAttributeNamesAndAnyLetterCase)
         {"PAGENUMBERS", "False", &DorvSystemDataClass::GetprintPageNumbers, false},
     };
     for (const auto& c : cases) {
-        const auto record = ReadDocument<DorvSystemDataClass>(ElementDocument(
+        const auto record = ReadXmlBytes<DorvSystemDataClass>(ElementDocument(
             QStringLiteral("DorvSystemDataClass"), QStringLiteral("%1=\"%2\"").arg(c.attribute, c.value)));
         ASSERT_TRUE(record) << c.attribute;
         EXPECT_EQ(((*record).*(c.read))(), c.expected) << c.attribute;
@@ -251,7 +251,7 @@ TEST(SettingsRecord, ReadsTheOlderAttributeNamesAndAnyLetterCase)
 
 TEST(SettingsRecord, RunTimeNamesInAFileAreNotTaken)
 {
-    const auto record = ReadDocument<DorvSystemDataClass>(ElementDocument(
+    const auto record = ReadXmlBytes<DorvSystemDataClass>(ElementDocument(
         QStringLiteral("DorvSystemDataClass"),
         QStringLiteral(
             "JobInUse=\"-1\" CompRunningCount=\"3\" PastFileName=\"old\" PrintToDummyCanvas=\"0\"")));
@@ -266,16 +266,16 @@ TEST(SettingsRecord, AllowableStressAndCodeAreWrittenOnlyAwayFromTheirDefaults)
 {
     const auto record = NewRecord();
     record->SetallowableStress(1.0 + 5e-7); // within the tolerance: still the default
-    auto attributes = RootAttributes(WriteDocument(*record));
+    auto attributes = RootAttributes(XmlBytesOf(*record));
     EXPECT_FALSE(attributes.contains(QStringLiteral("AllowableStress")));
 
     record->SetallowableStress(0.9);
     record->SetmaterialCodeType(mct_NewZealand);
-    attributes = RootAttributes(WriteDocument(*record));
+    attributes = RootAttributes(XmlBytesOf(*record));
     EXPECT_EQ(attributes.value(QStringLiteral("AllowableStress")), QStringLiteral("0.9"));
     EXPECT_EQ(attributes.value(QStringLiteral("MaterialCodeType")), QStringLiteral("mct_NewZealand"));
 
-    const auto withoutCode = ReadDocument<DorvSystemDataClass>(
+    const auto withoutCode = ReadXmlBytes<DorvSystemDataClass>(
         ElementDocument(QStringLiteral("DorvSystemDataClass"), QStringLiteral("PrintColor=\"-1\"")));
     ASSERT_TRUE(withoutCode);
     EXPECT_EQ(withoutCode->GetmaterialCodeType(), mct_Australia);
@@ -284,11 +284,11 @@ TEST(SettingsRecord, AllowableStressAndCodeAreWrittenOnlyAwayFromTheirDefaults)
 
 TEST(SettingsRecord, UnreadableValues)
 {
-    const auto date = ReadDocument<DorvSystemDataClass>(ElementDocument(
+    const auto date = ReadXmlBytes<DorvSystemDataClass>(ElementDocument(
         QStringLiteral("DorvSystemDataClass"), QStringLiteral("AutomaticUpdateDate=\"not a date\"")));
     ASSERT_TRUE(date);
     EXPECT_EQ(date->GetautomaticUpdateDate(), 0);
-    EXPECT_THROW(ReadDocument<DorvSystemDataClass>(ElementDocument(QStringLiteral("DorvSystemDataClass"),
+    EXPECT_THROW(ReadXmlBytes<DorvSystemDataClass>(ElementDocument(QStringLiteral("DorvSystemDataClass"),
                                                                    QStringLiteral("LeftMargin=\"wide\""))),
                  EConvertError);
 }
@@ -301,7 +301,7 @@ TEST(SettingsRecord, TextsAreCutToTheirWidth)
     EXPECT_EQ(record->GetselectedPrinterName(), QString(128, u'P'));
     EXPECT_TRUE(record->Getmodified());
 
-    const auto read = ReadDocument<DorvSystemDataClass>(ElementDocument(
+    const auto read = ReadXmlBytes<DorvSystemDataClass>(ElementDocument(
         QStringLiteral("DorvSystemDataClass"), QStringLiteral("SelectedPrinterName=\"%1\"").arg(longName)));
     ASSERT_TRUE(read);
     EXPECT_EQ(read->GetselectedPrinterName(), QString(128, u'P'));
@@ -329,7 +329,7 @@ TEST(SettingsRecord, RoundingsFillTheirRolesInOrderAndAnEleventhIsIgnored)
                     "<DorvRoundingClass SignficantDigits1=\"%1\" SignficantDigits2=\"0\" RoundUpTo=\"%1\"/>")
                     .arg(i);
     }
-    const auto record = ReadDocument<DorvSystemDataClass>(
+    const auto record = ReadXmlBytes<DorvSystemDataClass>(
         ElementDocument(QStringLiteral("DorvSystemDataClass"), QStringLiteral("PrintColor=\"0\""), body));
     ASSERT_TRUE(record);
     const DorvSystemDataObject roles[] = {
@@ -455,13 +455,13 @@ TEST(SettingsRecord, FixUpLinksTheUserOfTheStoredName)
     EXPECT_EQ(record->Getuser(), owner->users.back().get());
     EXPECT_EQ(record->GetcurrentUserName(), QStringLiteral("Jane Citizen"));
     // The linked user's name is what the file gets.
-    EXPECT_EQ(RootAttributes(WriteDocument(*record)).value(QStringLiteral("UserName")),
+    EXPECT_EQ(RootAttributes(XmlBytesOf(*record)).value(QStringLiteral("UserName")),
               QStringLiteral("Jane Citizen"));
 
     record->RestoreAttribute(QStringLiteral("UserName"), QStringLiteral("Nobody"));
     record->FixUp();
     EXPECT_EQ(record->Getuser(), nullptr);
-    EXPECT_EQ(RootAttributes(WriteDocument(*record)).value(QStringLiteral("UserName")),
+    EXPECT_EQ(RootAttributes(XmlBytesOf(*record)).value(QStringLiteral("UserName")),
               QStringLiteral("Nobody"));
 }
 
@@ -565,7 +565,7 @@ TEST(SettingsRecordFonts, RestoredFontsFillTheirRolesByPosition)
     for (int size = 11; size <= 19; ++size) {
         nine += QStringLiteral("<DorvFontClass Size=\"%1\"/>").arg(size);
     }
-    const auto record = ReadDocument<DorvSystemDataClass>(
+    const auto record = ReadXmlBytes<DorvSystemDataClass>(
         ElementDocument(QStringLiteral("DorvSystemDataClass"), QStringLiteral("PrintColor=\"0\""), nine));
     ASSERT_TRUE(record);
     for (int i = 0; i < 7; ++i) {
@@ -573,7 +573,7 @@ TEST(SettingsRecordFonts, RestoredFontsFillTheirRolesByPosition)
     }
     EXPECT_EQ(static_cast<DorvFontClass*>(record->GetOwned(sdo_scheduleFont))->Getsize(), 8);
 
-    const auto scheduleFirst = ReadDocument<DorvSystemDataClass>(
+    const auto scheduleFirst = ReadXmlBytes<DorvSystemDataClass>(
         ElementDocument(QStringLiteral("DorvSystemDataClass"), QStringLiteral("PrintColor=\"0\""),
                         QStringLiteral("<DorvScheduleFontClass Size=\"7\"/><DorvFontClass Size=\"14\"/>")));
     ASSERT_TRUE(scheduleFirst);
@@ -584,7 +584,7 @@ TEST(SettingsRecordFonts, RestoredFontsFillTheirRolesByPosition)
 
 TEST(SettingsRecordHotKeys, FixUpAndCopyLeaveExactlyOneHotKeyOfEachKind)
 {
-    const auto record = ReadDocument<DorvSystemDataClass>(
+    const auto record = ReadXmlBytes<DorvSystemDataClass>(
         ElementDocument(QStringLiteral("DorvSystemDataClass"), QStringLiteral("PrintColor=\"0\""),
                         QStringLiteral("<DorvHotKeyClass Key=\"68\" Ctrl=\"-1\" KeyType=\"hkt_Delete\"/>")));
     ASSERT_TRUE(record);
@@ -617,7 +617,7 @@ TEST(SettingsRecordSections, SectionsAreWrittenInTheirOrderAndReplacedWhenRead)
         ->data()
         .DeflectionDiagramScale = 25;
 
-    const QByteArray written = WriteDocument(*record);
+    const QByteArray written = XmlBytesOf(*record);
     const QString text = DocumentText(written);
     const char* elementOrder[] = {"<DorvFileDataClass",           "<DorvFontClass",
                                   "<DorvScheduleFontClass",       "<DorvRoundingClass",
@@ -638,7 +638,7 @@ TEST(SettingsRecordSections, SectionsAreWrittenInTheirOrderAndReplacedWhenRead)
         last = at;
     }
 
-    const auto read = ReadDocument<DorvSystemDataClass>(written);
+    const auto read = ReadXmlBytes<DorvSystemDataClass>(written);
     ASSERT_TRUE(read);
     const auto* readFoot = static_cast<DorvFootSystemDataClass*>(read->GetOwned(sdo_footSystemData));
     EXPECT_EQ(readFoot->data().SafetyFactorUpLift, 2.5);
@@ -650,7 +650,7 @@ TEST(SettingsRecordSections, SectionsAreWrittenInTheirOrderAndReplacedWhenRead)
                   ->data()
                   .DeflectionDiagramScale,
               25);
-    EXPECT_EQ(DocumentText(WriteDocument(*read)), text);
+    EXPECT_EQ(DocumentText(XmlBytesOf(*read)), text);
 }
 
 } // namespace
