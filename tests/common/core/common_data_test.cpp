@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/model_round_trips.h"
+
 #include "common/core/common_data.h"
 #include "common/core/dorv_exception.h"
 #include "common/core/dorv_stream.h"
@@ -11,48 +13,8 @@
 
 namespace {
 
-// The common data classes join the registry once, unless the program's registration already holds them.
-class CommonDataClassesEnvironment : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        if (!DorvObjectClass::GetClassReferenceByName(QStringLiteral("DorvDescriptionClass"))) {
-            RegisterCommonDataClasses();
-        }
-    }
-};
-
-const auto* const environment = ::testing::AddGlobalTestEnvironment(new CommonDataClassesEnvironment);
-
 // Class ID, the terminator of the (empty) children, then the base record of 188 bytes.
 constexpr qsizetype CommonRecordOffset = 4 + 4 + 188;
-
-QByteArray SnapshotOf(DorvObjectClass& object)
-{
-    DorvStream stream;
-    object.SaveIt(stream);
-    return stream.data();
-}
-
-int32_t Int32At(const QByteArray& bytes, qsizetype offset)
-{
-    return qFromLittleEndian<int32_t>(bytes.constData() + offset);
-}
-
-// Writes `object` as the root of a data file and reads the file back.
-std::unique_ptr<DorvObjectClass> XmlRoundTrip(DorvObjectClass& object)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    DorvXmlDocumentWriter writer(buffer);
-    writer.StartDocument();
-    object.SaveToXML(writer);
-    writer.EndDocument();
-    buffer.close();
-    buffer.open(QIODevice::ReadOnly);
-    return ReadObjectStream(buffer, nullptr, nullptr, nullptr, nullptr)->TakeTopObject();
-}
 
 QString Repeated(const char* pattern, int times)
 {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/model_round_trips.h"
+
 #include "common/core/dorv_exception.h"
 #include "common/core/dorv_stream.h"
 #include "common/core/missing_data_matches.h"
@@ -11,50 +13,8 @@
 
 namespace {
 
-// The class joins the registry once, unless the program's registration already holds it.
-class MissingDataMatchEnvironment : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        if (!DorvObjectClass::GetClassReferenceByName(QStringLiteral("MatchMissingClass"))) {
-            RegisterMissingDataMatchClasses();
-        }
-    }
-};
-
-const auto* const environment = ::testing::AddGlobalTestEnvironment(new MissingDataMatchEnvironment);
-
 // Class ID, the terminator of the (empty) children, then the base record of 188 bytes.
 constexpr qsizetype MatchRecordOffset = 4 + 4 + 188;
-
-QByteArray SnapshotOf(DorvObjectClass& object)
-{
-    DorvStream stream;
-    object.SaveIt(stream);
-    return stream.data();
-}
-
-QByteArray XmlOf(DorvObjectClass& object)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    DorvXmlDocumentWriter writer(buffer);
-    writer.StartDocument();
-    object.SaveToXML(writer);
-    writer.EndDocument();
-    return buffer.data();
-}
-
-std::unique_ptr<MatchMissingClass> ReadXml(const QByteArray& xml)
-{
-    QBuffer buffer;
-    buffer.setData(xml);
-    buffer.open(QIODevice::ReadOnly);
-    std::unique_ptr<DorvObjectClass> object =
-        ReadObjectStream(buffer, nullptr, nullptr, nullptr, nullptr)->TakeTopObject();
-    return std::unique_ptr<MatchMissingClass>(dynamic_cast<MatchMissingClass*>(object.release()));
-}
 
 } // namespace
 
@@ -148,13 +108,13 @@ TEST(MatchMissing, DataFilesKeepBothNames)
         auto match = DorvCreate<MatchMissingClass>(nullptr);
         match->SetorigName(c.origName);
         match->SetreplName(c.replName);
-        const QByteArray xml = XmlOf(*match);
+        const QByteArray xml = XmlBytesOf(*match);
         // The data files are UTF-16 little-endian.
         const QString text =
             QString::fromUtf16(reinterpret_cast<const char16_t*>(xml.constData()), xml.size() / 2);
         EXPECT_TRUE(text.contains(QString::fromLatin1(c.written))) << text.toStdString();
 
-        const auto read = ReadXml(xml);
+        const auto read = ReadXmlBytes<MatchMissingClass>(xml);
         ASSERT_NE(read, nullptr);
         EXPECT_EQ(read->GetorigName(), c.origName.left(80));
         EXPECT_EQ(read->GetreplName(), c.replName);
@@ -162,8 +122,9 @@ TEST(MatchMissing, DataFilesKeepBothNames)
 
     // Attribute names are read without regard to case, and a longer value is cut when read.
     const QString longName = QStringLiteral("abcdefghij").repeated(9);
-    const auto read = ReadXml("<?xml version=\"1.0\"?>\r\n<MatchMissingClass origname=\"" +
-                              longName.toUtf8() + "\" REPLNAME=\"a^1^b\"/>\r\n");
+    const auto read =
+        ReadXmlBytes<MatchMissingClass>("<?xml version=\"1.0\"?>\r\n<MatchMissingClass origname=\"" +
+                                        longName.toUtf8() + "\" REPLNAME=\"a^1^b\"/>\r\n");
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->GetorigName(), longName.left(80));
     EXPECT_EQ(read->GetreplName(), "a&b");

@@ -13,7 +13,6 @@
 
 namespace {
 
-
 QByteArray XmlBytes(DorvObjectClass& object)
 {
     QBuffer buffer;
