@@ -13,8 +13,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <cmath>
-#include <vector>
+#include <algorithm>
 
 namespace {
 
