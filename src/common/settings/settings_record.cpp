@@ -270,7 +270,7 @@ constexpr std::array<const char*, 147> attributeOrder{
 };
 // clang-format on
 
-// The drawing scales: field, setter range and the value read in minimum mode.
+// The drawing scales: field, setter range, the value read in minimum mode and the reset value.
 enum MinimumRule : uint8_t
 {
     mr_WhileMinimumScale, // reads `minimum` while UseMinimumScale is set
@@ -286,19 +286,20 @@ struct ScaleSpec
     double high;
     double minimum;
     MinimumRule rule;
+    double reset; // the value ResetScale stores
 };
 
 constexpr std::array<ScaleSpec, 10> scales{{
-    {sct_SpanDepth, &R::SpanDepthCoefficient, 0.5, 2, 0.5, mr_WhileMinimumScale},
-    {sct_LoadDepth, &R::LoadDepthCoefficient, 0.5, 2, 0.5, mr_WhileMinimumScale},
-    {sct_ArrowDepth, &R::ArrowDepthCoefficient, 0.5, 2, 0.5, mr_WhileMinimumScale},
-    {sct_ArrowWidth, &R::ArrowWidthCoefficient, 0.5, 2, 0.5, mr_WhileMinimumScale},
-    {sct_NodeSize, &R::NodeSize, 3, 12, 3, mr_WhileMinimumScale},
-    {sct_PictureSizeScr, &R::PictureSizeScr, 1, 2, 1, mr_AtLeastLow},
-    {sct_PictureSizeRep, &R::PictureSizeRep, 0.35, 1, 1, mr_AtMostHigh},
-    {sct_LabelSize, &R::LabelSize, 4, 16, 4, mr_WhileMinimumScale},
-    {sct_FastenerLogoSize, &R::FastenerLogoSize, 0.5, 2, 0.5, mr_WhileMinimumScale},
-    {sct_LineDiameter, &R::LineDiameter, 0.1, 10, 0.1, mr_WhileMinimumScale},
+    {sct_SpanDepth, &R::SpanDepthCoefficient, 0.5, 2, 0.5, mr_WhileMinimumScale, 1.0},
+    {sct_LoadDepth, &R::LoadDepthCoefficient, 0.5, 2, 0.5, mr_WhileMinimumScale, 1.0},
+    {sct_ArrowDepth, &R::ArrowDepthCoefficient, 0.5, 2, 0.5, mr_WhileMinimumScale, 1.0},
+    {sct_ArrowWidth, &R::ArrowWidthCoefficient, 0.5, 2, 0.5, mr_WhileMinimumScale, 1.0},
+    {sct_NodeSize, &R::NodeSize, 3, 12, 3, mr_WhileMinimumScale, 6.0},
+    {sct_PictureSizeScr, &R::PictureSizeScr, 1, 2, 1, mr_AtLeastLow, 1.0},
+    {sct_PictureSizeRep, &R::PictureSizeRep, 0.35, 1, 1, mr_AtMostHigh, 0.35},
+    {sct_LabelSize, &R::LabelSize, 4, 16, 4, mr_WhileMinimumScale, 8.0},
+    {sct_FastenerLogoSize, &R::FastenerLogoSize, 0.5, 2, 0.5, mr_WhileMinimumScale, 1.0},
+    {sct_LineDiameter, &R::LineDiameter, 0.1, 10, 0.1, mr_WhileMinimumScale, 1.0},
 }};
 
 const ScaleSpec* FindScale(ScaleType kind)
@@ -555,6 +556,12 @@ QString DorvSystemDataClass::GetdataBaseSystemPath1() const
         stored.chop(1);
     }
     return stored;
+}
+
+double DorvSystemDataClass::ScaleResetValue(ScaleType kind)
+{
+    const ScaleSpec* scale = FindScale(kind);
+    return scale ? scale->reset : 0;
 }
 
 double DorvSystemDataClass::GetScale(ScaleType kind) const

@@ -15,6 +15,7 @@
 #include "common/core/object_list.h"
 #include "common/settings/record_fields.h"
 #include "common/settings/rounding.h"
+#include "common/settings/settings_record_operations.h"
 
 #include <QString>
 
@@ -27,6 +28,7 @@ class DorvCompanyDataClass;
 class DorvHotKeyClass;
 class DorvHotKeyListClass;
 class DorvMaterialSystemDataClass;
+class DorvSystemCommonDataClass;
 class QObject;
 
 // How hints are drawn.
@@ -734,6 +736,42 @@ public:
     void SetlabelSize(double value) { SetScale(sct_LabelSize, value); }
     void SetfastenerLogoSize(double value) { SetScale(sct_FastenerLogoSize, value); }
     void SetlineDiameter(double value) { SetScale(sct_LineDiameter, value); }
+    // The value a scale of the record's own goes back to; 0 for a kind the record does not keep.
+    static double ScaleResetValue(ScaleType kind);
+    // Stores the scale's reset value; the deflection ratio is reset by the member-design section.
+    void ResetScale(ScaleType kind);
+    // Resets each kind of the set, in kind order.
+    void ResetAllScales(ScaleSetType kinds);
+
+    // --- Page numbering during a print ---
+
+    // The module section that numbers the pages of a report kind during a job print; nullptr for a kind
+    // that no module numbers.
+    DorvSystemCommonDataClass* GetReportSection(ReportTypeSet kind) const;
+    // At the start of a print: the counters go back to just before the start pages.
+    void ResetPrintingCounters();
+    // After each printed page: the common counters and those of the current kind's section go up by 1.
+    void UpdatePrintingCounters();
+    void UpdateCurrentPageNumber() { ++data_.CurrentPageNumber; }
+    // The number and the text printed on the current page.
+    int32_t GetpageNumber() const;
+    QString GetpageString() const;
+    // The page-number prefix and the first page number of a report kind, for the contents page.
+    QString FindBeforePageNumber(ReportTypeSet kind) const;
+    int32_t FindStartPageNumber(ReportTypeSet kind) const;
+    int32_t GetactualTotalPageCount() const;
+    bool GethasToPrintReportContents() const;
+
+    // --- Paths, printers and view state ---
+
+    // Remembers the previous job, without marking the record modified.
+    void SetPastFileData(const QString& dataPath, const QString& fileName);
+    bool GetcanPrintToPrinter() const { return true; }
+    bool GetcanPrintToCADPrinter() const { return true; }
+    bool GetprintBothSideOfPage() const { return data_.PrintDuplex || data_.PrintAlternateMargins; }
+    bool GetopenInViewMode() const { return data_.JobInUse; }
+    // Copies the focus switches and colours into the record the editors paint focused controls with.
+    void SetFocusAttributes(TFocusAttributes& attributes) const;
 
     // The whole record. The plain fields may be written directly (editors keep working copies), the
     // texts through their setters, which cut them and mark the record modified.
@@ -749,6 +787,34 @@ public:
     void UpdateHotKeys();
     // The first hot key of the kind; nullptr when there is none.
     DorvHotKeyClass* FindHotKey(HotKeyTypeSet kind) const;
+    // The first hot key of the key code whose modifiers are exactly those held; nullptr when none is.
+    DorvHotKeyClass* FindHotKey(int32_t key, TShiftState shift) const;
+    // 1-based.
+    DorvHotKeyClass* GetHotKey(int index) const;
+    int GetnumberOfHotKeys() const;
+    void ClearHotKeys();
+
+    // Project types.
+    ProjectTypeClass* CreateAndAddProjectType();
+    // 1-based.
+    ProjectTypeClass* GetProjectType(int index) const { return projectTypeList_->GetItem(index); }
+    int GetnumberOfProjectTypes() const { return projectTypeList_->count(); }
+    // Removes and frees the project type.
+    void RemoveProjectType(ProjectTypeClass* projectType);
+    void ClearProjectTypes() { projectTypeList_->Clear(); }
+    // The base name, a blank and the smallest number from 1 that no project type is named.
+    QString GetNextProjectTypeName(const QString& baseName) const;
+    // Another project type than `skip` has exactly this name.
+    bool ProjectTypeNameAlreadyExists(const QString& name, const ProjectTypeClass* skip) const;
+    // 0: names ascending in natural order, an empty name first; 1: descending; other orders do nothing.
+    void SortProjectTypes(int order);
+    // The undo snapshot of the project types, and its restore in place of the current list.
+    void SaveItUndoRedoProjects(DorvStream& stream);
+    void RestoreItUndoRedoProjects(DorvStream& stream);
+
+    // Fills the record from the older INI settings files in `folder` (with a trailing separator):
+    // missing files, sections and keys give the defaults, and nothing raises.
+    void LoadFromFile(const QString& folder, DorvProgressClass* progress);
     // The object of a role; nullptr only for a role whose class this build does not hold.
     DorvObjectClass* GetOwned(DorvSystemDataObject role) const { return owned_[role].get(); }
     DorvRoundingClass* GetRounding(DorvSystemDataObject role) const;
