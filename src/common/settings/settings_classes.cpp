@@ -4,8 +4,8 @@
 #include "common/settings/module_settings.h"
 #include "common/settings/report_selections.h"
 #include "common/settings/schedule_settings.h"
-#include "common/settings/settings_record.h"
 #include "common/settings/settings_elements.h"
+#include "common/settings/settings_record.h"
 #include "common/settings/view_settings.h"
 
 void RegisterSettingsClasses()
