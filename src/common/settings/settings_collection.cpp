@@ -711,9 +711,9 @@ std::unique_ptr<DorvSystemDataCollectionClass> LoadSystemDataCollection(const QS
         }
         mayReplacePrimary = KeepDamagedFile(primary);
     }
-    // The fallback stands in whenever the primary file is not there, also when a damaged one has just
-    // been moved aside: its settings are better than defaults.
-    if (mayReplacePrimary && QFileInfo::exists(fallback)) {
+    // The fallback stands in whenever the primary file is not there, and also when a damaged one is:
+    // its settings are better than defaults.
+    if (QFileInfo::exists(fallback)) {
         fileWasThere = true;
         DorvSettingsFileRead read = ReadSettingsFile(fallback, progress);
         if (read.state == sfs_Read) {
