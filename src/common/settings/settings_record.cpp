@@ -3,10 +3,12 @@
 #include "common/core/dorv_stream.h"
 #include "common/core/save_record.h"
 #include "common/core/xml_writer.h"
+#include "common/settings/change_markers.h"
 #include "common/settings/company_data.h"
 #include "common/settings/module_sections.h"
 #include "common/settings/report_selections.h"
 #include "common/settings/schedule_settings.h"
+#include "common/settings/settings_collection.h"
 #include "common/settings/settings_elements.h"
 
 #include <QCoreApplication>
@@ -461,6 +463,17 @@ void DorvSystemDataSaveDataType::Transfer(DorvRecordIo& io)
     TransferFields(Fields(), *this, io);
 }
 
+QString AsciiUpperCase(const QString& text)
+{
+    QString upper = text;
+    for (QChar& character : upper) {
+        if (character >= u'a' && character <= u'z') {
+            character = QChar(character.unicode() - (u'a' - u'A'));
+        }
+    }
+    return upper;
+}
+
 QString DorvProgramFolder()
 {
     QString folder = qEnvironmentVariable("DORV_PROGRAM_DIR");
@@ -520,6 +533,64 @@ void DorvSystemDataClass::SetlastFileCount(int32_t count)
     data_.LastFileCount = count;
     while (fileDataList_->count() > std::max(count, 0)) {
         fileDataList_->Delete(fileDataList_->count());
+    }
+}
+
+QString DorvSystemDataClass::GetlastFileName() const
+{
+    return fileDataList_->isEmpty() ? QString() : fileDataList_->GetItem(1)->GetlastFileName();
+}
+
+QString DorvSystemDataClass::GetlastDataPath() const
+{
+    return fileDataList_->isEmpty() ? QString() : fileDataList_->GetItem(1)->GetlastDataPath();
+}
+
+void DorvSystemDataClass::SetLastFileData(const QString& dataPath, const QString& fileName)
+{
+    const QString wanted = AsciiUpperCase(dataPath + fileName);
+    int found = 0;
+    for (int i = 1; i <= fileDataList_->count() && found == 0; ++i) {
+        const DorvFileDataClass* entry = fileDataList_->GetItem(i);
+        if (AsciiUpperCase(entry->GetlastDataPath() + entry->GetlastFileName()) == wanted) {
+            found = i;
+        }
+    }
+    if (found > 0) {
+        fileDataList_->Delete(found);
+    } else if (fileDataList_->count() == std::max(data_.LastFileCount, 1)) {
+        // A bound below 1 (a hand-edited file) still keeps the job just used.
+        fileDataList_->Delete(fileDataList_->count());
+    }
+    auto entry = DorvCreate<DorvFileDataClass>(this);
+    entry->SetlastFileName(fileName);
+    entry->SetlastDataPath(dataPath);
+    fileDataList_->Insert(1, std::move(entry));
+}
+
+void DorvSystemDataClass::ClearLastFiles()
+{
+    while (fileDataList_->count() > 1) {
+        fileDataList_->Delete(fileDataList_->count());
+    }
+}
+
+DorvFileDataClass* DorvSystemDataClass::CreateAndAddFileData()
+{
+    auto entry = DorvCreate<DorvFileDataClass>(this);
+    DorvFileDataClass* added = entry.get();
+    fileDataList_->Add(std::move(entry));
+    return added;
+}
+
+void DorvSystemDataClass::ClearBackupDirFromFileData()
+{
+    // Folders made by the backup commands end in "(backups)" or "(backup n)".
+    const QString marker = QStringLiteral("(BACKUP");
+    for (int i = fileDataList_->count(); i >= 2; --i) {
+        if (AsciiUpperCase(fileDataList_->GetItem(i)->GetlastDataPath()).contains(marker)) {
+            fileDataList_->Delete(i);
+        }
     }
 }
 
@@ -846,4 +917,7 @@ void RegisterSettingsRecordClasses()
     DorvObjectClass::RegisterClass<DorvFileDataClass>();
     DorvObjectClass::RegisterClass<DorvSystemDataClass>();
     DorvObjectClass::RegisterClass<ProjectTypeClass>();
+    DorvObjectClass::RegisterClass<DorvUserDataClass>();
+    DorvObjectClass::RegisterClass<DorvSystemDataCollectionClass>();
+    DorvObjectClass::RegisterClass<DorvSystemDataChangeClass>();
 }

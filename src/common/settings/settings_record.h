@@ -303,6 +303,10 @@ enum DorvSystemDataObject : uint8_t
     sdo_Count
 };
 
+// The text with the ASCII letters in upper case and every other character as it is: the settings
+// compare names and folders that way, so that a name never matches another by a locale's case rules.
+QString AsciiUpperCase(const QString& text);
+
 // The folder of the running program with a trailing separator: DORV_PROGRAM_DIR when set, else the
 // folder of the executable.
 QString DorvProgramFolder();
@@ -704,6 +708,26 @@ public:
     int32_t GetlastFileCount() const { return data_.LastFileCount; }
     // Stores the bound and drops entries from the end of the recent-job list while it is longer.
     void SetlastFileCount(int32_t count);
+
+    // --- Recent jobs, newest first ---
+
+    // The name and folder of the job opened or saved last; empty while the list is empty.
+    QString GetlastFileName() const;
+    QString GetlastDataPath() const;
+    // 1-based.
+    DorvFileDataClass* GetLastFile(int index) const { return fileDataList_->GetItem(index); }
+    int GetnumberOfLastFiles() const { return fileDataList_->count(); }
+    // Puts the job first: an entry of the same folder and name (ASCII letters compared without regard
+    // to case) moves there; otherwise a new one, dropping the last entry when the list is full.
+    void SetLastFileData(const QString& dataPath, const QString& fileName);
+    // Keeps only the newest entry.
+    void ClearLastFiles();
+    // Removes every entry.
+    void ClearFileData() { fileDataList_->Clear(); }
+    // Appends an empty entry.
+    DorvFileDataClass* CreateAndAddFileData();
+    // Drops every entry after the first whose folder lies in a backup folder ("(backup" in any case).
+    void ClearBackupDirFromFileData();
     // The database folder with a trailing separator; while none is stored, the program folder's
     // "database" folder, which is then stored (without a change mark).
     QString GetdataBaseSystemPath();
