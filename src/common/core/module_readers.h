@@ -30,14 +30,14 @@
 enum DorvUpgradeAction : uint8_t
 {
     // Steps the readers run themselves.
-    ua_ResetElementCounter, // the reader's element counter goes back to 0
-    ua_AssignModelGroups,   // members of the common-data collection go to the groups of their locations
-                          // Steps on classes of the settings.
-    ua_ReportSelectDefaults,  // DorvReportSelectClass.SetDefaults
-    ua_ReportSelectVersion47, // DorvReportSelectClass.UpdateModelVersion47
-    ua_ReportSelectVersion48, // DorvReportSelectClass.UpdateModelVersion48
-    ua_UpdateHotKeys,         // DorvSystemDataClass.UpdateHotKeys
-                      // Hooks for later subsystems.
+    ua_ResetElementCounter,    // the reader's element counter goes back to 0
+    ua_AssignModelGroups,      // members of the common-data collection go to the groups of their locations
+                               // Steps on classes of the settings.
+    ua_ReportSelectDefaults,   // DorvReportSelectClass.SetDefaults
+    ua_ReportSelectVersion47,  // DorvReportSelectClass.UpdateModelVersion47
+    ua_ReportSelectVersion48,  // DorvReportSelectClass.UpdateModelVersion48
+    ua_UpdateHotKeys,          // DorvSystemDataClass.UpdateHotKeys
+                               // Hooks for later subsystems.
     ua_ReportSummaryDefaults,  // DorvReportSummaryClass.SetDefaults
     ua_SteelSizeDepth16,       // SteelMaterialSizeClass.Setd(16)
     ua_TimberRepairGrades,     // TimberMaterialClass.RenumberComponents, then FixUpGradeNFDuplicates

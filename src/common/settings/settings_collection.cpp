@@ -10,10 +10,10 @@
 #include "common/core/user_messages.h"
 #include "common/core/xml_values.h"
 #include "common/core/xml_writer.h"
-#include "common/settings/legacy_settings_import.h"
 #include "common/settings/module_settings.h"
 #include "common/settings/printer_records.h"
 #include "common/settings/settings_elements.h"
+#include "common/settings/settings_record_operations.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -677,7 +677,7 @@ std::unique_ptr<DorvSystemDataCollectionClass> CollectionFromLegacyFiles(const Q
                                                                          DorvProgressClass* progress)
 {
     auto collection = DorvCreate<DorvSystemDataCollectionClass>(nullptr);
-    const std::unique_ptr<DorvSystemDataClass> imported = CreateSystemDataFromLegacyFiles(folder, progress);
+    const std::unique_ptr<DorvSystemDataClass> imported = CreateLegacySystemData(folder, progress);
     DorvSystemDataClass* record = collection->CreateAndAddDorvSystemData();
     record->SetcompanyName(DorvSystemDataCollectionClass::DefaultCompanyName);
     imported->PastePropertiesTo(*record, true);

@@ -202,30 +202,6 @@ bool LegacyJobExists(const LegacyRecentJob& job)
            !FindFileIgnoringCase(job.folder, job.name + QStringLiteral(".DJB")).isEmpty();
 }
 
-// Puts a job first in the recent-job list: an entry of the same job (compared in upper case) is taken
-// out, and when the list is full the last entry makes room.
-void PutRecentJobFirst(DorvSystemDataClass& record, const QString& folder, const QString& name)
-{
-    DorvFileDataListClass& list = record.GetfileDataList();
-    const QString wanted = (folder + name).toUpper();
-    bool found = false;
-    for (int i = 1; i <= list.count(); ++i) {
-        const DorvFileDataClass* entry = list.GetItem(i);
-        if ((entry->GetlastDataPath() + entry->GetlastFileName()).toUpper() == wanted) {
-            list.Delete(i);
-            found = true;
-            break;
-        }
-    }
-    if (!found && list.count() == record.GetlastFileCount() && list.count() > 0) {
-        list.Delete(list.count());
-    }
-    auto entry = DorvCreate<DorvFileDataClass>(&record);
-    entry->SetlastFileName(name);
-    entry->SetlastDataPath(folder);
-    list.Insert(1, std::move(entry));
-}
-
 void ReadLegacyFont(const TDrvIniFile& program, DorvFontClass& font)
 {
     const QString section = QStringLiteral("SysData_SD_FontRec");
@@ -512,7 +488,7 @@ void DorvSystemDataClass::LoadFromFile(const QString& folder, DorvProgressClass*
     const auto jobs = ReadLegacyRecentJobs(program);
     for (auto job = jobs.rbegin(); job != jobs.rend(); ++job) {
         if (LegacyJobExists(*job)) {
-            PutRecentJobFirst(*this, job->folder, job->name);
+            SetLastFileData(job->folder, job->name);
         }
     }
 

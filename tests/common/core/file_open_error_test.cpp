@@ -63,7 +63,8 @@ TEST_F(FileOpenError, AMessageIsShownOncePerRunForEachFile)
     ShowFileOpenError(QStringLiteral("a.3dta"), foeSystemFileCannotOpen);
     ShowFileOpenError(QStringLiteral("a.3dta"), foeSystemFileNewerVersion);
     ShowFileOpenError(QStringLiteral("b.3dta"), foeSystemFileCannotOpen);
-    ASSERT_EQ(sink.messages.size(), 3) << "the repeat for the same file is suppressed, other files still told";
+    ASSERT_EQ(sink.messages.size(), 3)
+        << "the repeat for the same file is suppressed, other files still told";
     EXPECT_TRUE(sink.messages[0].contains("\"a.3dta\""));
     EXPECT_TRUE(sink.messages[1].contains("\"a.3dta\""));
     EXPECT_TRUE(sink.messages[2].contains("\"b.3dta\""));
