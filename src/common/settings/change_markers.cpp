@@ -1,5 +1,7 @@
 #include "common/settings/change_markers.h"
 
+#include "common/settings/system_file_reading.h"
+
 #include "common/core/date_helpers.h"
 #include "common/core/dorv_stream.h"
 #include "common/core/file_open_error.h"
@@ -69,17 +71,7 @@ std::unique_ptr<DorvSystemDataChangeClass> LoadMarker(const QString& fileName, D
     if (!QFileInfo::exists(fileName)) {
         return NewMarker();
     }
-    DorvReadResult result;
-    try {
-        result = ReadObjectFile(fileName, nullptr, nullptr, nullptr, progress);
-    } catch (...) {
-        ShowFileOpenError(fileName, foeSystemFileCannotOpen);
-        throw;
-    }
-    if (result.status == rs_CannotOpen) {
-        ShowFileOpenError(fileName, foeSystemFileCannotOpen);
-        throw EFOpenError(QStringLiteral("Cannot open file \"%1\".").arg(fileName));
-    }
+    DorvReadResult result = ReadSystemFile(fileName, progress);
     std::unique_ptr<DorvObjectClass> top = result.reader ? result.reader->TakeTopObject() : nullptr;
     auto* marker = dynamic_cast<DorvSystemDataChangeClass*>(top.get());
     if (!marker) {

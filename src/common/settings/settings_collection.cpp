@@ -1,5 +1,7 @@
 #include "common/settings/settings_collection.h"
 
+#include "common/settings/system_file_reading.h"
+
 #include "common/core/dorv_stream.h"
 #include "common/core/file_helpers.h"
 #include "common/core/file_open_error.h"
@@ -611,21 +613,7 @@ DorvSettingsFileRead ReadSettingsFile(const QString& fileName, DorvProgressClass
         ShowFileOpenError(fileName, foeSettingsFileEmpty);
         return {sfs_Damaged, nullptr};
     }
-    DorvReadResult result;
-    try {
-        result = ReadObjectFile(fileName, nullptr, nullptr, nullptr, progress);
-    } catch (const EWrongVersionNumberException&) {
-        ShowFileOpenError(fileName, foeSystemFileNewerVersion);
-        throw;
-    } catch (...) {
-        ShowFileOpenError(fileName, foeSystemFileCannotOpen);
-        throw;
-    }
-    if (result.status == rs_CannotOpen) {
-        // Opened a moment ago: locked or removed meanwhile; either way it is not ours to replace.
-        ShowFileOpenError(fileName, foeSystemFileCannotOpen);
-        throw EFOpenError(QStringLiteral("Cannot open file \"%1\".").arg(fileName));
-    }
+    DorvReadResult result = ReadSystemFile(fileName, progress);
     std::unique_ptr<DorvObjectClass> top = result.reader ? result.reader->TakeTopObject() : nullptr;
     auto* collection = dynamic_cast<DorvSystemDataCollectionClass*>(top.get());
     if (!collection) {

@@ -1,0 +1,24 @@
+#include "common/settings/system_file_reading.h"
+
+#include "common/core/dorv_exception.h"
+#include "common/core/file_open_error.h"
+
+DorvReadResult ReadSystemFile(const QString& fileName, DorvProgressClass* progress)
+{
+    DorvReadResult result;
+    try {
+        result = ReadObjectFile(fileName, nullptr, nullptr, nullptr, progress);
+    } catch (const EWrongVersionNumberException&) {
+        ShowFileOpenError(fileName, foeSystemFileNewerVersion);
+        throw;
+    } catch (...) {
+        ShowFileOpenError(fileName, foeSystemFileCannotOpen);
+        throw;
+    }
+    if (result.status == rs_CannotOpen) {
+        // Locked, or removed a moment ago: either way it is not ours to replace.
+        ShowFileOpenError(fileName, foeSystemFileCannotOpen);
+        throw EFOpenError(QStringLiteral("Cannot open file \"%1\".").arg(fileName));
+    }
+    return result;
+}
