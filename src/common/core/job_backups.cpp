@@ -2,6 +2,7 @@
 
 #include "common/core/file_helpers.h"
 #include "common/core/job_archive.h"
+#include "common/core/numbered_backups.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -60,7 +61,6 @@ QString JobBackupFolder(const QString& folder, const QString& jobName, int32_t n
 
 bool RotateJobBackups(const QString& folder, const QString& jobName, bool zipped, int32_t numberOfBackups)
 {
-    const int32_t count = std::max(numberOfBackups, 1);
     CreateDirectoryChecked(JobBackupsFolder(folder, jobName));
     if (!IsFolder(JobBackupsFolder(folder, jobName))) {
         return false;
@@ -69,23 +69,8 @@ bool RotateJobBackups(const QString& folder, const QString& jobName, bool zipped
     if (!AssembleBackup(folder, jobName, zipped, assembled)) {
         return false;
     }
-    for (int32_t n = count; IsFolder(JobBackupFolder(folder, jobName, n)); ++n) {
-        DeleteDirectoryChecked(JobBackupFolder(folder, jobName, n), false);
-    }
-    for (int32_t n = count - 1; n >= 1; --n) {
-        if (IsFolder(JobBackupFolder(folder, jobName, n))) {
-            MoveDirectoryChecked(JobBackupFolder(folder, jobName, n), JobBackupFolder(folder, jobName, n + 1),
-                                 true);
-        }
-    }
-    const QString first = JobBackupFolder(folder, jobName, 1);
-    if (QFileInfo::exists(first)) {
-        // Backup 1 could not be moved on: it stays, and the new backup is not kept in its place.
-        DeleteDirectoryChecked(assembled, false);
-        return false;
-    }
-    MoveDirectoryChecked(assembled, first, true);
-    return IsFolder(first);
+    return PromoteNewBackup(
+        assembled, [&](int32_t number) { return JobBackupFolder(folder, jobName, number); }, numberOfBackups);
 }
 
 bool JobBackupsWanted(const QString& jobFolder, double openedSavedDateTime, double backupSavedDateTime)
