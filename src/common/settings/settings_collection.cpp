@@ -1,5 +1,6 @@
 #include "common/settings/settings_collection.h"
 
+#include "common/settings/printer_list_update.h"
 #include "common/settings/system_file_reading.h"
 
 #include "common/core/dorv_stream.h"
@@ -727,4 +728,11 @@ void SaveCollection(DorvSystemDataCollectionClass& collection, const QString& fo
                     DorvProgressClass* progress)
 {
     collection.SaveToFile(folder + DorvSystemDataCollectionClass::FileName, progress);
+}
+
+void DorvSystemDataCollectionClass::UpdatePrintersList(DorvInstalledPrinters& installed,
+                                                       DorvProgressClass* progress)
+{
+    ::UpdatePrintersList(*printerList_, this, installed, progress);
+    SetupdatePrinters(false);
 }

@@ -24,6 +24,7 @@ class DorvButtonPositionClass;
 class DorvButtonPositionListClass;
 class DorvPrinterClass;
 class DorvPrinterListClass;
+class DorvInstalledPrinters;
 class DorvProgressClass;
 
 // -------------------- Users --------------------
@@ -142,6 +143,9 @@ public:
     bool GetshowBackgroundImage() const { return data_.ShowBackgroundImage; }
     void SetshowBackgroundImage(bool show) { data_.ShowBackgroundImage = show; }
     bool GetupdatePrinters() const { return data_.UpdatePrinters; }
+    // Brings the printer records in line with the installed printers and clears UpdatePrinters, so the
+    // shell runs it once per run.
+    void UpdatePrintersList(DorvInstalledPrinters& installed, DorvProgressClass* progress);
     void SetupdatePrinters(bool update) { data_.UpdatePrinters = update; }
     int32_t GetcurrentCompanyIndex() const { return data_.CurrentCompanyIndex; }
     void SetcurrentCompanyIndex(int32_t index) { data_.CurrentCompanyIndex = index; }

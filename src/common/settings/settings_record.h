@@ -790,6 +790,10 @@ public:
 
     // Remembers the previous job, without marking the record modified.
     void SetPastFileData(const QString& dataPath, const QString& fileName);
+    // The qualification and the registration number of the user of that name (without regard to case)
+    // in the collection that holds this record; empty outside a collection or for an unknown user.
+    QString FindUserQualification(const QString& userName) const;
+    QString FindUserRegNumber(const QString& userName) const;
     bool GetcanPrintToPrinter() const { return true; }
     bool GetcanPrintToCADPrinter() const { return true; }
     bool GetprintBothSideOfPage() const { return data_.PrintDuplex || data_.PrintAlternateMargins; }

@@ -2,6 +2,7 @@
 // hot-key and project-type lists, the previous job, and the import from the older INI settings files.
 
 #include "common/settings/settings_record_operations.h"
+#include "common/settings/settings_collection.h"
 
 #include "common/core/date_helpers.h"
 #include "common/core/natural_sort.h"
@@ -521,4 +522,26 @@ std::unique_ptr<DorvSystemDataClass> CreateLegacySystemData(const QString& folde
         record->LoadFromFile(folder, progress);
     }
     return record;
+}
+
+namespace {
+
+const DorvUserDataClass* UserOfCollection(const DorvSystemDataClass& record, const QString& userName)
+{
+    const auto* collection = record.GetParent<DorvSystemDataCollectionClass>();
+    return collection ? collection->FindUserByName(userName) : nullptr;
+}
+
+} // namespace
+
+QString DorvSystemDataClass::FindUserQualification(const QString& userName) const
+{
+    const DorvUserDataClass* user = UserOfCollection(*this, userName);
+    return user ? user->Getqualification() : QString();
+}
+
+QString DorvSystemDataClass::FindUserRegNumber(const QString& userName) const
+{
+    const DorvUserDataClass* user = UserOfCollection(*this, userName);
+    return user ? user->GetregNumber() : QString();
 }

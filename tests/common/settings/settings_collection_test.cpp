@@ -6,6 +6,7 @@
 #include "common/core/object_reader.h"
 #include "common/core/xml_values.h"
 #include "common/settings/module_settings.h"
+#include "common/settings/printer_list_update.h"
 #include "common/settings/printer_records.h"
 #include "common/settings/settings_collection.h"
 #include "common/settings/settings_elements.h"
@@ -668,3 +669,44 @@ TEST(SettingsCollection, CurrentRecordIsTheChosenOneOrTheFirst)
 }
 
 } // namespace
+
+// -------------------- Users and printers seen from a record --------------------
+
+namespace {
+
+// A printing system without printers.
+class NoInstalledPrinters : public DorvInstalledPrinters
+{
+public:
+    QStringList InstalledPrinterNames() override { return {}; }
+    std::vector<TDorvDriverPaper> DriverPapers(const QString&) override { return {}; }
+    bool CanAccessPrinterByName(const QString&) override { return false; }
+    void SelectDefaultPrinter() override {}
+};
+
+} // namespace
+
+TEST(SettingsCollectionUsers, ARecordFindsQualificationAndNumberOfAUserOfItsCollection)
+{
+    auto collection = TwoCompaniesThreeUsers();
+    collection->FindUserByName(QStringLiteral("Jones"))->Setqualification(QStringLiteral("BE (Civil)"));
+    const DorvSystemDataClass* record = collection->GetSystemData(1);
+    EXPECT_EQ(record->FindUserQualification(QStringLiteral("JONES")), "BE (Civil)")
+        << "names without regard to case";
+    EXPECT_EQ(record->FindUserRegNumber(QStringLiteral("jones")), "RPEQ 1234");
+    EXPECT_EQ(record->FindUserQualification(QStringLiteral("Nobody")), "");
+
+    const auto loose = DorvCreate<DorvSystemDataClass>(nullptr);
+    EXPECT_EQ(loose->FindUserRegNumber(QStringLiteral("Jones")), "") << "a record outside a collection";
+}
+
+TEST(SettingsCollectionPrinters, WithNoPrinterInstalledTheUpdateEmptiesTheListOncePerRun)
+{
+    auto collection = TwoCompaniesThreeUsers();
+    ASSERT_EQ(collection->GetnumberOfPrinters(), 1);
+    EXPECT_TRUE(collection->GetupdatePrinters());
+    NoInstalledPrinters none;
+    collection->UpdatePrintersList(none, nullptr);
+    EXPECT_EQ(collection->GetnumberOfPrinters(), 0);
+    EXPECT_FALSE(collection->GetupdatePrinters()) << "the shell runs the update once per run";
+}
