@@ -36,6 +36,7 @@ public:
     // The printers of the computer, in the printing system's order, then the printers selected by a name
     // that was not installed; built on first use.
     const QStringList& Printers();
+    QStringList InstalledPrinterNames() override { return Printers(); }
     // Forgets the printer list so that it is read again on next use; the selection is kept.
     void Refresh();
 

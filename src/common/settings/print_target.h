@@ -12,6 +12,7 @@
 #include <QPageSize>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -101,6 +102,8 @@ public:
     virtual bool GetDevMode(TDorvPageMode& mode) = 0;
     // The printer can print on both sides.
     virtual bool CanPrintDuplex() = 0;
+    // The names of the printers installed on the machine.
+    virtual QStringList InstalledPrinterNames() = 0;
 
     // The printable area of the selected printer's page, in millimetres.
     TDorvPrintableArea GetPrintableArea();

@@ -796,6 +796,8 @@ public:
     QString FindUserRegNumber(const QString& userName) const;
     bool GetcanPrintToPrinter() const { return true; }
     bool GetcanPrintToCADPrinter() const { return true; }
+    // The PDF printer of the settings is installed (names compared without regard to case).
+    bool GetcanPrintToPDFPrinter() const;
     bool GetprintBothSideOfPage() const { return data_.PrintDuplex || data_.PrintAlternateMargins; }
     bool GetopenInViewMode() const { return data_.JobInUse; }
     // Copies the focus switches and colours into the record the editors paint focused controls with.

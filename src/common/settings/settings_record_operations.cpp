@@ -2,6 +2,7 @@
 // hot-key and project-type lists, the previous job, and the import from the older INI settings files.
 
 #include "common/settings/settings_record_operations.h"
+#include "common/settings/print_target.h"
 #include "common/settings/settings_collection.h"
 
 #include "common/core/date_helpers.h"
@@ -544,4 +545,11 @@ QString DorvSystemDataClass::FindUserRegNumber(const QString& userName) const
 {
     const DorvUserDataClass* user = UserOfCollection(*this, userName);
     return user ? user->GetregNumber() : QString();
+}
+
+bool DorvSystemDataClass::GetcanPrintToPDFPrinter() const
+{
+    DorvPrintTarget* printer = GetPrintTarget();
+    return printer &&
+           printer->InstalledPrinterNames().contains(GetselectedPDFPrinterName(), Qt::CaseInsensitive);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/settings/print_target.h"
+#include "common/settings/settings_record.h"
 
 namespace {
 
@@ -93,6 +94,10 @@ public:
     QPoint PageOffset() override { return {100, 100}; }
     bool GetDevMode(TDorvPageMode&) override { return false; }
     bool CanPrintDuplex() override { return false; }
+    QStringList InstalledPrinterNames() override
+    {
+        return {QStringLiteral("Office laser"), QStringLiteral("PDF Writer")};
+    }
 };
 
 TEST(DorvPrintTarget, PrintableAreaUsesTheTargetsMeasures)
@@ -100,6 +105,21 @@ TEST(DorvPrintTarget, PrintableAreaUsesTheTargetsMeasures)
     FixedTarget target;
     // The 600 dpi case worked above.
     EXPECT_EQ(target.GetPrintableArea(), (TDorvPrintableArea{4, 4, 206, 293}));
+}
+
+TEST(DorvPrintTarget, ARecordCanPrintToItsPdfPrinterOnlyWhenItIsInstalled)
+{
+    DorvPrintTarget* const before = GetPrintTarget();
+    const auto record = DorvCreate<DorvSystemDataClass>(nullptr);
+    record->SetselectedPDFPrinterName(QStringLiteral("pdf writer"));
+    SetPrintTarget(nullptr);
+    EXPECT_FALSE(record->GetcanPrintToPDFPrinter()) << "no printer object: nothing is installed";
+    FixedTarget target;
+    SetPrintTarget(&target);
+    EXPECT_TRUE(record->GetcanPrintToPDFPrinter()) << "names compared without regard to case";
+    record->SetselectedPDFPrinterName(QStringLiteral("Other PDF"));
+    EXPECT_FALSE(record->GetcanPrintToPDFPrinter());
+    SetPrintTarget(before);
 }
 
 TEST(DorvPrintTarget, InstalledTargetIsTheOneGiven)
