@@ -427,3 +427,32 @@ bool SameFileContents(const QString& first, const QString& second)
     }
     return true;
 }
+
+bool CopyViewerProgramFiles(const QString& programFolder, const QString& databaseFolder,
+                            const QString& targetFolder, bool newZealand)
+{
+    static constexpr const char* ViewerProgram = "dorvdraftviewer";
+    static constexpr const char* Catalogues[] = {"DorvTimberMaterial", "DorvSteelMaterial",
+                                                 "DorvConcreteMaterial"};
+
+    QStringList copies{QString::fromLatin1(ViewerProgram)};
+    const QString catalogueEnding = newZealand ? QStringLiteral("NZ.3dta") : QStringLiteral(".3dta");
+    for (const char* catalogue : Catalogues) {
+        copies << QStringLiteral("DataBase/") + QString::fromLatin1(catalogue) + catalogueEnding;
+    }
+    copies << QStringLiteral("DataBase/DorvBracingCommonData.3dta");
+
+    const QDir target(targetFolder);
+    CreateDirectoryChecked(target.filePath(QStringLiteral("DataBase")));
+    bool copied = true;
+    for (const QString& copy : copies) {
+        const QString fileName = QFileInfo(copy).fileName();
+        const QString source = copy.startsWith(QStringLiteral("DataBase/"))
+                                   ? QDir(databaseFolder).filePath(fileName)
+                                   : QDir(programFolder).filePath(fileName);
+        const QString destination = target.filePath(copy);
+        CopyFileChecked(source, destination, true);
+        copied = copied && SameFileContents(source, destination);
+    }
+    return copied;
+}

@@ -70,6 +70,14 @@ bool BackupJobData(const QString& folder, const QString& jobName, const QString&
 bool BackupJobForViewer(const QString& folder, const QString& jobName, const QString& targetFolder,
                         bool zipped);
 
+// Copies what the 3D viewer needs beside a job prepared for it: the viewer program from the program
+// folder into `targetFolder`, and into its folder "DataBase" (made when missing) the three material
+// catalogues (their New Zealand files when asked) and the bracing common data from the database folder,
+// each replacing an older copy. The viewer reads XML through the system's expat, so no parser library
+// is copied. True when every file was copied.
+bool CopyViewerProgramFiles(const QString& programFolder, const QString& databaseFolder,
+                            const QString& targetFolder, bool newZealand);
+
 // True when any existing file of the job file set is read-only, testing per member the current file
 // or, when it is missing, its older files, and last the archive.
 bool IsJobReadOnly(const QString& folder, const QString& jobName);

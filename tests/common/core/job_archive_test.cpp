@@ -331,3 +331,29 @@ TEST_F(JobArchiveTest, SameFileContentsComparesEveryByte)
     EXPECT_FALSE(SameFileContents(Path(QStringLiteral("a")), Path(QStringLiteral("b"))));
     EXPECT_FALSE(SameFileContents(Path(QStringLiteral("a")), Path(QStringLiteral("missing"))));
 }
+
+TEST_F(JobArchiveTest, TheViewerGetsItsProgramAndTheCataloguesOfItsRegion)
+{
+    Write(QStringLiteral("program/dorvdraftviewer"), "viewer program");
+    for (const char* name : {"DorvTimberMaterial.3dta", "DorvSteelMaterial.3dta", "DorvConcreteMaterial.3dta",
+                             "DorvTimberMaterialNZ.3dta", "DorvSteelMaterialNZ.3dta",
+                             "DorvConcreteMaterialNZ.3dta", "DorvBracingCommonData.3dta"}) {
+        Write(QStringLiteral("database/") + QString::fromLatin1(name), QByteArray("data of ") + name);
+    }
+    Write(QStringLiteral("viewer/DataBase/DorvSteelMaterialNZ.3dta"), "an older copy");
+
+    ASSERT_TRUE(CopyViewerProgramFiles(Path(QStringLiteral("program")), Path(QStringLiteral("database")),
+                                       Path(QStringLiteral("viewer")), true));
+    EXPECT_EQ(Read(QStringLiteral("viewer/dorvdraftviewer")), "viewer program");
+    EXPECT_EQ(Read(QStringLiteral("viewer/DataBase/DorvSteelMaterialNZ.3dta")),
+              "data of DorvSteelMaterialNZ.3dta")
+        << "an older copy is replaced";
+    EXPECT_EQ(Read(QStringLiteral("viewer/DataBase/DorvBracingCommonData.3dta")),
+              "data of DorvBracingCommonData.3dta");
+    EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("viewer/DataBase/DorvSteelMaterial.3dta"))))
+        << "only the New Zealand catalogues for a New Zealand job";
+
+    EXPECT_FALSE(CopyViewerProgramFiles(Path(QStringLiteral("missing")), Path(QStringLiteral("database")),
+                                        Path(QStringLiteral("viewer2")), false))
+        << "a missing viewer program is reported";
+}
