@@ -87,9 +87,25 @@ bool ClickPolyClass::Clicked(int32_t x, int32_t y) const
 
 // --- ClickListClass
 
+ClickListClass::ClickBox ClickListClass::ClickBox::Of(const ClickClass* click)
+{
+    if (!click) {
+        return {};
+    }
+    const TDorvRect bounds = click->ClickBounds();
+    if (bounds.Right <= bounds.Left || bounds.Bottom <= bounds.Top) {
+        return {};
+    }
+    // Differences taken in unsigned arithmetic hold the full width even for the whole int32 range.
+    const auto left = static_cast<uint32_t>(bounds.Left);
+    const auto top = static_cast<uint32_t>(bounds.Top);
+    return {left, top, static_cast<uint32_t>(bounds.Right) - left,
+            static_cast<uint32_t>(bounds.Bottom) - top};
+}
+
 int32_t ClickListClass::Add(std::unique_ptr<ClickClass> click)
 {
-    bounds_.push_back(click ? click->ClickBounds() : TDorvRect{});
+    boxes_.push_back(ClickBox::Of(click.get()));
     items_.push_back(std::move(click));
     return Count();
 }
@@ -103,7 +119,7 @@ ClickClass* ClickListClass::GetClick(int32_t i) const
 int32_t ClickListClass::clicked(int32_t x, int32_t y) const
 {
     for (size_t i = items_.size(); i-- > 0;) {
-        if (InBounds(bounds_[i], x, y) && items_[i] && items_[i]->Clicked(x, y)) {
+        if (boxes_[i].Holds(x, y) && items_[i] && items_[i]->Clicked(x, y)) {
             return static_cast<int32_t>(i + 1);
         }
     }
@@ -119,7 +135,7 @@ int32_t ClickListClass::clickedID(int32_t index) const
 void ClickListClass::Clear()
 {
     items_.clear();
-    bounds_.clear();
+    boxes_.clear();
 }
 
 // --- DorvClickListsClass

@@ -84,9 +84,25 @@ public:
     void Clear();
 
 private:
+    // An item's ClickBounds as its corner and unsigned size, so that holding a point takes two compares
+    // without branches; an empty box has no width.
+    struct ClickBox
+    {
+        uint32_t Left = 0;
+        uint32_t Top = 0;
+        uint32_t Width = 0;
+        uint32_t Height = 0;
+
+        static ClickBox Of(const ClickClass* click);
+        bool Holds(int32_t x, int32_t y) const
+        {
+            return (static_cast<uint32_t>(x) - Left < Width) & (static_cast<uint32_t>(y) - Top < Height);
+        }
+    };
+
     std::vector<std::unique_ptr<ClickClass>> items_;
-    // The ClickBounds of each item, side by side for a quick pass over the list.
-    std::vector<TDorvRect> bounds_;
+    // The box of each item, side by side for a quick pass over the list.
+    std::vector<ClickBox> boxes_;
 };
 
 // Sender, Button, Shift, the list that was hit, the 1-based index of the hit item in it, and the point.

@@ -7,6 +7,8 @@
 
 #include <QObject>
 
+#include <limits>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -253,6 +255,37 @@ TEST(ClickList, EmptyItemsKeepTheirPlaceAndAreSkipped)
     EXPECT_EQ(list.GetClick(2), nullptr);
     EXPECT_EQ(list.clickedID(2), 0); // owners ignore IDs of 0 or less
     EXPECT_EQ(list.clicked(5, 5), 1);
+}
+
+namespace {
+
+// A click item that gives no box of its own: a disc of radius 5 about (100, 100) that counts its calls.
+class DiscClick : public ClickClass
+{
+public:
+    mutable int calls = 0;
+    bool Clicked(int32_t x, int32_t y) const override
+    {
+        ++calls;
+        const double dx = x - 100.0;
+        const double dy = y - 100.0;
+        return dx * dx + dy * dy <= 25;
+    }
+};
+
+} // namespace
+
+TEST(ClickList, ItemWithoutABoxIsAlwaysAsked)
+{
+    ClickListClass list;
+    auto disc = std::make_unique<DiscClick>();
+    const DiscClick& discRef = *disc;
+    list.Add(std::move(disc));
+    EXPECT_EQ(list.clicked(103, 104), 1); // 3^2 + 4^2 = 25: on the rim
+    EXPECT_EQ(list.clicked(104, 104), 0); // 32 > 25
+    EXPECT_EQ(list.clicked(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::min()), 0);
+    EXPECT_EQ(list.clicked(std::numeric_limits<int32_t>::max() - 1, 0), 0);
+    EXPECT_EQ(discRef.calls, 4);
 }
 
 TEST(ClickList, IndexOutsideTheListRaisesTheListError)
