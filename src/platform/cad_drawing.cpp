@@ -276,3 +276,14 @@ TCadBox TCadDrawing::Extents() const
     ForEachFlattened([&box](const TCadEntity& entity) { IncludeEntity(box, entity); });
     return box;
 }
+
+TCadBox TCadDrawing::BlockExtents(const TCadBlock& block) const
+{
+    TCadBox box;
+    const std::function<void(const TCadEntity&)> include = [&box](const TCadEntity& entity) {
+        IncludeEntity(box, entity);
+    };
+    TFlattener flattener{*this, include, {&block}};
+    flattener.Run(block.Entities, TAffine{});
+    return box;
+}

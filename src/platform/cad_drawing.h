@@ -135,6 +135,8 @@ public:
     void ForEachFlattened(const std::function<void(const TCadEntity&)>& visit) const;
     // The box of everything ForEachFlattened visits; text counts by its insertion point and height.
     TCadBox Extents() const;
+    // The box of the block's own entities (and of the blocks inserted into it), in block coordinates.
+    TCadBox BlockExtents(const TCadBlock& block) const;
 
 private:
     std::vector<TCadLayer> layers_;
