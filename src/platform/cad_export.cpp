@@ -462,11 +462,13 @@ bool CanPaintTexts(const TCadDrawing& drawing, const QString& fileName, QString&
         return true;
     }
     bool hasText = false;
-    drawing.ForEachFlattened([&hasText](const TCadEntity& entity) { hasText = hasText || entity.Kind == cek_Text; });
+    drawing.ForEachFlattened(
+        [&hasText](const TCadEntity& entity) { hasText = hasText || entity.Kind == cek_Text; });
     if (!hasText) {
         return true;
     }
-    error = QStringLiteral("The texts of \"%1\" cannot be written without the program's font system.").arg(fileName);
+    error = QStringLiteral("The texts of \"%1\" cannot be written without the program's font system.")
+                .arg(fileName);
     return false;
 }
 

@@ -213,7 +213,7 @@ bool DorvObjectClass::HasAsReference(const DorvObjectClass* object) const
 DorvObjectClass* DorvObjectClass::GetReference(int index) const
 {
     if (!references_) {
-        throw EListError(QStringLiteral("List index out of range error"));
+        throw EListError(ListIndexErrorText());
     }
     return references_->GetItem(index);
 }

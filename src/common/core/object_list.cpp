@@ -6,8 +6,13 @@
 #include <algorithm>
 #include <cassert>
 
+QString ListIndexErrorText()
+{
+    return QStringLiteral("List index out of range error");
+}
+
 namespace {
-const QString IndexError = QStringLiteral("List index out of range error");
+const QString IndexError = ListIndexErrorText();
 const QString ClassError = QStringLiteral("Adding object of incorrect class to list");
 } // namespace
 

@@ -15,6 +15,9 @@
 class DorvObjectClass;
 struct DorvClassType;
 
+// The message of an index, count or capacity outside a list's range.
+QString ListIndexErrorText();
+
 class DorvObjectListClass
 {
 public:

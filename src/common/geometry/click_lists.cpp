@@ -10,7 +10,7 @@
 namespace {
 
 // The object lists' own index error, so that callers catch one kind of error for both.
-const QString IndexError = QStringLiteral("List index out of range error");
+const QString IndexError = ListIndexErrorText();
 const QString NoPointsError = QStringLiteral("polygon with no points???  clicked() will explode");
 
 bool InBounds(const TDorvRect& bounds, int32_t x, int32_t y)
