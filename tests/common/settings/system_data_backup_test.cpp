@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/raw_zip_archive.h"
+
 #include "common/core/date_helpers.h"
 #include "common/core/job_files_fixture.h"
 #include "common/settings/change_markers.h"
@@ -104,20 +106,6 @@ protected:
     QMap<QString, QByteArray> contents;
     RecordingMessageSink sink;
 };
-
-void WriteRawArchive(const QString& archiveFile,
-                     const std::vector<std::pair<const char*, QByteArray>>& entries)
-{
-    int code = 0;
-    zip_t* archive = zip_open(QFile::encodeName(archiveFile).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
-    ASSERT_NE(archive, nullptr);
-    for (const auto& [name, content] : entries) {
-        zip_source_t* source =
-            zip_source_buffer(archive, content.constData(), static_cast<zip_uint64_t>(content.size()), 0);
-        ASSERT_GE(zip_file_add(archive, name, source, ZIP_FL_ENC_UTF_8), 0);
-    }
-    ASSERT_EQ(zip_close(archive), 0);
-}
 
 QStringList EntryNames(const QString& archiveFile)
 {
