@@ -525,10 +525,10 @@ void DorvSystemDataCollectionClass::SaveXMLObjects(DorvXmlDocumentWriter& writer
         {"Saving user data", userList_.get()},
         {"Saving printer data", printerList_.get()},
     }};
-    for (const DorvCollectionListSpec& spec : lists) {
-        StartProgress(progress, QString::fromLatin1(spec.caption), 0, spec.list->count());
+    for (const DorvCollectionListSpec& row : lists) {
+        StartProgress(progress, QString::fromLatin1(row.caption), 0, row.list->count());
         int32_t written = 0;
-        for (DorvObjectClass* item : *spec.list) {
+        for (DorvObjectClass* item : *row.list) {
             item->SaveToXML(writer);
             if (progress) {
                 progress->SetPosition(++written);

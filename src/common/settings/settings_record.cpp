@@ -433,9 +433,9 @@ constexpr std::array<DorvSystemDataObject, 32> snapshotOrder{
 // The role whose object is exactly of the class of `object`; sdo_Count when none is.
 DorvSystemDataObject RoleOfClass(const DorvObjectClass& object)
 {
-    for (const auto& spec : OwnedSpecs()) {
-        if (spec.type().type == std::type_index(typeid(object))) {
-            return spec.role;
+    for (const auto& row : OwnedSpecs()) {
+        if (row.type().type == std::type_index(typeid(object))) {
+            return row.role;
         }
     }
     return sdo_Count;
@@ -496,13 +496,13 @@ DorvSystemDataClass::DorvSystemDataClass(DorvCreateKey key, DorvObjectClass* par
     data_.AutomaticUpdateDate = today;
     // Objects are given their starting values before they join the record, so that a new record is not
     // marked modified.
-    for (const auto& spec : OwnedSpecs()) {
-        std::unique_ptr<DorvObjectClass> object = spec.type().create(nullptr);
-        spec.init(*object);
+    for (const auto& row : OwnedSpecs()) {
+        std::unique_ptr<DorvObjectClass> object = row.type().create(nullptr);
+        row.init(*object);
         object->ReSetModified();
         object->SetjustModified(false);
         object->Setparent(this);
-        owned_[spec.role] = std::move(object);
+        owned_[row.role] = std::move(object);
     }
     for (const auto& rounding : roundingDefaults) {
         GetRounding(rounding.role)->SetRounding(rounding.digits1, rounding.digits2, rounding.roundUpTo);

@@ -219,13 +219,13 @@ void ReadLegacyFont(const TDrvIniFile& program, DorvFontClass& font)
     font.Setstyle(style);
 }
 
-void ReadLegacyRounding(const TDrvIniFile& program, const LegacyRounding& spec, DorvRoundingClass& rounding)
+void ReadLegacyRounding(const TDrvIniFile& program, const LegacyRounding& row, DorvRoundingClass& rounding)
 {
-    const QString section = Latin(spec.section);
+    const QString section = Latin(row.section);
     rounding.SetsignficantDigits1(
-        program.ReadInteger(section, QStringLiteral("SignficantDigits1"), spec.digits1));
+        program.ReadInteger(section, QStringLiteral("SignficantDigits1"), row.digits1));
     rounding.SetsignficantDigits2(
-        program.ReadInteger(section, QStringLiteral("SignficantDigits2"), spec.digits2));
+        program.ReadInteger(section, QStringLiteral("SignficantDigits2"), row.digits2));
     double roundUpTo = 0;
     if (TryTextToFloat(program.ReadString(section, QStringLiteral("RoundUpTo"), QStringLiteral("10")),
                        roundUpTo)) {
@@ -474,17 +474,16 @@ void DorvSystemDataClass::LoadFromFile(const QString& folder, DorvProgressClass*
     const std::array<TDrvIniFile, 2> files{OpenLegacyFile(folder, Latin(LegacySystemFileName)),
                                            OpenLegacyFile(folder, Latin(LegacyProgramFileName))};
     const TDrvIniFile& program = files[lf_Program];
-    for (const auto& spec : legacySwitches) {
-        data_.*spec.field =
-            files[spec.file].ReadBool(Latin(spec.section), Latin(spec.key), spec.defaultValue);
+    for (const auto& row : legacySwitches) {
+        data_.*row.field = files[row.file].ReadBool(Latin(row.section), Latin(row.key), row.defaultValue);
     }
-    for (const auto& spec : legacyTexts) {
-        SetText(spec.field,
-                files[spec.file].ReadString(Latin(spec.section), Latin(spec.key), Latin(spec.defaultValue)));
+    for (const auto& row : legacyTexts) {
+        SetText(row.field,
+                files[row.file].ReadString(Latin(row.section), Latin(row.key), Latin(row.defaultValue)));
     }
-    for (const auto& spec : legacyMargins) {
-        const QString key = Latin(spec.key);
-        data_.*spec.field = program.ReadInteger(QStringLiteral("SysData_") + key, key, spec.defaultValue);
+    for (const auto& row : legacyMargins) {
+        const QString key = Latin(row.key);
+        data_.*row.field = program.ReadInteger(QStringLiteral("SysData_") + key, key, row.defaultValue);
     }
 
     const auto jobs = ReadLegacyRecentJobs(program);
@@ -500,8 +499,8 @@ void DorvSystemDataClass::LoadFromFile(const QString& folder, DorvProgressClass*
         TextToDate(program.ReadString(QStringLiteral("SysData_PrintDate"), QStringLiteral("PrintDate"), {}));
     data_.PrintDateTime = printDate != 0 ? printDate : DateTimeFromQDateTime(QDate::currentDate());
 
-    for (const auto& spec : legacyRoundings) {
-        ReadLegacyRounding(program, spec, *GetRounding(spec.role));
+    for (const auto& row : legacyRoundings) {
+        ReadLegacyRounding(program, row, *GetRounding(row.role));
     }
 
     for (const QString& name : ReadLegacyProjectTypes(GetdataBaseSystemPath())) {

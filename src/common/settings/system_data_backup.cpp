@@ -130,15 +130,15 @@ bool SameFolderContents(const QString& source, const QString& copy)
 
 // The set's archive entries for the files found in `folder`: the single files under their own names,
 // the default-model folders' files under "<folder>/<relative path>".
-std::vector<TZipEntryFile> ArchiveEntries(const TDataSetSpec& spec, const QString& folder)
+std::vector<TZipEntryFile> ArchiveEntries(const TDataSetSpec& row, const QString& folder)
 {
     std::vector<TZipEntryFile> entries;
-    for (const char* file : spec.files) {
+    for (const char* file : row.files) {
         if (IsPlainFile(In(folder, file))) {
             entries.push_back({QString::fromUtf8(file), In(folder, file)});
         }
     }
-    for (const char* name : spec.folders) {
+    for (const char* name : row.folders) {
         const QString modelFolder = In(folder, name);
         if (!IsFolder(modelFolder)) {
             continue;
@@ -151,12 +151,12 @@ std::vector<TZipEntryFile> ArchiveEntries(const TDataSetSpec& spec, const QStrin
 }
 
 // Whether the folder holds anything of the set to back up.
-bool HoldsDataSet(const TDataSetSpec& spec, const QString& folder)
+bool HoldsDataSet(const TDataSetSpec& row, const QString& folder)
 {
     const auto fileThere = [&](const char* name) { return IsPlainFile(In(folder, name)); };
     const auto folderThere = [&](const char* name) { return IsFolder(In(folder, name)); };
-    return std::any_of(spec.files.begin(), spec.files.end(), fileThere) ||
-           std::any_of(spec.folders.begin(), spec.folders.end(), folderThere);
+    return std::any_of(row.files.begin(), row.files.end(), fileThere) ||
+           std::any_of(row.folders.begin(), row.folders.end(), folderThere);
 }
 
 bool IsOneOf(const QString& name, std::span<const char* const> names)
@@ -167,13 +167,13 @@ bool IsOneOf(const QString& name, std::span<const char* const> names)
 
 // An entry that may come out of the set's archive: one of the set's file names, or a file (or folder
 // entry) inside one of its default-model folders.
-bool IsDataSetEntry(const TDataSetSpec& spec, const QString& entryName)
+bool IsDataSetEntry(const TDataSetSpec& row, const QString& entryName)
 {
     if (!entryName.contains(u'/')) {
-        return IsSafeZipEntryName(entryName, zep_PlainNames) && IsOneOf(entryName, spec.files);
+        return IsSafeZipEntryName(entryName, zep_PlainNames) && IsOneOf(entryName, row.files);
     }
     const QString path = entryName.endsWith(u'/') ? entryName.chopped(1) : entryName;
-    return IsSafeZipEntryName(path, zep_RelativePaths) && IsOneOf(path.section(u'/', 0, 0), spec.folders);
+    return IsSafeZipEntryName(path, zep_RelativePaths) && IsOneOf(path.section(u'/', 0, 0), row.folders);
 }
 
 enum TDataZipOutcome
@@ -183,17 +183,17 @@ enum TDataZipOutcome
     dz_Failed
 };
 
-TDataZipOutcome ZipSet(const TDataSetSpec& spec, const QString& folder)
+TDataZipOutcome ZipSet(const TDataSetSpec& row, const QString& folder)
 {
-    const std::vector<TZipEntryFile> entries = ArchiveEntries(spec, folder);
+    const std::vector<TZipEntryFile> entries = ArchiveEntries(row, folder);
     if (entries.empty()) {
         return dz_NothingToPack;
     }
-    const QString archive = In(folder, spec.archive);
+    const QString archive = In(folder, row.archive);
     QString error;
     if (!WriteZipArchive(archive, entries, error) || !TestZipArchive(archive, error) ||
         !VerifyZipArchive(archive, entries, error)) {
-        ShowDorvMessage(QString::fromUtf8(spec.archiveError), mtError);
+        ShowDorvMessage(QString::fromUtf8(row.archiveError), mtError);
         return dz_Failed;
     }
     return dz_Made;
@@ -229,15 +229,15 @@ bool ReplaceFolderCopy(const QString& source, const QString& target)
 
 // Copies the set's single files and default-model folders found in `folder` into `target`, each
 // checked; true when every copy is complete.
-bool CopySingleFiles(const TDataSetSpec& spec, const QString& folder, const QString& target)
+bool CopySingleFiles(const TDataSetSpec& row, const QString& folder, const QString& target)
 {
     bool copied = true;
-    for (const char* file : spec.files) {
+    for (const char* file : row.files) {
         if (QFileInfo::exists(In(folder, file))) {
             copied = CopyVerifiedFile(In(folder, file), In(target, file)) && copied;
         }
     }
-    for (const char* name : spec.folders) {
+    for (const char* name : row.folders) {
         if (IsFolder(In(folder, name))) {
             copied = ReplaceFolderCopy(In(folder, name), In(target, name)) && copied;
         }
@@ -246,35 +246,35 @@ bool CopySingleFiles(const TDataSetSpec& spec, const QString& folder, const QStr
 }
 
 // Fills a new numbered backup: the change marker and the archive or the single files.
-bool FillBackup(const TDataSetSpec& spec, const QString& folder, const QString& backup, bool zipped)
+bool FillBackup(const TDataSetSpec& row, const QString& folder, const QString& backup, bool zipped)
 {
     bool copied = true;
-    if (QFileInfo::exists(In(folder, spec.marker))) {
-        copied = CopyVerifiedFile(In(folder, spec.marker), In(backup, spec.marker));
+    if (QFileInfo::exists(In(folder, row.marker))) {
+        copied = CopyVerifiedFile(In(folder, row.marker), In(backup, row.marker));
     }
     if (zipped) {
-        return CopyVerifiedFile(In(folder, spec.archive), In(backup, spec.archive)) && copied;
+        return CopyVerifiedFile(In(folder, row.archive), In(backup, row.archive)) && copied;
     }
-    return CopySingleFiles(spec, folder, backup) && copied;
+    return CopySingleFiles(row, folder, backup) && copied;
 }
 
 // Takes over the backups of older releases: their folder and its numbered folders get today's names.
 // Folders whose new name is taken stay as they are.
-void TakeOverOlderBackups(const TDataSetSpec& spec, const QString& folder)
+void TakeOverOlderBackups(const TDataSetSpec& row, const QString& folder)
 {
-    const QString older = In(folder, spec.olderBackups);
-    const QString current = In(folder, spec.backups);
+    const QString older = In(folder, row.olderBackups);
+    const QString current = In(folder, row.backups);
     if (!IsFolder(older) || QFileInfo::exists(current) || QFileInfo(current).isSymLink()) {
         return;
     }
     MoveDirectoryChecked(older, current, true);
     const QRegularExpression numbered(
         QStringLiteral("^%1 ([1-9][0-9]*)$")
-            .arg(QRegularExpression::escape(QString::fromUtf8(spec.olderBackups))));
+            .arg(QRegularExpression::escape(QString::fromUtf8(row.olderBackups))));
     const QStringList inner = QDir(current).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
     for (const QString& name : inner) {
         const QRegularExpressionMatch match = numbered.match(name);
-        const QString renamed = QString::fromUtf8(spec.backups) + u' ' + match.captured(1);
+        const QString renamed = QString::fromUtf8(row.backups) + u' ' + match.captured(1);
         if (match.hasMatch() && !QFileInfo::exists(In(current, renamed))) {
             MoveDirectoryChecked(In(current, name), In(current, renamed), true);
         }
@@ -344,24 +344,24 @@ bool ZipSystemDataFile(const QString& folder)
 
 bool UnzipDataSet(TDorvDataSet set, const QString& folder)
 {
-    const TDataSetSpec& spec = SpecOf(set);
-    const QString archive = In(folder, spec.archive);
+    const TDataSetSpec& row = SpecOf(set);
+    const QString archive = In(folder, row.archive);
     if (!QFileInfo::exists(archive)) {
         return true;
     }
     QStringList names;
     QString error;
     if (!ReadZipEntryNames(archive, names, error) || !TestZipArchive(archive, error)) {
-        ShowDorvMessage(QString::fromUtf8(spec.archiveError), mtError);
+        ShowDorvMessage(QString::fromUtf8(row.archiveError), mtError);
         return false;
     }
     const bool foreign = std::any_of(names.begin(), names.end(),
-                                     [&spec](const QString& name) { return !IsDataSetEntry(spec, name); });
+                                     [&row](const QString& name) { return !IsDataSetEntry(row, name); });
     const TZipExtractResult result =
         ExtractZipArchive(archive, folder, zep_RelativePaths,
-                          [&spec](const QString& name) { return IsDataSetEntry(spec, name); });
+                          [&row](const QString& name) { return IsDataSetEntry(row, name); });
     if (foreign || !result.ok()) {
-        ShowDorvMessage(QString::fromUtf8(spec.archiveError), mtError);
+        ShowDorvMessage(QString::fromUtf8(row.archiveError), mtError);
         return false;
     }
     return true;
@@ -379,11 +379,11 @@ bool UnzipSystemDataFile(const QString& folder)
 
 void DeleteDataSet(TDorvDataSet set, const QString& folder)
 {
-    const TDataSetSpec& spec = SpecOf(set);
-    for (const char* file : spec.files) {
+    const TDataSetSpec& row = SpecOf(set);
+    for (const char* file : row.files) {
         DeleteFileChecked(In(folder, file));
     }
-    for (const char* name : spec.folders) {
+    for (const char* name : row.folders) {
         DeleteDirectoryChecked(In(folder, name), false);
     }
 }
@@ -400,24 +400,24 @@ void DeleteSystemDataFile(const QString& folder)
 
 bool BackupDataSet(TDorvDataSet set, const QString& sourceFolder, const QString& targetFolder, bool zipped)
 {
-    const TDataSetSpec& spec = SpecOf(set);
+    const TDataSetSpec& row = SpecOf(set);
     // Clearing the target would delete the data itself when it is the source folder.
     if (!IsFolder(targetFolder) || SameFolder(sourceFolder, targetFolder) ||
-        !HoldsDataSet(spec, sourceFolder)) {
+        !HoldsDataSet(row, sourceFolder)) {
         return false;
     }
     if (!zipped) {
-        if (!CopySingleFiles(spec, sourceFolder, targetFolder)) {
+        if (!CopySingleFiles(row, sourceFolder, targetFolder)) {
             return false;
         }
-        DeleteFileChecked(In(targetFolder, spec.archive));
+        DeleteFileChecked(In(targetFolder, row.archive));
         return true;
     }
-    if (ZipSet(spec, sourceFolder) != dz_Made) {
+    if (ZipSet(row, sourceFolder) != dz_Made) {
         return false;
     }
-    const bool copied = CopyVerifiedFile(In(sourceFolder, spec.archive), In(targetFolder, spec.archive));
-    DeleteFileChecked(In(sourceFolder, spec.archive));
+    const bool copied = CopyVerifiedFile(In(sourceFolder, row.archive), In(targetFolder, row.archive));
+    DeleteFileChecked(In(sourceFolder, row.archive));
     if (copied) {
         // The target now holds the archive; single files beside it would be stale.
         DeleteDataSet(set, targetFolder);
@@ -438,20 +438,20 @@ bool BackupSystemData(const QString& targetFolder, const DorvSystemDataClass& se
 
 bool RotateDataSetBackups(TDorvDataSet set, const QString& folder, int32_t numberOfBackups, bool zipped)
 {
-    const TDataSetSpec& spec = SpecOf(set);
-    TakeOverOlderBackups(spec, folder);
+    const TDataSetSpec& row = SpecOf(set);
+    TakeOverOlderBackups(row, folder);
     const QString backups = DataSetBackupsFolder(set, folder);
     CreateDirectoryChecked(backups);
-    if (!IsFolder(backups) || !HoldsDataSet(spec, folder)) {
+    if (!IsFolder(backups) || !HoldsDataSet(row, folder)) {
         return false;
     }
-    if (zipped && ZipSet(spec, folder) != dz_Made) {
+    if (zipped && ZipSet(row, folder) != dz_Made) {
         return false;
     }
-    const QString assembled = In(backups, QString::fromUtf8(spec.backups) + QStringLiteral(" new"));
-    const bool filled = PrepareNewBackupFolder(assembled) && FillBackup(spec, folder, assembled, zipped);
+    const QString assembled = In(backups, QString::fromUtf8(row.backups) + QStringLiteral(" new"));
+    const bool filled = PrepareNewBackupFolder(assembled) && FillBackup(row, folder, assembled, zipped);
     if (zipped) {
-        DeleteFileChecked(In(folder, spec.archive));
+        DeleteFileChecked(In(folder, row.archive));
     }
     if (!filled) {
         DeleteDirectoryChecked(assembled, false);
