@@ -303,11 +303,6 @@ const char* DorvResidualStressTypeOfSteelType(const QString& steelTypeName)
     return nullptr;
 }
 
-qint64 DorvFileSizeForProgress(const QString& fileName)
-{
-    return fileName.isEmpty() ? 0 : QFileInfo(fileName).size();
-}
-
 // ---------------------------------------------------------------------------------------------------
 
 DorvReadVersionedClass::DorvReadVersionedClass(DorvObjectClass* readerObject, DorvObjectClass* parent)
@@ -397,10 +392,11 @@ void DorvReadVersionedClass::StepProgress()
 {
     DorvProgressClass* reporter = progress();
     const qint64 position = GetCurrentPosition();
-    if (!reporter || streamSize_ <= 0 || position < 0) {
+    if (!reporter || GetstreamSize() <= 0 || position < 0) {
         return;
     }
-    const auto percent = static_cast<int32_t>(std::lround(static_cast<double>(position) / streamSize_ * 100));
+    const auto percent =
+        static_cast<int32_t>(std::lround(static_cast<double>(position) / GetstreamSize() * 100));
     if (percent == reporter->GetPosition()) {
         return;
     }

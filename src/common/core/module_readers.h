@@ -109,9 +109,6 @@ public:
     bool GetunversionedIsCurrent() const { return unversionedIsCurrent_; }
     void SetunversionedIsCurrent(bool current) { unversionedIsCurrent_ = current; }
 
-    // The size in bytes of what is parsed, for the progress step; 0 leaves the progress alone.
-    void SetstreamSize(qint64 size) { streamSize_ = size; }
-
     // Tables apply in the order they were added.
     void AddAttributeRenames(std::span<const DorvAttributeRename> table) { renames_.push_back(table); }
     void AddElementSubstitutions(std::span<const DorvElementSubstitution> table)
@@ -144,7 +141,6 @@ private:
 
     std::optional<int32_t> FModelVersionNumber;
     bool unversionedIsCurrent_ = false;
-    qint64 streamSize_ = 0;
     std::vector<int> skippedAt_; // the stack depth at each open skipped element
     std::vector<std::span<const DorvAttributeRename>> renames_;
     std::vector<std::span<const DorvElementSubstitution>> elements_;
@@ -238,19 +234,12 @@ private:
     void MoveMaterialSetting(const DorvObjectClass& object, const QString& name, const QString& value);
 };
 
-// The size of a file, 0 for none or an empty name.
-qint64 DorvFileSizeForProgress(const QString& fileName);
-
-// The factory of a reader class, for ReadObjectFile. With a file name, the reader's progress step
-// measures against the size of that file.
+// The factory of a reader class, for ReadObjectFile. The object reader tells the reader the size of
+// its input, against which the progress step measures.
 template <class Reader>
-DorvReaderFactory DorvReaderFactoryOf(const QString& fileName = QString())
+DorvReaderFactory DorvReaderFactoryOf()
 {
-    return [fileName](DorvObjectClass* readerObject, DorvObjectClass* parent) {
-        auto reader = std::make_unique<Reader>(readerObject, parent);
-        if constexpr (std::is_base_of_v<DorvReadVersionedClass, Reader>) {
-            reader->SetstreamSize(DorvFileSizeForProgress(fileName));
-        }
-        return std::unique_ptr<DorvReadObjectClass>(std::move(reader));
+    return [](DorvObjectClass* readerObject, DorvObjectClass* parent) {
+        return std::unique_ptr<DorvReadObjectClass>(std::make_unique<Reader>(readerObject, parent));
     };
 }

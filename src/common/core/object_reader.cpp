@@ -297,6 +297,9 @@ std::unique_ptr<DorvReadObjectClass> ReadObjectStream(QIODevice& stream,
         progress->SetMax(100);
     }
     reader->setProgress(progress);
+    if (!stream.isSequential()) {
+        reader->SetstreamSize(stream.size() - stream.pos());
+    }
     reader->ParseXmlStream(stream); // on error the reader, and what it built, is freed on the way out
     return reader;
 }

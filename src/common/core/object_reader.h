@@ -102,6 +102,9 @@ public:
     DorvObjectClass* readerObject() const { return FReaderObject; }
     DorvProgressClass* progress() const { return FProgress; }
     void setProgress(DorvProgressClass* progress) { FProgress = progress; }
+    // The size in bytes of what is parsed, for a progress step; 0 when it is not known.
+    qint64 GetstreamSize() const { return streamSize_; }
+    void SetstreamSize(qint64 size) { streamSize_ = size; }
 
     void OnStartElement(const QString& name, const DorvXmlAttributes& attributes) override;
     void OnEndElement(const QString& name) override;
@@ -133,6 +136,7 @@ private:
     QHash<QString, const DorvClassType*> classes_; // element name to class; nullptr for records
     bool topObjectTaken_ = false;
     bool versionChecked_ = false;
+    qint64 streamSize_ = 0;
 };
 
 // Makes the reader of a read; nullptr stands for DorvReadObjectClass.

@@ -766,12 +766,8 @@ TEST_F(ModuleReaders, ProgressFollowsTheParsedPartOfTheFile)
     const QByteArray bytes = Utf16Bytes(ModelFile(QStringLiteral("VersionNumber=\"3064\""), body));
     std::vector<int32_t> repaints;
     DorvProgressClass progress(std::make_unique<RecordingProgressView>(repaints));
-    const DorvReaderFactory factory = [&bytes](DorvObjectClass* readerObject, DorvObjectClass* parent) {
-        auto reader = std::make_unique<DorvReadJobModelClass>(readerObject, parent);
-        reader->SetstreamSize(bytes.size());
-        return std::unique_ptr<DorvReadObjectClass>(std::move(reader));
-    };
-    ReadBytes(bytes, factory, &progress);
+    // The object reader tells the reader how large its input is; no factory of its own is needed.
+    ReadBytes(bytes, DorvReaderFactoryOf<DorvReadJobModelClass>(), &progress);
     // The last end tag starts 19 UTF-16 characters ("</TestModelClass>" and CR LF) before the end.
     const qint64 lastTag = bytes.size() - 2 * 19;
     const auto expected =
