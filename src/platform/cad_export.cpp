@@ -472,6 +472,21 @@ bool CanPaintTexts(const TCadDrawing& drawing, const QString& fileName, QString&
     return false;
 }
 
+// Paints the whole drawing onto `device`; false, with the error, when painting cannot start.
+bool PaintInto(QPaintDevice& device, const TCadDrawing& drawing, const TPageMapping& mapping,
+               const char* kind, const QString& fileName, QString& error)
+{
+    QPainter painter;
+    if (!painter.begin(&device)) {
+        error =
+            QStringLiteral("Could not start the %1 drawing of \"%2\".").arg(QLatin1String(kind), fileName);
+        return false;
+    }
+    PaintDrawing(painter, drawing, mapping);
+    painter.end();
+    return true;
+}
+
 bool ExportSvg(const TCadDrawing& drawing, const QString& fileName, QString& error)
 {
     if (!CanPaintTexts(drawing, fileName, error)) {
@@ -487,13 +502,9 @@ bool ExportSvg(const TCadDrawing& drawing, const QString& fileName, QString& err
     generator.setSize(
         QSize(static_cast<int>(std::ceil(mapping.Width())), static_cast<int>(std::ceil(mapping.Height()))));
     generator.setViewBox(QRectF(0, 0, mapping.Width(), mapping.Height()));
-    QPainter painter;
-    if (!painter.begin(&generator)) {
-        error = QStringLiteral("Could not start the SVG drawing of \"%1\".").arg(fileName);
+    if (!PaintInto(generator, drawing, mapping, "SVG", fileName, error)) {
         return false;
     }
-    PaintDrawing(painter, drawing, mapping);
-    painter.end();
     return CommitFile(file, fileName, error);
 }
 
@@ -513,13 +524,9 @@ bool ExportPdf(const TCadDrawing& drawing, const QString& fileName, QString& err
         writer.setResolution(72);
         writer.setPageSize(QPageSize(QSizeF(mapping.Width(), mapping.Height()), QPageSize::Point));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        QPainter painter;
-        if (!painter.begin(&writer)) {
-            error = QStringLiteral("Could not start the PDF drawing of \"%1\".").arg(fileName);
+        if (!PaintInto(writer, drawing, mapping, "PDF", fileName, error)) {
             return false;
         }
-        PaintDrawing(painter, drawing, mapping);
-        painter.end();
     }
     return CommitFile(file, fileName, error);
 }

@@ -102,25 +102,8 @@ double ScaleTo(int size, double extent)
 
 } // namespace
 
-TCadEntity& DorvCADDataClass::InsertBlock(const TCadBlock& inserted, double x, double y, int width,
-                                          int height, float angle)
-{
-    auto& model = cadImage_->ModelSpace();
-    model.push_back(TCadEntity{});
-    TCadEntity& insert = model.back();
-    const TCadBox box = cadImage_->BlockExtents(inserted);
-    insert.Kind = cek_Insert;
-    insert.Layer = layer;
-    insert.BlockName = inserted.Name;
-    insert.Position = {x, y};
-    insert.ScaleX = ScaleTo(width, box.Width());
-    insert.ScaleY = ScaleTo(height, box.Height());
-    insert.Angle = angle;
-    return insert;
-}
-
-TCadEntity& DorvCADDataClass::InsertBlockInto(const TCadBlock& inserted, double x, double y, int width,
-                                              int height, float angle, TCadBlock& target)
+TCadEntity DorvCADDataClass::MakeInsert(const TCadBlock& inserted, double x, double y, int width, int height,
+                                        float angle) const
 {
     const TCadBox box = cadImage_->BlockExtents(inserted);
     TCadEntity insert;
@@ -131,7 +114,21 @@ TCadEntity& DorvCADDataClass::InsertBlockInto(const TCadBlock& inserted, double 
     insert.ScaleX = ScaleTo(width, box.Width());
     insert.ScaleY = ScaleTo(height, box.Height());
     insert.Angle = angle;
-    target.Entities.push_back(insert);
+    return insert;
+}
+
+TCadEntity& DorvCADDataClass::InsertBlock(const TCadBlock& inserted, double x, double y, int width,
+                                          int height, float angle)
+{
+    auto& model = cadImage_->ModelSpace();
+    model.push_back(MakeInsert(inserted, x, y, width, height, angle));
+    return model.back();
+}
+
+TCadEntity& DorvCADDataClass::InsertBlockInto(const TCadBlock& inserted, double x, double y, int width,
+                                              int height, float angle, TCadBlock& target)
+{
+    target.Entities.push_back(MakeInsert(inserted, x, y, width, height, angle));
     return target.Entities.back();
 }
 

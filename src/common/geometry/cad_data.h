@@ -75,6 +75,10 @@ public:
     static double FontPixelHeight(const QPainter& canvas);
 
 private:
+    // The insert entity of a block, on the current layer, scaled to width and height.
+    TCadEntity MakeInsert(const TCadBlock& inserted, double x, double y, int width, int height,
+                          float angle) const;
+
     TCadPoint Point(TPointF p) const;
     TCadEntity& Add(TCadEntity entity, Qt::PenStyle penStyle);
 
