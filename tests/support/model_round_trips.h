@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/core/dorv_exception.h"
 #include "common/core/dorv_stream.h"
 #include "common/core/object.h"
 #include "common/core/object_reader.h"
@@ -143,4 +144,20 @@ inline QStringList ElementNames(const QString& xml)
         names << xml.mid(at, end - at);
     }
     return names;
+}
+
+// Restoring the snapshot `bytes` with the int32 at `offset` (a save record's size field) set to
+// `recordSize` raises EDBBlobSize naming `className`, the class that declares the record.
+inline void ExpectRecordSizeRefused(QByteArray bytes, qsizetype offset, int32_t recordSize,
+                                    const QString& className)
+{
+    qToLittleEndian<int32_t>(recordSize, bytes.data() + offset);
+    DorvStream stream(bytes);
+    try {
+        DorvObjectClass::RestoreFromStream(stream, nullptr, false);
+        ADD_FAILURE() << "a record of " << recordSize << " bytes was accepted for "
+                      << className.toStdString();
+    } catch (const EDBBlobSize& error) {
+        EXPECT_EQ(error.message(), className);
+    }
 }

@@ -73,15 +73,8 @@ TEST(CommonDataRecord, SnapshotsRestoreEachClassWithItsFields)
 TEST(CommonDataRecord, ARecordOfAnotherSizeIsRefusedWithTheClassName)
 {
     auto description = DorvCreate<DorvDescriptionClass>(nullptr);
-    QByteArray bytes = SnapshotOf(*description);
-    qToLittleEndian<int32_t>(516, bytes.data() + CommonRecordOffset);
-    DorvStream stream(bytes);
-    try {
-        DorvObjectClass::RestoreFromStream(stream, nullptr, false);
-        FAIL() << "a 516-byte record was accepted";
-    } catch (const EDBBlobSize& error) {
-        EXPECT_EQ(error.message(), QStringLiteral("DorvCommonDataClass"));
-    }
+    ExpectRecordSizeRefused(SnapshotOf(*description), CommonRecordOffset, 516,
+                            QStringLiteral("DorvCommonDataClass"));
 
     DorvStream truncated(SnapshotOf(*description).left(CommonRecordOffset + 100));
     EXPECT_THROW(DorvObjectClass::RestoreFromStream(truncated, nullptr, false), EReadError);

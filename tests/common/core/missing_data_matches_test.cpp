@@ -44,15 +44,7 @@ TEST(MatchMissingRecord, HoldsTwoEightyCharacterNames)
 TEST(MatchMissingRecord, ARecordOfAnotherSizeIsRefused)
 {
     auto match = DorvCreate<MatchMissingClass>(nullptr);
-    QByteArray bytes = SnapshotOf(*match);
-    qToLittleEndian<int32_t>(324, bytes.data() + MatchRecordOffset);
-    DorvStream stream(bytes);
-    try {
-        DorvObjectClass::RestoreFromStream(stream, nullptr, false);
-        FAIL() << "a 324-byte record was accepted";
-    } catch (const EDBBlobSize& error) {
-        EXPECT_EQ(error.message(), QStringLiteral("MatchMissingClass"));
-    }
+    ExpectRecordSizeRefused(SnapshotOf(*match), MatchRecordOffset, 324, QStringLiteral("MatchMissingClass"));
 }
 
 TEST(MatchMissing, NamesAreCutTo80AndOnlyARealChangeMarks)

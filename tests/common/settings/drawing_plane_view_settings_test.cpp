@@ -127,15 +127,8 @@ TEST(DrawingPlaneViewSettings, SnapshotRestoresEveryFlag)
 TEST(DrawingPlaneViewSettings, ARecordOfAnotherSizeIsRefusedWithTheClassName)
 {
     auto settings = DorvCreate<Settings>(nullptr);
-    QByteArray bytes = SnapshotOf(*settings);
-    qToLittleEndian<int32_t>(33, bytes.data() + OwnRecordOffset);
-    DorvStream stream(bytes);
-    try {
-        DorvObjectClass::RestoreFromStream(stream, nullptr, false);
-        FAIL() << "a record of 33 bytes was accepted";
-    } catch (const EDBBlobSize& error) {
-        EXPECT_EQ(error.message(), QStringLiteral("DorvDrawingPlaneSystemDataClass"));
-    }
+    ExpectRecordSizeRefused(SnapshotOf(*settings), OwnRecordOffset, 33,
+                            QStringLiteral("DorvDrawingPlaneSystemDataClass"));
 }
 
 TEST(DrawingPlaneViewSettings, DefaultsWriteNoSwitchAndReadBackUnchanged)

@@ -260,16 +260,9 @@ TEST_P(SettingsClass, SnapshotEndsWithARecordOfTheWorkedSize)
 TEST_P(SettingsClass, ARecordOfAnotherSizeRaisesNamingItsClass)
 {
     const auto object = GetParam().makeChanged();
-    QByteArray snapshot = SnapshotOf(*object);
-    const qsizetype offset = snapshot.size() - GetParam().lastRecordSize;
-    qToLittleEndian<int32_t>(GetParam().lastRecordSize + 4, snapshot.data() + offset);
-    DorvStream stream(snapshot);
-    try {
-        DorvObjectClass::RestoreFromStream(stream, nullptr, true);
-        FAIL() << "no exception";
-    } catch (const EDBBlobSize& error) {
-        EXPECT_EQ(error.message(), QLatin1StringView(GetParam().recordClass));
-    }
+    const QByteArray snapshot = SnapshotOf(*object);
+    ExpectRecordSizeRefused(snapshot, snapshot.size() - GetParam().lastRecordSize,
+                            GetParam().lastRecordSize + 4, QString::fromLatin1(GetParam().recordClass));
 }
 
 TEST_P(SettingsClass, ASnapshotRestoresEqual)
