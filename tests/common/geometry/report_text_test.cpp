@@ -1,83 +1,8 @@
-#include "common/geometry/report_text.h"
-
-#include <gtest/gtest.h>
-
-#include <QFont>
-#include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
-
-#include <memory>
-#include <vector>
+#include "common/geometry/report_text_fixture.h"
 
 namespace {
 
-struct RecordedText
-{
-    QString Text;
-    float X;
-    float Y;
-    int PointSize;
-};
-
-class CADRecorder : public DorvCADTextTarget
-{
-public:
-    void AddText(QPainter& canvas, const QString& text, float x, float y, float /*angle*/) override
-    {
-        Texts.push_back({text, x, y, canvas.font().pointSize()});
-    }
-    void AddLine(QPainter& /*canvas*/, TPointF p1, TPointF p2) override { Lines.push_back({p1, p2}); }
-
-    std::vector<RecordedText> Texts;
-    std::vector<std::pair<TPointF, TPointF>> Lines;
-};
-
-bool Headless()
-{
-    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr;
-}
-
-// A white 300 pixels-per-inch page with an 8-point Arial canvas: at this size and resolution the
-// built-in widths apply unscaled (size / 8 x ppi / 300 = 1) and |font height| = 8 x 300 / 72 = 33.
-class ReportTextTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ClearAlignmentColumns();
-        image_.setDotsPerMeterX(11811); // 300 pixels per inch
-        image_.setDotsPerMeterY(11811);
-        image_.fill(Qt::white);
-        painter_ = std::make_unique<QPainter>(&image_);
-        QFont font(QStringLiteral("Arial"));
-        font.setPointSize(8);
-        painter_->setFont(font);
-        painter_->setPen(QPen(Qt::black));
-        text_ = DorvCreate<DorvDrawTextClass>(nullptr);
-    }
-    void TearDown() override
-    {
-        if (painter_->isActive())
-            painter_->end();
-    }
-
-    int Width(const QString& text, int pointSize = 8)
-    {
-        const QFont saved = painter_->font();
-        QFont font = saved;
-        font.setPointSize(pointSize);
-        painter_->setFont(font);
-        const int width = CanvasTextWidth(*painter_, text);
-        painter_->setFont(saved);
-        return width;
-    }
-    int Height() { return CanvasTextHeight(*painter_, QStringLiteral("H")); }
-
-    QImage image_{1200, 400, QImage::Format_RGB32};
-    std::unique_ptr<QPainter> painter_;
-    std::unique_ptr<DorvDrawTextClass> text_;
-};
+using namespace report_text_fixture;
 
 TEST_F(ReportTextTest, BuiltInWidthsApplyWithoutAnInstalledFont)
 {
@@ -380,27 +305,6 @@ TEST_F(ReportTextTest, UnderlineInkLiesUnderTheText)
     EXPECT_EQ(image_.pixel(right + 3, y), qRgb(255, 255, 255));
     EXPECT_EQ(image_.pixel(20, y + 2), qRgb(255, 255, 255));
     EXPECT_EQ(rect.Top, y);
-}
-
-TEST_F(ReportTextTest, GlyphInkLiesWhereTheLayoutPlacesIt)
-{
-    if (Headless())
-        GTEST_SKIP() << "drawing glyphs needs a QGuiApplication (font database); this suite runs headless";
-    const int height = Height();
-    const int mEnd = 20 + Width(QStringLiteral("m"));
-    TDorvRect rect{0, 20, 40, 0, 0};
-    text_->DrawMarkedUpText(*painter_, rect, QStringLiteral("m^3^"));
-    painter_->end();
-    const auto inkIn = [this](int x0, int x1, int y0, int y1) {
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x)
-                if (image_.pixel(x, y) != qRgb(255, 255, 255))
-                    return true;
-        return false;
-    };
-    EXPECT_TRUE(inkIn(20, mEnd, 40, 40 + height));
-    EXPECT_TRUE(inkIn(mEnd + 1, rect.Right, 40, 40 + height / 2));
-    EXPECT_FALSE(inkIn(rect.Right + 2, rect.Right + 40, 40, 40 + height));
 }
 
 } // namespace
