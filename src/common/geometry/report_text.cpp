@@ -92,25 +92,19 @@ bool IsInstalledFamily(const QString& family)
     return installed;
 }
 
-int32_t PixelsPerInch(const QPainter& canvas)
-{
-    const QPaintDevice* device = canvas.device();
-    return device != nullptr ? device->logicalDpiY() : 96;
-}
-
 // The font size in points, as a whole number.
 int32_t FontSize(const QPainter& canvas)
 {
     const QFont& font = canvas.font();
     if (font.pointSize() > 0)
         return font.pointSize();
-    return static_cast<int32_t>(RoundHalfEven(font.pixelSize() * 72.0 / PixelsPerInch(canvas)));
+    return static_cast<int32_t>(RoundHalfEven(font.pixelSize() * 72.0 / CanvasPixelsPerInch(canvas)));
 }
 
 // |font height|: the em height in pixels, size x pixels per inch / 72 rounded half up.
 int32_t FontHeight(const QPainter& canvas)
 {
-    return (std::abs(FontSize(canvas)) * PixelsPerInch(canvas) + 36) / 72;
+    return (std::abs(FontSize(canvas)) * CanvasPixelsPerInch(canvas) + 36) / 72;
 }
 
 void SetFontSize(QPainter& canvas, int32_t size)
@@ -353,6 +347,12 @@ void CloseOpenRun(QString& line, QString& rest)
 
 // --- Text metrics ---
 
+int32_t CanvasPixelsPerInch(const QPainter& canvas)
+{
+    const QPaintDevice* device = canvas.device();
+    return device != nullptr ? device->logicalDpiY() : 96;
+}
+
 int32_t CanvasTextWidth(QPainter& canvas, const QString& text)
 {
     const QFont& font = canvas.font();
@@ -361,7 +361,7 @@ int32_t CanvasTextWidth(QPainter& canvas, const QString& text)
     int sum = 0;
     for (const QChar ch : text)
         sum += BuiltInWidth(ch);
-    const double scaled = sum * (std::abs(FontSize(canvas)) / 8.0) * (PixelsPerInch(canvas) / 300.0);
+    const double scaled = sum * (std::abs(FontSize(canvas)) / 8.0) * (CanvasPixelsPerInch(canvas) / 300.0);
     return static_cast<int32_t>(RoundHalfEven(scaled));
 }
 

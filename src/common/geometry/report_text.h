@@ -79,6 +79,8 @@ struct DorvDrawTextSaveDataType
 
 // --- Text metrics of a canvas ---
 
+// The pixels per inch of the canvas's device (its font's resolution); 96 without a device.
+int32_t CanvasPixelsPerInch(const QPainter& canvas);
 // Pixels: the canvas measure when the canvas font's family is installed, else the built-in widths
 // scaled by font size / 8 and pixels per inch / 300.
 int32_t CanvasTextWidth(QPainter& canvas, const QString& text);
