@@ -4,6 +4,7 @@
 #include "common/core/common_data.h"
 #include "common/core/missing_data_matches.h"
 #include "common/core/object.h"
+#include "common/geometry/geometry_classes.h"
 #include "common/settings/settings_classes.h"
 
 #include <algorithm>
@@ -118,5 +119,6 @@ void RegisterAllClasses()
     }
     registered = true;
     RegisterCoreClasses();
+    RegisterGeometryClasses();
     RegisterSettingsClasses();
 }

@@ -1,0 +1,95 @@
+#pragma once
+
+// The plane that cuts a span or an element at one of its ends: an offset from the end, given as a
+// length or as a percentage of the span length, the cross-section edges it passes through, and its
+// direction (an owned plane normal). The I-end and J-end classes only mark which end they belong to.
+
+#include "common/core/common_types.h"
+#include "common/core/geometry_types.h"
+#include "common/core/object.h"
+
+#include <memory>
+#include <optional>
+
+class DorvPlaneNormalClass;
+
+template <>
+struct DorvEnumInfo<VAlignementTypeSet>
+{
+    static constexpr auto names = DorvSplitNames<va_Bottom + 1>("va_Top va_Center va_Bottom");
+};
+template <>
+struct DorvEnumInfo<HAlignementTypeSet>
+{
+    static constexpr auto names = DorvSplitNames<ha_Right + 1>("ha_Left ha_Center ha_Right");
+};
+
+struct DorvCuttingPlaneSaveDataType
+{
+    double Ratio = 0;
+    double Length = 0;
+    LengthDefinitionTypeSet OffsetDefinitionType = ldt_Length;
+    VAlignementTypeSet VAlignement = va_Center;
+    HAlignementTypeSet HAlignement = ha_Center;
+
+    void Transfer(DorvRecordIo& io);
+};
+
+class DorvCuttingPlaneClass : public DorvObjectClass
+{
+public:
+    DorvCuttingPlaneClass(DorvCreateKey key, DorvObjectClass* parent);
+    ~DorvCuttingPlaneClass() override;
+
+    double Getratio() const { return data_.Ratio; }
+    double Getlength() const { return data_.Length; }
+    LengthDefinitionTypeSet GetoffsetDefinitionType() const { return data_.OffsetDefinitionType; }
+    VAlignementTypeSet GetVAlignement() const { return data_.VAlignement; }
+    HAlignementTypeSet GetHAlignement() const { return data_.HAlignement; }
+    DorvPlaneNormalClass* GetplaneNormal() const { return planeNormal_.get(); }
+    // Each setter does nothing for an unchanged value (lengths within 1e-6); otherwise it stores it and
+    // marks the plane modified, to redraw and to calculate.
+    void Setratio(double ratio);
+    void Setlength(double length);
+    void SetoffsetDefinitionType(LengthDefinitionTypeSet type);
+    void SetVAlignement(VAlignementTypeSet alignement);
+    void SetHAlignement(HAlignementTypeSet alignement);
+
+    // The offset from the end in millimetres: Length, or Ratio percent of the owning span's length (0
+    // without a span).
+    virtual double Getoffset() const;
+
+    bool GethasChanged() const override;
+    void CreateOwnedObjects() override;
+    void SaveObjects(DorvStream& stream) override;
+    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
+    void SaveIt(DorvStream& stream) override;
+    void RestoreObject(std::unique_ptr<DorvObjectClass> object) override;
+    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
+    void SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress) override;
+    void RestoreAttribute(const QString& name, const QString& value) override;
+    void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
+
+protected:
+    // The length of the span this plane belongs to (its nearest span ancestor); none in the base,
+    // which knows no spans. The span model answers it.
+    virtual std::optional<double> OwnerSpanLength() const { return std::nullopt; }
+
+private:
+    void MarkChanged();
+
+    DorvCuttingPlaneSaveDataType data_;
+    std::unique_ptr<DorvPlaneNormalClass> planeNormal_;
+};
+
+class DorvCuttingIPlaneClass : public DorvCuttingPlaneClass
+{
+public:
+    using DorvCuttingPlaneClass::DorvCuttingPlaneClass;
+};
+
+class DorvCuttingJPlaneClass : public DorvCuttingPlaneClass
+{
+public:
+    using DorvCuttingPlaneClass::DorvCuttingPlaneClass;
+};

@@ -1,0 +1,15 @@
+#include "common/geometry/geometry_classes.h"
+
+#include "common/core/object.h"
+#include "common/geometry/cutting_plane.h"
+#include "common/geometry/plane_normal.h"
+#include "common/geometry/result_line.h"
+
+void RegisterGeometryClasses()
+{
+    DorvObjectClass::RegisterClass<DorvPlaneNormalClass>();
+    DorvObjectClass::RegisterClass<DorvCuttingPlaneClass>();
+    DorvObjectClass::RegisterClass<DorvCuttingIPlaneClass>();
+    DorvObjectClass::RegisterClass<DorvCuttingJPlaneClass>();
+    DorvObjectClass::RegisterClass<PlanePointClass>();
+}

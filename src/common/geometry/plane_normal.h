@@ -1,0 +1,55 @@
+#pragma once
+
+// The direction of a plane, given along an axis, as a vector, or as spherical angles; the cutting
+// planes at the ends of spans and elements own one. Both forms are kept: setting one recomputes the
+// other.
+
+#include "common/core/common_types.h"
+#include "common/core/geometry_types.h"
+#include "common/core/object.h"
+
+struct DorvPlaneNormalSaveDataType
+{
+    TPoint3D NormalPoint{1, 0, 0};
+    SphericalType NormalSpherical;
+    VectorType NormalType = _vtX;
+
+    void Transfer(DorvRecordIo& io);
+};
+
+class DorvPlaneNormalClass : public DorvObjectClass
+{
+public:
+    using DorvObjectClass::DorvObjectClass;
+
+    const TPoint3D& GetnormalPoint() const { return data_.NormalPoint; }
+    const SphericalType& GetnormalSpherical() const { return data_.NormalSpherical; }
+    VectorType GetnormalType() const { return data_.NormalType; }
+    // Each setter does nothing for an unchanged value (within 1e-6); otherwise it stores the value,
+    // brings the other form of the direction up to date and marks the normal modified and to redraw.
+    void SetnormalPoint(const TPoint3D& point);
+    void SetnormalSpherical(const SphericalType& spherical);
+    // The axis types set the vector to their axis; the others keep it.
+    void SetnormalType(VectorType type);
+    // The spherical angles of the vector, the elevation folded into -90..90.
+    SphericalType Getrotation() const;
+
+    bool GethasChanged() const override;
+    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
+    void SaveIt(DorvStream& stream) override;
+    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
+    void SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress) override;
+    void RestoreAttribute(const QString& name, const QString& value) override;
+    void RestoreRecord(const QString& recordName, bool firstAttr, const QString& name,
+                       const QString& value) override;
+    void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
+
+private:
+    void MarkChanged();
+
+    DorvPlaneNormalSaveDataType data_;
+};
+
+// The elevation A folded back into -90..90 (a direction tilted past the vertical), as planes and plane
+// normals report their rotation.
+double FoldedElevation(double a);
