@@ -18,6 +18,7 @@
 // the data files need them so, and nothing the compiler, Qt, OpenGL or the C library declares uses them.
 
 #include "common/core/dorv_color.h"
+#include "common/core/geometry_types.h"
 
 #include <QString>
 #include <QStringList>
@@ -1247,6 +1248,18 @@ struct DorvEnumInfo<VectorType>
 {
     static constexpr auto names = DorvSplitNames<_vtUnknown + 1>(
         "_vtX _vtY _vtZ _vtUserXYZ _vtSpherical _vtUnknown");
+};
+
+// The alignments themselves live with the geometry value types.
+template <>
+struct DorvEnumInfo<VAlignementTypeSet>
+{
+    static constexpr auto names = DorvSplitNames<va_Bottom + 1>("va_Top va_Center va_Bottom");
+};
+template <>
+struct DorvEnumInfo<HAlignementTypeSet>
+{
+    static constexpr auto names = DorvSplitNames<ha_Right + 1>("ha_Left ha_Center ha_Right");
 };
 
 // Coordinate axes.

@@ -13,17 +13,6 @@
 
 class DorvPlaneNormalClass;
 
-template <>
-struct DorvEnumInfo<VAlignementTypeSet>
-{
-    static constexpr auto names = DorvSplitNames<va_Bottom + 1>("va_Top va_Center va_Bottom");
-};
-template <>
-struct DorvEnumInfo<HAlignementTypeSet>
-{
-    static constexpr auto names = DorvSplitNames<ha_Right + 1>("ha_Left ha_Center ha_Right");
-};
-
 struct DorvCuttingPlaneSaveDataType
 {
     double Ratio = 0;
