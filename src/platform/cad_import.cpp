@@ -16,9 +16,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <numbers>
-#include <sstream>
 
 namespace {
 
@@ -319,14 +319,6 @@ class TDxfReader : public DL_CreationAdapter
 public:
     explicit TDxfReader(TCadDrawing& drawing) : drawing_(drawing) {}
 
-    // Line types are complete only after their dashes; they go into the drawing at the end.
-    void Finish()
-    {
-        for (const TCadLineType& lineType : lineTypes_) {
-            drawing_.AddLineType(lineType);
-        }
-    }
-
     void processCodeValuePair(unsigned int code, const std::string& value) override
     {
         // dxflib hands over the group that starts an entity before it adds the entity it ends.
@@ -345,20 +337,16 @@ public:
         drawing_.AddLayer({DxfString(data.name), AciOrTrueColor()});
     }
 
+    // dxflib hands over a line type's dashes before the line type itself.
+    void addLinetypeDash(double length) override { dashes_.push_back(length); }
+
     void addLinetype(const DL_LinetypeData& data) override
     {
         const QString name = DxfLineType(data.name);
-        addingDashes_ = !name.isEmpty();
-        if (addingDashes_) {
-            lineTypes_.push_back({name, {}});
+        if (!name.isEmpty()) {
+            drawing_.AddLineType({name, dashes_});
         }
-    }
-
-    void addLinetypeDash(double length) override
-    {
-        if (addingDashes_) {
-            lineTypes_.back().Pattern.push_back(length);
-        }
+        dashes_.clear();
     }
 
     void addTextStyle(const DL_StyleData& data) override
@@ -545,6 +533,10 @@ private:
         if (entity.Layer.isEmpty()) {
             entity.Layer = QStringLiteral("0");
         }
+        // Writers may leave out the layer table; an entity's layer is made when the file names none.
+        if (!drawing_.FindLayer(entity.Layer)) {
+            drawing_.AddLayer({entity.Layer, QColor(Qt::black)});
+        }
         entity.LineType = DxfLineType(attributes.getLinetype());
         entity.Color = DxfColor(attributes, drawing_);
         return entity;
@@ -632,8 +624,7 @@ private:
     }
 
     TCadDrawing& drawing_;
-    std::vector<TCadLineType> lineTypes_;
-    bool addingDashes_ = false;
+    std::vector<double> dashes_;
     TCadBlock* block_ = nullptr;
     QString blockLayout_;
     bool inModelBlock_ = false;
@@ -653,14 +644,19 @@ TCadDrawing ReadDxf(const QString& fileName, const QByteArray& text)
     if (!problem.isEmpty()) {
         RaiseDamaged(fileName, problem);
     }
-    TCadDrawing drawing;
-    TDxfReader reader(drawing);
-    std::istringstream stream(text.toStdString());
-    DL_Dxf dxf;
-    if (!dxf.in(stream, &reader)) {
+    // dxflib passes every group on (for the polyline widths) only when it reads from a C stream; it reads
+    // the very text that was checked.
+    QByteArray checked = text;
+    const std::unique_ptr<FILE, int (*)(FILE*)> stream(
+        fmemopen(checked.data(), static_cast<std::size_t>(checked.size()), "r"), &std::fclose);
+    if (!stream) {
         RaiseDamaged(fileName, QStringLiteral("the DXF reader could not take it."));
     }
-    reader.Finish();
+    TCadDrawing drawing;
+    TDxfReader reader(drawing);
+    DL_Dxf dxf;
+    while (dxf.readDxfGroups(stream.get(), &reader)) {
+    }
     return drawing;
 }
 
