@@ -231,8 +231,9 @@ QColor DxfColor(const DL_Attributes& attributes, const TCadDrawing& drawing)
     }
     const int index = std::abs(attributes.getColor());
     if (index == 256) {
+        // A white layer is colour 7, white on a dark screen and black on paper, where pictures go.
         const TCadLayer* layer = drawing.FindLayer(DxfString(attributes.getLayer()));
-        return layer ? layer->Color : QColor(Qt::black);
+        return layer && layer->Color != QColor(Qt::white) ? layer->Color : QColor(Qt::black);
     }
     return AciColor(index);
 }
