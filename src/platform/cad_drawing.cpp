@@ -119,6 +119,34 @@ TCadDrawing::TCadDrawing()
 {
     // Every DXF drawing has the layer "0"; entities without a layer of their own go there.
     layers_.push_back({QStringLiteral("0"), QColor(Qt::white)});
+    layouts_.push_back(std::make_unique<TCadLayout>(TCadLayout{QStringLiteral("Model"), {}}));
+}
+
+TCadLayout& TCadDrawing::AddLayout(const QString& name)
+{
+    for (const auto& layout : layouts_) {
+        if (layout->Name.compare(name, Qt::CaseInsensitive) == 0) {
+            return *layout;
+        }
+    }
+    layouts_.push_back(std::make_unique<TCadLayout>(TCadLayout{name, {}}));
+    return *layouts_.back();
+}
+
+std::vector<TCadEntity> TCadDrawing::TakeLayoutEntities(int index)
+{
+    std::vector<TCadEntity> taken;
+    taken.swap(Layout(index).Entities);
+    return taken;
+}
+
+bool TCadDrawing::SetCurrentLayout(int index)
+{
+    if (index < 0 || index >= LayoutCount()) {
+        return false;
+    }
+    currentLayout_ = index;
+    return true;
 }
 
 namespace {
@@ -266,14 +294,25 @@ void IncludeEntity(TCadBox& box, const TCadEntity& entity)
 
 void TCadDrawing::ForEachFlattened(const std::function<void(const TCadEntity&)>& visit) const
 {
+    ForEachFlattened(ModelSpace(), visit);
+}
+
+void TCadDrawing::ForEachFlattened(const std::vector<TCadEntity>& entities,
+                                   const std::function<void(const TCadEntity&)>& visit) const
+{
     TFlattener flattener{*this, visit, {}};
-    flattener.Run(modelSpace_, TAffine{});
+    flattener.Run(entities, TAffine{});
 }
 
 TCadBox TCadDrawing::Extents() const
 {
+    return Extents(ModelSpace());
+}
+
+TCadBox TCadDrawing::Extents(const std::vector<TCadEntity>& entities) const
+{
     TCadBox box;
-    ForEachFlattened([&box](const TCadEntity& entity) { IncludeEntity(box, entity); });
+    ForEachFlattened(entities, [&box](const TCadEntity& entity) { IncludeEntity(box, entity); });
     return box;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
 // The CAD drawing that drawing routines fill for export: layers, line types, text styles, blocks and the
-// entities of model space and of each block. Coordinates are drawing units with y pointing up, angles in
-// degrees counter-clockwise. The exporters (cad_export.h) write it out; a block inserted into model space
-// is written as a block where the format has them (DXF) and drawn in place where it has not.
+// entities of model space, of further layouts (paper space of a file read) and of each block. Coordinates are
+// drawing units with y pointing up, angles in degrees counter-clockwise. The exporters (cad_export.h) write
+// it out; a block inserted into model space is written as a block where the format has them (DXF) and drawn
+// in place where it has not.
 
 #include <QColor>
 #include <QString>
@@ -97,6 +98,14 @@ struct TCadBlock
     bool InSection = false; // added to the drawing's block section
 };
 
+// A named space of entities. The first layout of a drawing is model space; a file read may bring paper-space
+// layouts after it.
+struct TCadLayout
+{
+    QString Name;
+    std::vector<TCadEntity> Entities;
+};
+
 class TCadDrawing
 {
 public:
@@ -117,8 +126,22 @@ public:
     const std::vector<TCadTextStyle>& TextStyles() const { return textStyles_; }
 
     // Model space, the first layout.
-    std::vector<TCadEntity>& ModelSpace() { return modelSpace_; }
-    const std::vector<TCadEntity>& ModelSpace() const { return modelSpace_; }
+    std::vector<TCadEntity>& ModelSpace() { return layouts_.front()->Entities; }
+    const std::vector<TCadEntity>& ModelSpace() const { return layouts_.front()->Entities; }
+
+    // Layouts in order, model space first; there is always at least that one.
+    int LayoutCount() const { return static_cast<int>(layouts_.size()); }
+    TCadLayout& Layout(int index) { return *layouts_.at(static_cast<std::size_t>(index)); }
+    const TCadLayout& Layout(int index) const { return *layouts_.at(static_cast<std::size_t>(index)); }
+    // The layout of that name (without regard to case), made after the others when there is none yet.
+    TCadLayout& AddLayout(const QString& name);
+    // The layout's entities moved out of it; the layout stays, empty.
+    std::vector<TCadEntity> TakeLayoutEntities(int index);
+    void ClearLayout(int index) { Layout(index).Entities.clear(); }
+    // The layout shown when the drawing is drawn as a picture; model space until another is chosen.
+    int CurrentLayout() const { return currentLayout_; }
+    // False, nothing changed, for an index outside the layouts.
+    bool SetCurrentLayout(int index);
 
     // A new block owned by the drawing but outside its block section until AddBlockToSection.
     TCadBlock& CreateBlock(const QString& name);
@@ -129,12 +152,15 @@ public:
     // The blocks of the block section in the order they were added.
     std::vector<const TCadBlock*> SectionBlocks() const;
 
-    // Visits every entity of model space with each insert replaced by its block's entities, moved into
-    // place (to any depth). An insert of a block that is not in the section, or of a block already being
-    // expanded (a block inside itself), is skipped.
+    // Visits every entity of model space (or of `entities`) with each insert replaced by its block's
+    // entities, moved into place (to any depth). An insert of a block that is not in the section, or of a
+    // block already being expanded (a block inside itself), is skipped.
     void ForEachFlattened(const std::function<void(const TCadEntity&)>& visit) const;
+    void ForEachFlattened(const std::vector<TCadEntity>& entities,
+                          const std::function<void(const TCadEntity&)>& visit) const;
     // The box of everything ForEachFlattened visits; text counts by its insertion point and height.
     TCadBox Extents() const;
+    TCadBox Extents(const std::vector<TCadEntity>& entities) const;
     // The box of the block's own entities (and of the blocks inserted into it), in block coordinates.
     TCadBox BlockExtents(const TCadBlock& block) const;
 
@@ -142,7 +168,8 @@ private:
     std::vector<TCadLayer> layers_;
     std::vector<TCadLineType> lineTypes_;
     std::vector<TCadTextStyle> textStyles_;
-    std::vector<TCadEntity> modelSpace_;
+    std::vector<std::unique_ptr<TCadLayout>> layouts_;
+    int currentLayout_ = 0;
     std::vector<std::unique_ptr<TCadBlock>> blocks_;
     std::vector<const TCadBlock*> section_;
 };

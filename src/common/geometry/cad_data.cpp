@@ -1,9 +1,12 @@
 #include "common/geometry/cad_data.h"
 
 #include "common/core/dorv_exception.h"
+#include "platform/cad_import.h"
 
+#include <QFileInfo>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QRect>
 
 #include <array>
 #include <cmath>
@@ -264,4 +267,142 @@ TCadEntity* DorvCADDataClass::AddText(const QString& fontFamily, double fontPixe
     entity.Style = fontFamily;
     entity.Color = color;
     return &Add(std::move(entity), Qt::SolidLine);
+}
+
+void DorvCADDataClass::AddTargetText(const QPainter& canvas, const QString& text, float x, float y,
+                                     float angle)
+{
+    AddText(canvas, text, x, y, angle);
+}
+
+void DorvCADDataClass::AddTargetLine(const QPainter& canvas, TPointF p1, TPointF p2)
+{
+    AddLine(canvas, p1, p2);
+}
+
+// --- Files ---
+
+std::unique_ptr<TCadFileImage> DorvCADDataClass::CreateCADImageForFile(const QString& fileName)
+{
+    TCadFileKind kind = cfk_DXF;
+    if (!CadFileKindOf(fileName, kind) || !QFileInfo(fileName).isFile()) {
+        return nullptr;
+    }
+    return ReadCadFileImage(fileName);
+}
+
+void DorvCADDataClass::SelectFirstNonEmptyLayout(TCadDrawing& drawing)
+{
+    for (int index = 0; index < drawing.LayoutCount(); ++index) {
+        if (!drawing.Layout(index).Entities.empty()) {
+            drawing.SetCurrentLayout(index);
+            return;
+        }
+    }
+    drawing.SetCurrentLayout(0);
+}
+
+QRect DorvCADDataClass::FitPictureIntoRect(const QRect& rect, const QSizeF& pictureSize)
+{
+    if (pictureSize.isEmpty() || rect.isEmpty()) {
+        return {};
+    }
+    // The limiting side decides: a picture wider than the rectangle's shape gets its width, a taller one
+    // its height, and the spare room is split evenly on both sides.
+    const double scale = std::min(rect.width() / pictureSize.width(), rect.height() / pictureSize.height());
+    const int spareX = static_cast<int>(std::lround((rect.width() - pictureSize.width() * scale) / 2));
+    const int spareY = static_cast<int>(std::lround((rect.height() - pictureSize.height() * scale) / 2));
+    return rect.adjusted(spareX, spareY, -spareX, -spareY);
+}
+
+void DorvCADDataClass::DrawCADFileToCanvas(QPainter& canvas, const QRect& rect, const QString& fileName)
+{
+    const std::unique_ptr<TCadFileImage> image = CreateCADImageForFile(fileName);
+    if (!image) {
+        return;
+    }
+    SelectFirstNonEmptyLayout(image->Drawing);
+    const QRect fitted = FitPictureIntoRect(rect, CadPictureSize(*image));
+    if (fitted.isEmpty()) {
+        return;
+    }
+    DrawCadPicture(canvas, *image, QRectF(fitted));
+}
+
+namespace {
+
+std::vector<TCadEntity> Renamed(std::vector<TCadEntity> entities, const std::map<QString, QString>& renamed)
+{
+    for (TCadEntity& entity : entities) {
+        const auto found = renamed.find(entity.BlockName.toUpper());
+        if (entity.Kind == cek_Insert && found != renamed.end()) {
+            entity.BlockName = found->second;
+        }
+    }
+    return entities;
+}
+
+} // namespace
+
+void DorvCADDataClass::TakeOverSections(const TCadDrawing& source, std::map<QString, QString>& renamed)
+{
+    for (const TCadLayer& fileLayer : source.Layers()) {
+        cadImage_->AddLayer(fileLayer);
+    }
+    for (const TCadLineType& lineType : source.LineTypes()) {
+        cadImage_->AddLineType(lineType);
+    }
+    for (const TCadTextStyle& style : source.TextStyles()) {
+        cadImage_->AddTextStyle(style);
+    }
+    const std::vector<const TCadBlock*> blocks = source.SectionBlocks();
+    for (const TCadBlock* fileBlock : blocks) {
+        QString name = fileBlock->Name;
+        for (int suffix = 1; cadImage_->FindBlock(name); ++suffix) {
+            name = fileBlock->Name + QStringLiteral("_") + QString::number(suffix);
+        }
+        renamed[fileBlock->Name.toUpper()] = name;
+    }
+    for (const TCadBlock* fileBlock : blocks) {
+        TCadBlock& taken = cadImage_->CreateBlock(renamed.at(fileBlock->Name.toUpper()));
+        taken.Base = fileBlock->Base;
+        taken.Entities = Renamed(fileBlock->Entities, renamed);
+        cadImage_->AddBlockToSection(taken);
+    }
+}
+
+void DorvCADDataClass::ImportCADFileAsBlocks(const QRect& rect, const QString& fileName)
+{
+    const std::unique_ptr<TCadFileImage> image = CreateCADImageForFile(fileName);
+    if (!image) {
+        return;
+    }
+    TCadDrawing& source = image->Drawing;
+    std::map<QString, QString> renamed;
+    bool sectionsTaken = false;
+    for (int index = 1; index < source.LayoutCount(); ++index) {
+        if (source.Layout(index).Entities.empty()) {
+            continue;
+        }
+        if (!sectionsTaken) {
+            TakeOverSections(source, renamed);
+            sectionsTaken = true;
+        }
+        const TCadBox box = source.Extents(source.Layout(index).Entities);
+        TCadBlock& imported = CreateBlock(GetNextImportBlockName());
+        imported.Base = {box.Left, box.Bottom};
+        imported.Entities = Renamed(source.TakeLayoutEntities(index), renamed);
+        for (const TCadEntity& entity : imported.Entities) {
+            if (entity.Kind == cek_Text && !entity.Style.isEmpty()) {
+                cadImage_->AddTextStyle({entity.Style, entity.Style});
+            }
+        }
+        AddBlock(imported);
+        // The block's lower-left corner goes to the rectangle's lower-left corner: its bottom edge (one
+        // past the last row) with y reversed, its top without. MakeInsert gives scale 1 to a side of no
+        // extent, in the rectangle or in the block.
+        const int bottom = rect.top() + rect.height();
+        const double y = reverseY ? -static_cast<double>(bottom) : rect.top();
+        InsertBlock(imported, rect.left(), y, rect.width(), rect.height(), 0);
+    }
 }

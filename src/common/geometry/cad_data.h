@@ -5,17 +5,40 @@
 // with reverseY their y is negated, since pixel y runs down and CAD y up. A working object, never saved.
 
 #include "common/core/object.h"
+#include "common/geometry/report_text.h"
 #include "platform/cad_drawing.h"
 #include "platform/cad_export.h"
 
+#include <QSizeF>
 #include <QString>
 
+#include <map>
 #include <memory>
 #include <span>
 
 class QPainter;
+class QRect;
+struct TCadFileImage;
 
-class DorvCADDataClass : public DorvObjectClass
+// The text target's two entries passed on under other names, so that the CAD data keeps its own AddText
+// and AddLine, which return the entity they add, for callers holding a non-const canvas.
+class DorvCADDataTextTarget : public DorvCADTextTarget
+{
+public:
+    void AddText(QPainter& canvas, const QString& text, float x, float y, float angle) final
+    {
+        AddTargetText(canvas, text, x, y, angle);
+    }
+    void AddLine(QPainter& canvas, TPointF p1, TPointF p2) final { AddTargetLine(canvas, p1, p2); }
+
+protected:
+    virtual void AddTargetText(const QPainter& canvas, const QString& text, float x, float y,
+                               float angle) = 0;
+    virtual void AddTargetLine(const QPainter& canvas, TPointF p1, TPointF p2) = 0;
+};
+
+// Report text writes straight into the CAD data through its text target.
+class DorvCADDataClass : public DorvObjectClass, public DorvCADDataTextTarget
 {
 public:
     DorvCADDataClass(DorvCreateKey key, DorvObjectClass* parent);
@@ -71,8 +94,28 @@ public:
     TCadEntity* AddText(const QString& fontFamily, double fontPixelHeight, const QColor& color,
                         const QString& text, float x, float y, float angle);
 
+    // The file read into a drawing (an SVG kept as a picture); none when the file does not exist or its
+    // extension is none of ".dxf", ".dwg", ".plt", ".cgm", ".svg". Raises EFOpenError for a kind without
+    // a reader (DWG, CGM) and EReadError for a damaged file.
+    static std::unique_ptr<TCadFileImage> CreateCADImageForFile(const QString& fileName);
+    // Makes the first layout that holds entities current; model space when none does.
+    static void SelectFirstNonEmptyLayout(TCadDrawing& drawing);
+    // Draws the file's first non-empty layout (or SVG picture) into the rectangle, keeping its aspect.
+    // Nothing for a file that does not exist or has another extension.
+    static void DrawCADFileToCanvas(QPainter& canvas, const QRect& rect, const QString& fileName);
+    // The part of `rect` a picture of that size fills keeping its aspect, centred across the spare room.
+    static QRect FitPictureIntoRect(const QRect& rect, const QSizeF& pictureSize);
+    // Each layout of the file after the first that holds entities becomes a block "ImportBlock<n>",
+    // inserted into model space so that it fills the rectangle. A file of one layout imports nothing.
+    void ImportCADFileAsBlocks(const QRect& rect, const QString& fileName);
+
     // The canvas font's height in pixels.
     static double FontPixelHeight(const QPainter& canvas);
+
+protected:
+    // The text target's entries: the entities above, for report text.
+    void AddTargetText(const QPainter& canvas, const QString& text, float x, float y, float angle) override;
+    void AddTargetLine(const QPainter& canvas, TPointF p1, TPointF p2) override;
 
 private:
     // The insert entity of a block, on the current layer, scaled to width and height.
@@ -80,6 +123,9 @@ private:
                           float angle) const;
 
     TCadPoint Point(TPointF p) const;
+    // The file's layers, line types, text styles and blocks taken over, block names that are in use here
+    // already renamed; `renamed` maps the file's names (upper case) to those used here.
+    void TakeOverSections(const TCadDrawing& source, std::map<QString, QString>& renamed);
     TCadEntity& Add(TCadEntity entity, Qt::PenStyle penStyle);
 
     std::unique_ptr<TCadDrawing> cadImage_;
