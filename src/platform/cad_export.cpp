@@ -693,6 +693,16 @@ QString CadExportFileExtension(TCadExportFormat format)
     return QString::fromLatin1(InfoOf(format).Extension);
 }
 
+void PaintCadDrawing(QPainter& painter, const TCadDrawing& drawing, const QRectF& target)
+{
+    const TPageMapping mapping{drawing.Extents()};
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / mapping.Width(), target.height() / mapping.Height());
+    PaintDrawing(painter, drawing, mapping);
+    painter.restore();
+}
+
 bool CanExportCad(TCadExportFormat format)
 {
     return InfoOf(format).Available;

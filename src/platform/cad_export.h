@@ -7,6 +7,8 @@
 
 #include <QString>
 
+class QPainter;
+class QRectF;
 class TCadDrawing;
 
 enum TCadExportFormat
@@ -29,6 +31,10 @@ bool CanExportCad(TCadExportFormat format);
 // Writes the drawing to `fileName`; false with `error` saying why when it cannot.
 bool ExportCadDrawing(const TCadDrawing& drawing, TCadExportFormat format, const QString& fileName,
                       QString& error);
+
+// Paints the drawing's extents into `target` of the painter, stretched to fill it, as the SVG and PDF
+// exports paint their page; nothing is clipped.
+void PaintCadDrawing(QPainter& painter, const TCadDrawing& drawing, const QRectF& target);
 
 // HPGL/2 plotter units (0.025 mm) per drawing unit: a drawing unit is taken as a quarter millimetre, about
 // one screen pixel.

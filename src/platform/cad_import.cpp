@@ -8,7 +8,6 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QSvgRenderer>
-#include <QTemporaryDir>
 
 #include <dxflib/dl_creationadapter.h>
 #include <dxflib/dl_dxf.h>
@@ -1072,17 +1071,9 @@ void DrawCadPicture(QPainter& painter, const TCadFileImage& image, const QRectF&
     if (picture.ModelSpace().empty()) {
         return;
     }
-    // The drawing is painted by the SVG export's own painting step and the page it writes is drawn
-    // into the target, so that a picture looks as its export does.
-    const QTemporaryDir scratch;
-    const QString svgFile = scratch.filePath(QStringLiteral("picture.svg"));
-    QString error;
-    if (!scratch.isValid() || !ExportCadDrawing(picture, cef_SVG, svgFile, error)) {
-        throw EReadError(QStringLiteral("The CAD picture cannot be drawn: %1").arg(error));
-    }
-    QSvgRenderer renderer(svgFile);
-    if (!renderer.isValid()) {
-        throw EReadError(QStringLiteral("The CAD picture cannot be drawn."));
-    }
-    RenderSvg(painter, renderer, target);
+    // Painted as its SVG or PDF export is, so that a picture looks as its export does.
+    painter.save();
+    painter.setClipRect(target, Qt::IntersectClip);
+    PaintCadDrawing(painter, picture, target);
+    painter.restore();
 }
