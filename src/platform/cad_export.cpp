@@ -1,6 +1,7 @@
 #include "platform/cad_export.h"
 
 #include "platform/cad_drawing.h"
+#include "platform/dxf_colors.h"
 
 #include <QDir>
 #include <QFile>
@@ -71,30 +72,11 @@ bool OpenSaveFile(QSaveFile& file, const QString& fileName, QString& error)
 // --- DXF ---
 
 // The AutoCAD colour index nearest to a colour, from the fixed first nine; true colour goes beside it.
-struct TAciColor
-{
-    int Index;
-    int Red, Green, Blue;
-};
-
-constexpr std::array<TAciColor, 10> AciColors{{
-    {1, 255, 0, 0},
-    {2, 255, 255, 0},
-    {3, 0, 255, 0},
-    {4, 0, 255, 255},
-    {5, 0, 0, 255},
-    {6, 255, 0, 255},
-    {7, 255, 255, 255},
-    {7, 0, 0, 0}, // index 7 is white on dark and black on light backgrounds
-    {8, 128, 128, 128},
-    {9, 192, 192, 192},
-}};
-
 int NearestAci(const QColor& color)
 {
     int best = 7;
     int bestDistance = INT32_MAX;
-    for (const TAciColor& aci : AciColors) {
+    for (const TAciColor& aci : AciFixedColors) {
         const int dr = aci.Red - color.red();
         const int dg = aci.Green - color.green();
         const int db = aci.Blue - color.blue();

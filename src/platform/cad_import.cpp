@@ -2,6 +2,7 @@
 
 #include "common/core/dorv_exception.h"
 #include "platform/cad_export.h"
+#include "platform/dxf_colors.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -186,20 +187,7 @@ QString DxfString(const std::string& raw)
 // half saturation, 250-255 greys. Index 7 is drawn black, as on paper.
 QColor AciColor(int index)
 {
-    struct TFixed
-    {
-        int Index, Red, Green, Blue;
-    };
-    constexpr std::array<TFixed, 9> fixed{{{1, 255, 0, 0},
-                                           {2, 255, 255, 0},
-                                           {3, 0, 255, 0},
-                                           {4, 0, 255, 255},
-                                           {5, 0, 0, 255},
-                                           {6, 255, 0, 255},
-                                           {7, 0, 0, 0},
-                                           {8, 128, 128, 128},
-                                           {9, 192, 192, 192}}};
-    for (const TFixed& entry : fixed) {
+    for (const TAciColor& entry : AciFixedColors) {
         if (entry.Index == index) {
             return QColor(entry.Red, entry.Green, entry.Blue);
         }

@@ -8,6 +8,8 @@
 #include <dxflib/dl_creationadapter.h>
 #include <dxflib/dl_dxf.h>
 
+#include "support/cad_entities.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -65,31 +67,6 @@ struct TDxfReadBack : DL_CreationAdapter
     }
 };
 
-TCadEntity Polyline(std::vector<TCadPoint> points, bool closed, const QString& layer,
-                    const QString& lineType = {})
-{
-    TCadEntity entity;
-    entity.Kind = cek_Polyline;
-    entity.Points = std::move(points);
-    entity.Closed = closed;
-    entity.Layer = layer;
-    entity.LineType = lineType;
-    entity.Width = 2;
-    return entity;
-}
-
-TCadEntity Text(const QString& text, TCadPoint position, double height, const QString& layer)
-{
-    TCadEntity entity;
-    entity.Kind = cek_Text;
-    entity.Text = text;
-    entity.Position = position;
-    entity.Height = height;
-    entity.Layer = layer;
-    entity.Style = QStringLiteral("Arial");
-    return entity;
-}
-
 // A drawing with one of each entity kind on two layers, a dashed line and a block inserted twice.
 struct TSampleDrawing
 {
@@ -103,8 +80,8 @@ struct TSampleDrawing
         drawing.AddTextStyle({QStringLiteral("Arial"), QStringLiteral("Arial")});
         auto& model = drawing.ModelSpace();
         model.push_back(
-            Polyline({{0, 0}, {100, 0}}, true, QStringLiteral("Beam_report"), QStringLiteral("psDash")));
-        model.push_back(Polyline({{0, 0}, {50, 0}, {50, 30}, {0, 30}}, true, QStringLiteral("Second")));
+            CadPolyline({{0, 0}, {100, 0}}, true, QStringLiteral("Beam_report"), QStringLiteral("psDash")));
+        model.push_back(CadPolyline({{0, 0}, {50, 0}, {50, 30}, {0, 30}}, true, QStringLiteral("Second")));
         TCadEntity fill;
         fill.Kind = cek_FilledPolygon;
         fill.Points = {{10, 10}, {20, 10}, {15, 18}};
@@ -123,13 +100,16 @@ struct TSampleDrawing
         arc.EndAngle = 90;
         model.push_back(arc);
         if (withTexts) {
-            model.push_back(Text(QStringLiteral("Beam B1"), {10, -28.4}, 8.4, QStringLiteral("Beam_report")));
-            model.push_back(Text(QStringLiteral("Span 1 = 4.2 m"), {10, -50}, 8.4, QStringLiteral("Second")));
+            model.push_back(
+                CadText(QStringLiteral("Beam B1"), {10, -28.4}, 8.4, QStringLiteral("Beam_report")));
+            model.push_back(
+                CadText(QStringLiteral("Span 1 = 4.2 m"), {10, -50}, 8.4, QStringLiteral("Second")));
         }
         TCadBlock& block = drawing.CreateBlock(QStringLiteral("Report_Block_1"));
-        block.Entities.push_back(Polyline({{0, 0}, {10, 10}}, false, QStringLiteral("Second")));
+        block.Entities.push_back(CadPolyline({{0, 0}, {10, 10}}, false, QStringLiteral("Second")));
         if (withTexts) {
-            block.Entities.push_back(Text(QStringLiteral("In block"), {0, 0}, 5, QStringLiteral("Second")));
+            block.Entities.push_back(
+                CadText(QStringLiteral("In block"), {0, 0}, 5, QStringLiteral("Second")));
         }
         drawing.AddBlockToSection(block);
         TCadEntity insert;
@@ -194,8 +174,8 @@ TEST_F(CadExportTest, DxfKeepsModelTextsOnOneLine)
     // A line break inside a text would end the DXF value and make the rest of the text group codes.
     TCadDrawing drawing;
     drawing.ModelSpace().push_back(
-        Text(QStringLiteral("Line 1\n0\nEOF\nLine 2"), {0, 0}, 5, QStringLiteral("0")));
-    drawing.ModelSpace().push_back(Polyline({{0, 0}, {1, 1}}, false, QStringLiteral("0")));
+        CadText(QStringLiteral("Line 1\n0\nEOF\nLine 2"), {0, 0}, 5, QStringLiteral("0")));
+    drawing.ModelSpace().push_back(CadPolyline({{0, 0}, {1, 1}}, false, QStringLiteral("0")));
     const QString path = FilePath(QStringLiteral("broken.dxf"));
     QString error;
     ASSERT_TRUE(ExportCadDrawing(drawing, cef_DXF, path, error)) << error.toStdString();
@@ -288,8 +268,8 @@ std::vector<std::pair<QByteArray, QByteArray>> HpglCommands(const QByteArray& te
 TEST_F(CadExportTest, HpglHasOneCommandPerEntityInPlotterUnits)
 {
     TSampleDrawing sample;
-    sample.drawing.ModelSpace().push_back(Text(QStringLiteral("Label\x03PG;IN"), {0, 0}, 5,
-                                               QStringLiteral("0"))); // an ETX must not end the label
+    sample.drawing.ModelSpace().push_back(CadText(QStringLiteral("Label\x03PG;IN"), {0, 0}, 5,
+                                                  QStringLiteral("0"))); // an ETX must not end the label
     const QString path = FilePath(QStringLiteral("drawing.plt"));
     QString error;
     ASSERT_TRUE(ExportCadDrawing(sample.drawing, cef_HPGL2, path, error)) << error.toStdString();
@@ -397,7 +377,7 @@ TEST(CadDrawing, FlatteningPlacesBlocksAndStopsAtABlockInsideItself)
     TCadDrawing drawing;
     TCadBlock& block = drawing.CreateBlock(QStringLiteral("Loop"));
     block.Base = {1, 0};
-    block.Entities.push_back(Polyline({{1, 0}, {2, 0}}, false, QStringLiteral("0")));
+    block.Entities.push_back(CadPolyline({{1, 0}, {2, 0}}, false, QStringLiteral("0")));
     TCadEntity self;
     self.Kind = cek_Insert;
     self.BlockName = block.Name;

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "support/cad_entities.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,32 +16,6 @@
 #include <set>
 
 namespace {
-
-TCadEntity Polyline(std::vector<TCadPoint> points, bool closed, const QString& layer,
-                    const QString& lineType = {})
-{
-    TCadEntity entity;
-    entity.Kind = cek_Polyline;
-    entity.Points = std::move(points);
-    entity.Closed = closed;
-    entity.Layer = layer;
-    entity.LineType = lineType;
-    entity.Width = 2;
-    return entity;
-}
-
-TCadEntity Text(const QString& text, TCadPoint position, double height, const QString& layer)
-{
-    TCadEntity entity;
-    entity.Kind = cek_Text;
-    entity.Text = text;
-    entity.Position = position;
-    entity.Height = height;
-    entity.Layer = layer;
-    entity.Style = QStringLiteral("Arial");
-    entity.Color = QColor(0, 0, 255);
-    return entity;
-}
 
 // One entity of each kind on two layers, a dashed line, a text beyond ASCII and a block inserted once.
 struct TSampleDrawing
@@ -54,9 +30,9 @@ struct TSampleDrawing
         drawing.AddTextStyle({QStringLiteral("Arial"), QStringLiteral("Arial")});
         auto& model = drawing.ModelSpace();
         model.push_back(
-            Polyline({{0, 0}, {100, 0}}, true, QStringLiteral("Beam_report"), QStringLiteral("psDash")));
-        model.push_back(Polyline({{0, 0}, {50, 0}, {50, 30}, {0, 30}}, true, QStringLiteral("Second")));
-        model.push_back(Polyline({{5, 5}, {25, 15}, {45, 5}}, false, QStringLiteral("Second")));
+            CadPolyline({{0, 0}, {100, 0}}, true, QStringLiteral("Beam_report"), QStringLiteral("psDash")));
+        model.push_back(CadPolyline({{0, 0}, {50, 0}, {50, 30}, {0, 30}}, true, QStringLiteral("Second")));
+        model.push_back(CadPolyline({{5, 5}, {25, 15}, {45, 5}}, false, QStringLiteral("Second")));
         TCadEntity fill;
         fill.Kind = cek_FilledPolygon;
         fill.Points = {{10, 10}, {20, 10}, {15, 18}};
@@ -75,14 +51,14 @@ struct TSampleDrawing
         arc.StartAngle = 30;
         arc.EndAngle = 120;
         model.push_back(arc);
-        model.push_back(
-            Text(QStringLiteral("M* = 12.5 kNm \u03C3 \u00B0"), {5, 40}, 8.4, QStringLiteral("Beam_report")));
+        model.push_back(CadText(QStringLiteral("M* = 12.5 kNm \u03C3 \u00B0"), {5, 40}, 8.4,
+                                QStringLiteral("Beam_report"), QColor(0, 0, 255)));
         if (!withInsert) {
             return;
         }
         TCadBlock& block = drawing.CreateBlock(QStringLiteral("Section_Block_1"));
         block.Base = {1, 2};
-        block.Entities.push_back(Polyline({{0, 0}, {10, 0}, {10, 10}}, false, QStringLiteral("Second")));
+        block.Entities.push_back(CadPolyline({{0, 0}, {10, 0}, {10, 10}}, false, QStringLiteral("Second")));
         drawing.AddBlockToSection(block);
         TCadEntity insert;
         insert.Kind = cek_Insert;
@@ -298,7 +274,7 @@ TEST_F(CadImportTest, DamagedDxfRaisesAndLeavesTheDrawingUntouched)
         SCOPED_TRACE(c.name);
         WriteFile(Path("damaged.dxf"), c.text);
         TCadDrawing drawing;
-        drawing.ModelSpace().push_back(Polyline({{1, 1}, {2, 2}}, false, QStringLiteral("0")));
+        drawing.ModelSpace().push_back(CadPolyline({{1, 1}, {2, 2}}, false, QStringLiteral("0")));
         EXPECT_THROW(ReadCadDrawing(Path("damaged.dxf"), drawing), EReadError);
         ASSERT_EQ(drawing.ModelSpace().size(), 1u);
         EXPECT_EQ(drawing.ModelSpace()[0].Points, (std::vector<TCadPoint>{{1, 1}, {2, 2}}));
@@ -413,9 +389,9 @@ TEST(CadDrawingLayouts, ModelSpaceFirstAndLayoutsEmptiedByTaking)
 {
     TCadDrawing drawing;
     ASSERT_EQ(drawing.LayoutCount(), 1);
-    drawing.ModelSpace().push_back(Polyline({{0, 0}, {1, 0}}, false, QStringLiteral("0")));
+    drawing.ModelSpace().push_back(CadPolyline({{0, 0}, {1, 0}}, false, QStringLiteral("0")));
     TCadLayout& paper = drawing.AddLayout(QStringLiteral("Layout1"));
-    paper.Entities.push_back(Polyline({{0, 0}, {0, 1}}, false, QStringLiteral("0")));
+    paper.Entities.push_back(CadPolyline({{0, 0}, {0, 1}}, false, QStringLiteral("0")));
     EXPECT_EQ(&drawing.AddLayout(QStringLiteral("LAYOUT1")), &paper);
     ASSERT_EQ(drawing.LayoutCount(), 2);
     EXPECT_EQ(&drawing.Layout(0).Entities, &drawing.ModelSpace());
