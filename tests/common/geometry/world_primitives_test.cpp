@@ -3,7 +3,7 @@
 #include "common/geometry/cad_data.h"
 #include "common/geometry/drawing_primitives.h"
 #include "common/geometry/face.h"
-#include "world_drawing_fixture.h"
+#include "common/geometry/world_drawing_fixture.h"
 
 #include <gtest/gtest.h>
 
