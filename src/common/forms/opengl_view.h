@@ -17,7 +17,7 @@ class QImage;
 
 // A pick: the keyboard modifiers of the click and the picked name, or -1 for none.
 using TSelectEvent = std::function<void(Qt::KeyboardModifiers Shift, int32_t selectedObject)>;
-using TDorvMouseEvent = std::function<void(const QMouseEvent& event)>;
+using TGLMouseEvent = std::function<void(const QMouseEvent& event)>;
 
 class TDorvOpenGL : public QOpenGLWidget, public TDorvOpenGLBase
 {
@@ -41,9 +41,9 @@ public:
     TSelectEvent OnSelect;
     // Passed each mouse event before the view handles it.
     std::function<void()> OnDblClick;
-    TDorvMouseEvent OnMouseDown;
-    TDorvMouseEvent OnMouseMove;
-    TDorvMouseEvent OnMouseUp;
+    TGLMouseEvent OnMouseDown;
+    TGLMouseEvent OnMouseMove;
+    TGLMouseEvent OnMouseUp;
     // Called after a new rendering context was made (the first, or after the widget moved to another
     // window): every display list of the old context is gone, so owners flag theirs for rebuilding.
     std::function<void()> OnContextCreated;

@@ -21,8 +21,8 @@ class QTimer;
 class TDorvPaintBox;
 
 // Sender, Button, Shift and the pixel point.
-using TDorvMouseEvent = std::function<void(TDorvPaintBox& Sender, Qt::MouseButton Button,
-                                           Qt::KeyboardModifiers Shift, int32_t X, int32_t Y)>;
+using TPaintBoxMouseEvent = std::function<void(TDorvPaintBox& Sender, Qt::MouseButton Button,
+                                               Qt::KeyboardModifiers Shift, int32_t X, int32_t Y)>;
 
 class TDorvPaintBox : public QWidget, public DorvPaintSurface
 {
@@ -43,9 +43,9 @@ public:
     const QCursor& ZoomWindowCursor() const { return zoomWindowCursor_; }
 
     // Raised for the mouse in search mode (press, release) and outside the rubber-band modes (move).
-    TDorvMouseEvent OnMouseDown;
-    TDorvMouseEvent OnMouseMove;
-    TDorvMouseEvent OnMouseUp;
+    TPaintBoxMouseEvent OnMouseDown;
+    TPaintBoxMouseEvent OnMouseMove;
+    TPaintBoxMouseEvent OnMouseUp;
     std::function<void(TDorvPaintBox& Sender)> OnDblClick;
 
 public slots:

@@ -1,6 +1,7 @@
 #include "common/geometry/gl_draw.h"
 
 #include "common/core/user_messages.h"
+#include "common/geometry/gl_triangle_normal.h"
 
 #include <QImage>
 
@@ -58,19 +59,6 @@ bool SameCorner(const TPoint3D& a, const TPoint3D& b)
     return std::sqrt(dx * dx + dy * dy + dz * dz) <= SameCornerDistance;
 }
 
-// The normalised cross product (p2 - p1) x (p3 - p1); a null product stays null.
-TPoint3D QuadTriangleNormal(const TPoint3D& p1, const TPoint3D& p2, const TPoint3D& p3)
-{
-    const double ax = double(p2.X) - p1.X, ay = double(p2.Y) - p1.Y, az = double(p2.Z) - p1.Z;
-    const double bx = double(p3.X) - p1.X, by = double(p3.Y) - p1.Y, bz = double(p3.Z) - p1.Z;
-    const double nx = ay * bz - az * by, ny = az * bx - ax * bz, nz = ax * by - ay * bx;
-    double length = std::sqrt(nx * nx + ny * ny + nz * nz);
-    if (length == 0) {
-        length = 1;
-    }
-    return {float(nx / length), float(ny / length), float(nz / length)};
-}
-
 double HalfFieldTangent(double viewAngleDegrees)
 {
     return std::tan(viewAngleDegrees / 2 * std::numbers::pi / 180);
@@ -116,7 +104,7 @@ TPoint3D GLQuadNormal(const TPoint3D& p1, const TPoint3D& p2, const TPoint3D& p3
     while (third < 3 && SameCorner(*corners[third], *corners[second])) {
         ++third;
     }
-    return QuadTriangleNormal(p1, *corners[second], *corners[third]);
+    return GLTriangleNormal(p1, *corners[second], *corners[third]);
 }
 
 void GLQuad(const TPoint3D& p1, const TPoint3D& p2, const TPoint3D& p3, const TPoint3D& p4)
