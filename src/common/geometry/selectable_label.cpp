@@ -47,7 +47,7 @@ private:
 
 } // namespace
 
-TLabelPlacement PlaceLabelOnPlane(TPointF origin, double angle, double position, double rise, TPointI offset)
+TLabelPlaneAnchor PlaceLabelOnPlane(TPointF origin, double angle, double position, double rise, TPointI offset)
 {
     const bool backwards = ReadsBackwards(angle);
     const TPoint3D centre{origin.X, origin.Y, 0};
@@ -194,7 +194,7 @@ void DorvSelectableLabelClass::DrawOnPlane(DorvPaintSurface& box, const DorvSyst
         box.CanvasToWorldDistanceY(heightPixels, rise);
         rise = -rise;
     }
-    const TLabelPlacement placement =
+    const TLabelPlaneAnchor placement =
         PlaceLabelOnPlane(origin, angle, owner->GetlabelPosition(), rise,
                           TPointI{data_.HorizontalOffset, data_.VerticalOffset});
     QPen pen = canvas.pen();

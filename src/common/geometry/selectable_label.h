@@ -29,7 +29,7 @@ struct DorvSelectableLabelSaveDataType
 };
 
 // Where a label's text goes on its plane and at which angle it is drawn.
-struct TLabelPlacement
+struct TLabelPlaneAnchor
 {
     TPointF Anchor;
     double TextAngle = 0;
@@ -39,7 +39,7 @@ struct TLabelPlacement
 // along the line, raised by `rise` (the text height, positive upwards) when the text reads along the line
 // (angle <= 90 or > 270), turned about the origin by the angle, then moved by the offset. Text on a line
 // pointing left (90 < angle <= 270) is turned half round so that it never reads upside down.
-TLabelPlacement PlaceLabelOnPlane(TPointF origin, double angle, double position, double rise, TPointI offset);
+TLabelPlaneAnchor PlaceLabelOnPlane(TPointF origin, double angle, double position, double rise, TPointI offset);
 
 class DorvSelectableLabelClass : public DorvObjectClass
 {

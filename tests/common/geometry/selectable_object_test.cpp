@@ -761,7 +761,7 @@ class SelectableLabelPlacement : public ::testing::TestWithParam<PlacementCase>
 TEST_P(SelectableLabelPlacement, AnchorIsRaisedOnlyForTextReadingAlongTheLine)
 {
     const PlacementCase& c = GetParam();
-    const TLabelPlacement placement = PlaceLabelOnPlane({100, 200}, c.angle, 50, 10, {3, 4});
+    const TLabelPlaneAnchor placement = PlaceLabelOnPlane({100, 200}, c.angle, 50, 10, {3, 4});
     EXPECT_NEAR(placement.Anchor.X, c.anchorX, 1e-3);
     EXPECT_NEAR(placement.Anchor.Y, c.anchorY, 1e-3);
     EXPECT_DOUBLE_EQ(placement.TextAngle, c.textAngle);
