@@ -688,6 +688,15 @@ void DorvDrawTextClass::DrawParagraphLine(QPainter& canvas, TDorvRect& rect, con
 void DorvDrawTextClass::DrawMarkedUpTextParagraph(QPainter& canvas, TDorvRect& rect, const QString& text,
                                                   DorvCADTextTarget* cadData)
 {
+    WrapMarkedUpParagraph(
+        canvas, text, [&](const QString& line) { DrawParagraphLine(canvas, rect, line, cadData); },
+        [&]() { rect.Left += data_.Indent; });
+}
+
+void DorvDrawTextClass::WrapMarkedUpParagraph(QPainter& canvas, const QString& text,
+                                              const std::function<void(const QString& line)>& drawLine,
+                                              const std::function<void()>& startIndent)
+{
     if (text.trimmed().isEmpty())
         return;
     ParagraphLine line;
@@ -695,7 +704,7 @@ void DorvDrawTextClass::DrawMarkedUpTextParagraph(QPainter& canvas, TDorvRect& r
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar ch = text.at(i);
         if (ch == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')) {
-            DrawParagraphLine(canvas, rect, line.Text, cadData);
+            drawLine(line.Text);
             line = ParagraphLine();
             ++i;
             continue;
@@ -711,7 +720,7 @@ void DorvDrawTextClass::DrawMarkedUpTextParagraph(QPainter& canvas, TDorvRect& r
         if (fullLines == 1)
             data_.MaxLength -= data_.Indent;
         if (fullLines == 2)
-            rect.Left += data_.Indent;
+            startIndent();
         QString drawn = line.Text;
         QString rest;
         const bool endsHere = ch == QLatin1Char(' ') || i == text.size() - 1;
@@ -721,14 +730,14 @@ void DorvDrawTextClass::DrawMarkedUpTextParagraph(QPainter& canvas, TDorvRect& r
             rest = line.Text.mid(lastSpace + 1);
         }
         CloseOpenRun(drawn, rest);
-        DrawParagraphLine(canvas, rect, drawn, cadData);
+        drawLine(drawn);
         line = ParagraphLine::From(rest);
     }
     if (line.Text.isEmpty())
         return; // the text ended with a full line: no empty line after it
     if (fullLines == 1)
-        rect.Left += data_.Indent;
-    DrawParagraphLine(canvas, rect, line.Text, cadData);
+        startIndent();
+    drawLine(line.Text);
 }
 
 void DorvDrawTextClass::DrawTextInRect(QPainter& canvas, TDorvRect& rect, const QString& text,

@@ -21,6 +21,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 class QPainter;
 
@@ -155,6 +156,12 @@ public:
     // first are indented by Indent, which leaves Left indented and MaxLength reduced.
     void DrawMarkedUpTextParagraph(QPainter& canvas, TDorvRect& rect, const QString& text,
                                    DorvCADTextTarget* cadData = nullptr);
+    // The line breaking of DrawMarkedUpTextParagraph for other ways of drawing the lines: each line is
+    // handed to `drawLine` in turn, and `startIndent` is called once where the indented lines begin. A
+    // blank text gives no line. MaxLength is reduced by Indent after the first full line, as there.
+    void WrapMarkedUpParagraph(QPainter& canvas, const QString& text,
+                               const std::function<void(const QString& line)>& drawLine,
+                               const std::function<void()>& startIndent);
     // Places the text left, right or centred between Left and Right; only Top and Bottom change.
     void DrawTextInRect(QPainter& canvas, TDorvRect& rect, const QString& text,
                         DorvCADTextTarget* cadData = nullptr);
