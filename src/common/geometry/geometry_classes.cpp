@@ -4,6 +4,8 @@
 #include "common/geometry/cutting_plane.h"
 #include "common/geometry/plane_normal.h"
 #include "common/geometry/result_line.h"
+#include "common/geometry/selectable_label.h"
+#include "common/geometry/selectable_object.h"
 
 void RegisterGeometryClasses()
 {
@@ -12,4 +14,6 @@ void RegisterGeometryClasses()
     DorvObjectClass::RegisterClass<DorvCuttingIPlaneClass>();
     DorvObjectClass::RegisterClass<DorvCuttingJPlaneClass>();
     DorvObjectClass::RegisterClass<PlanePointClass>();
+    DorvObjectClass::RegisterClass<DorvSelectableObjectClass>();
+    DorvObjectClass::RegisterClass<DorvSelectableLabelClass>();
 }
