@@ -7,6 +7,7 @@
 #include "common/core/xml_writer.h"
 #include "common/geometry/face.h"
 #include "common/geometry/selectable_label.h"
+#include "common/geometry/world_primitives.h"
 #include "common/settings/module_sections.h"
 #include "common/settings/settings_record.h"
 
@@ -100,26 +101,6 @@ uint32_t NextGLListName()
 {
     static std::atomic<uint32_t> next{0x00100000u};
     return next++;
-}
-
-// Points on the arc of `radius` about the centre, `step` degrees apart from startAngle toward endAngle
-// (downward when the start lies above the end) as long as they do not pass the end, then the end itself
-// once more; each a hole point.
-void AddHoleArcPoints(DorvFaceClass& face, double centreX, double centreY, double startAngle, double endAngle,
-                      double radius, int32_t step)
-{
-    const double signedStep = startAngle <= endAngle ? step : -step;
-    const auto addPoint = [&](double angle) {
-        DorvFacePointClass* point =
-            face.CreateAndAddFacePoint(TPoint3D{static_cast<float>(centreX + radius * CosDeg(angle)),
-                                                static_cast<float>(centreY + radius * SinDeg(angle)), 0});
-        point->SetisHole(true);
-    };
-    const double span = std::fabs(endAngle - startAngle);
-    for (int i = 0; i * static_cast<double>(step) <= span; ++i) {
-        addPoint(startAngle + i * signedStep);
-    }
-    addPoint(endAngle);
 }
 
 } // namespace
@@ -317,7 +298,8 @@ void DorvSelectableObjectClass::AddHoleToFace(DorvFaceClass& face, double bridge
 {
     const TPoint3D bridge{static_cast<float>(bridgeX), static_cast<float>(bridgeY), 0};
     face.CreateAndAddFacePoint(bridge)->Setdummy(true);
-    AddHoleArcPoints(face, centreX, centreY, startAngle, endAngle, radius, HoleArcStepDegrees);
+    AddArcPointsToFace(face, false, false, centreX, centreY, startAngle, endAngle, radius, true,
+                       HoleArcStepDegrees);
     const TPoint3D arcStart{static_cast<float>(centreX + radius * CosDeg(startAngle)),
                             static_cast<float>(centreY + radius * SinDeg(startAngle)), 0};
     face.CreateAndAddFacePoint(arcStart)->Setdummy(true);
