@@ -11,6 +11,8 @@
 
 #include "common/geometry/rotated_text.h"
 
+#include "common/geometry/rotated_text_fixture.h"
+
 #include "common/geometry/cad_data.h"
 #include "common/geometry/face.h"
 #include "common/geometry/paint_surface.h"
@@ -26,44 +28,23 @@
 
 namespace {
 
-constexpr int DotsPerMetre96 = 3780;
-constexpr int Side = 400;
-constexpr double Tolerance = 1e-3;
-const QString TwoH = QStringLiteral("HH");
+using namespace rotated_text_fixture;
 
-class RotatedTextTest : public ::testing::Test
+constexpr double Tolerance = 1e-3;
+
+class RotatedTextTest : public RotatedTextCanvas
 {
 protected:
+    RotatedTextTest() : RotatedTextCanvas(QStringLiteral("Arial")) {}
+
     void SetUp() override
     {
-        image_.setDotsPerMeterX(DotsPerMetre96);
-        image_.setDotsPerMeterY(DotsPerMetre96);
-        image_.fill(Qt::white);
-        painter_ = std::make_unique<QPainter>(&image_);
-        painter_->setPen(QPen(Qt::black));
-        box_.SetInitialSize(Side, Side);
-        box_.applyMargine = true;
-        box_.SetworldRect(TDorvRectF::Create(0, Side, Side, 0));
-        box_.SetCanvas(painter_.get());
-        QFont font(QStringLiteral("Arial"));
-        font.setPointSize(12);
-        box_.SetFont(font);
-        text_ = DorvCreate<DorvDrawTextClass>(nullptr);
+        RotatedTextCanvas::SetUp();
         cad_ = DorvCreate<DorvCADDataClass>(nullptr);
-    }
-    void TearDown() override
-    {
-        box_.SetCanvas(nullptr);
-        if (painter_->isActive())
-            painter_->end();
     }
 
     const std::vector<TCadEntity>& Entities() const { return cad_->CADImage().ModelSpace(); }
 
-    QImage image_{Side, Side, QImage::Format_RGB32};
-    std::unique_ptr<QPainter> painter_;
-    DorvPaintSurface box_;
-    std::unique_ptr<DorvDrawTextClass> text_;
     std::unique_ptr<DorvCADDataClass> cad_;
 };
 

@@ -7,6 +7,8 @@
 
 #include "common/geometry/rotated_text.h"
 
+#include "common/geometry/rotated_text_fixture.h"
+
 #include "common/geometry/paint_surface.h"
 #include "common/geometry/report_text.h"
 
@@ -22,9 +24,7 @@
 
 namespace {
 
-constexpr int DotsPerMetre96 = 3780;
-constexpr int Side = 400;
-const QString TwoH = QStringLiteral("HH");
+using namespace rotated_text_fixture;
 
 // The extent of the pixels that are not the background, within [x0, x1) x [y0, y1).
 struct InkBox
@@ -36,31 +36,10 @@ struct InkBox
     bool Any() const { return Right >= 0; }
 };
 
-class RotatedTextGlyphTest : public ::testing::Test
+class RotatedTextGlyphTest : public RotatedTextCanvas
 {
 protected:
-    void SetUp() override
-    {
-        image_.setDotsPerMeterX(DotsPerMetre96);
-        image_.setDotsPerMeterY(DotsPerMetre96);
-        image_.fill(Qt::white);
-        painter_ = std::make_unique<QPainter>(&image_);
-        painter_->setPen(QPen(Qt::black));
-        box_.SetInitialSize(Side, Side);
-        box_.applyMargine = true;
-        box_.SetworldRect(TDorvRectF::Create(0, Side, Side, 0));
-        box_.SetCanvas(painter_.get());
-        QFont font(QStringLiteral("Liberation Sans"));
-        font.setPointSize(12);
-        box_.SetFont(font);
-        text_ = DorvCreate<DorvDrawTextClass>(nullptr);
-    }
-    void TearDown() override
-    {
-        box_.SetCanvas(nullptr);
-        if (painter_->isActive())
-            painter_->end();
-    }
+    RotatedTextGlyphTest() : RotatedTextCanvas(QStringLiteral("Liberation Sans")) {}
 
     int Width(const QString& text) const
     {
@@ -82,11 +61,6 @@ protected:
             }
         return ink;
     }
-
-    QImage image_{Side, Side, QImage::Format_RGB32};
-    std::unique_ptr<QPainter> painter_;
-    DorvPaintSurface box_;
-    std::unique_ptr<DorvDrawTextClass> text_;
 };
 
 // Angle 90, placement 0 at world (200, 200) = pixel (200, 200): the text reads upwards and ends 5 pixels
