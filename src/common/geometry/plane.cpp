@@ -47,17 +47,23 @@ void DorvPlaneSaveDataType::Transfer(DorvRecordIo& io)
     io.Single(Origin.Z);
 }
 
+void DorvPlaneClass::MarkToRecalculate()
+{
+    Setcalculated(false);
+    SetToCalculate();
+}
+
 void DorvPlaneClass::Setnormal(const TPoint3D& normal)
 {
     plane_.Normal = normal;
-    SetToCalculate();
+    MarkToRecalculate();
 }
 
 void DorvPlaneClass::Setorigin(const TPoint3D& origin)
 {
     plane_.Origin = origin;
     SetModified();
-    SetToCalculate();
+    MarkToRecalculate();
 }
 
 double DorvPlaneClass::Getconstant() const
@@ -164,10 +170,10 @@ void DorvPlaneClass::RestoreRecord(const QString& recordName, bool firstAttr, co
 {
     if (SameXmlName(recordName, QLatin1StringView("NormalData"))) {
         RestorePointAttribute(plane_.Normal, name, value);
-        SetToCalculate();
+        MarkToRecalculate();
     } else if (SameXmlName(recordName, QLatin1StringView("OriginData"))) {
         RestorePointAttribute(plane_.Origin, name, value);
-        SetToCalculate();
+        MarkToRecalculate();
     } else {
         DorvSelectableObjectClass::RestoreRecord(recordName, firstAttr, name, value);
     }

@@ -72,6 +72,11 @@ public:
                        const QString& value) override;
     void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
 
+protected:
+    // Marks the plane stale whatever ModifySelf says (derived state must never follow an older plane),
+    // then the usual to-be-calculated marking.
+    void MarkToRecalculate();
+
 private:
     DorvPlaneSaveDataType plane_;
 };
