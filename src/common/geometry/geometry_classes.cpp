@@ -3,6 +3,7 @@
 #include "common/core/object.h"
 #include "common/geometry/coordinate_system.h"
 #include "common/geometry/cutting_plane.h"
+#include "common/geometry/drawing_plane.h"
 #include "common/geometry/plane_normal.h"
 #include "common/geometry/result_line.h"
 #include "common/geometry/selectable_label.h"
@@ -21,4 +22,5 @@ void RegisterGeometryClasses()
     DorvObjectClass::RegisterClass<DorvArrowClass>();
     DorvObjectClass::RegisterClass<DorvSolidLineClass>();
     DorvObjectClass::RegisterClass<DorvCoordinateSystemClass>();
+    DorvObjectClass::RegisterClass<DorvDrawingPlaneClass>();
 }
