@@ -1,11 +1,14 @@
 #include "common/geometry/geometry_classes.h"
 
 #include "common/core/object.h"
+#include "common/geometry/coordinate_system.h"
 #include "common/geometry/cutting_plane.h"
+#include "common/geometry/drawing_plane.h"
 #include "common/geometry/plane_normal.h"
 #include "common/geometry/result_line.h"
 #include "common/geometry/selectable_label.h"
 #include "common/geometry/selectable_object.h"
+#include "common/geometry/solid_line.h"
 
 void RegisterGeometryClasses()
 {
@@ -16,4 +19,8 @@ void RegisterGeometryClasses()
     DorvObjectClass::RegisterClass<PlanePointClass>();
     DorvObjectClass::RegisterClass<DorvSelectableObjectClass>();
     DorvObjectClass::RegisterClass<DorvSelectableLabelClass>();
+    DorvObjectClass::RegisterClass<DorvArrowClass>();
+    DorvObjectClass::RegisterClass<DorvSolidLineClass>();
+    DorvObjectClass::RegisterClass<DorvCoordinateSystemClass>();
+    DorvObjectClass::RegisterClass<DorvDrawingPlaneClass>();
 }
