@@ -2,10 +2,12 @@
 
 #include "common/core/object.h"
 #include "common/geometry/cutting_plane.h"
+#include "common/geometry/node.h"
 #include "common/geometry/plane_normal.h"
 #include "common/geometry/result_line.h"
 #include "common/geometry/selectable_label.h"
 #include "common/geometry/selectable_object.h"
+#include "common/geometry/span.h"
 
 void RegisterGeometryClasses()
 {
@@ -16,4 +18,8 @@ void RegisterGeometryClasses()
     DorvObjectClass::RegisterClass<PlanePointClass>();
     DorvObjectClass::RegisterClass<DorvSelectableObjectClass>();
     DorvObjectClass::RegisterClass<DorvSelectableLabelClass>();
+    DorvObjectClass::RegisterClass<DorvNodeClass>();
+    DorvObjectClass::RegisterClass<DorvBaseSpanClass>();
+    DorvObjectClass::RegisterClass<DorvCommonSpanClass>();
+    DorvObjectClass::RegisterClass<DorvSpanClass>();
 }
