@@ -183,7 +183,11 @@ double DorvBaseSpanClass::GetSpanAngleOnPlane(const DorvDrawingPlaneClass& plane
 
 bool DorvBaseSpanClass::IsHorizontalOnPlane(const DorvDrawingPlaneClass& plane) const
 {
-    const double angle = GetSpanAngleOnPlane(plane);
+    return IsHorizontalAngle(GetSpanAngleOnPlane(plane));
+}
+
+bool DorvBaseSpanClass::IsHorizontalAngle(double angle)
+{
     return angle <= 45 || angle >= 315 || (angle >= 135 && angle <= 225);
 }
 

@@ -80,8 +80,10 @@ public:
     double GetspanSlope() const;
     // The direction (0..360) from I to J on the plane.
     double GetSpanAngleOnPlane(const DorvDrawingPlaneClass& plane) const;
-    // Within 45 degrees of the plane's horizontal, either way.
+    // Within 45 degrees of the plane's horizontal, either way (IsHorizontalAngle of the angle on it).
     bool IsHorizontalOnPlane(const DorvDrawingPlaneClass& plane) const;
+    // Up to 45, from 315, or from 135 to 225 degrees, the limits included.
+    static bool IsHorizontalAngle(double angle);
 
     // --- Overrides ---
 
