@@ -7,6 +7,7 @@
 #include "common/core/xml_writer.h"
 #include "common/geometry/paint_surface.h"
 #include "common/geometry/report_text.h"
+#include "common/geometry/rotated_text.h"
 #include "common/geometry/selectable_object.h"
 #include "common/settings/settings_elements.h"
 #include "common/settings/settings_record.h"
@@ -47,7 +48,8 @@ private:
 
 } // namespace
 
-TLabelPlaneAnchor PlaceLabelOnPlane(TPointF origin, double angle, double position, double rise, TPointI offset)
+TLabelPlaneAnchor PlaceLabelOnPlane(TPointF origin, double angle, double position, double rise,
+                                    TPointI offset)
 {
     const bool backwards = ReadsBackwards(angle);
     const TPoint3D centre{origin.X, origin.Y, 0};
@@ -170,7 +172,7 @@ void DorvSelectableLabelClass::RestoreAttribute(const QString& name, const QStri
 // -------------------- Drawing --------------------
 
 void DorvSelectableLabelClass::DrawOnPlane(DorvPaintSurface& box, const DorvSystemDataClass& systemData,
-                                           const DorvDrawingPlaneClass& plane, DorvCADDataClass* cadData)
+                                           const DorvDrawingPlaneClass* plane, DorvCADDataClass* cadData)
 {
     const auto* owner = GetParent<DorvSelectableObjectClass>();
     if (!owner || !box.canvas()) {
@@ -200,8 +202,6 @@ void DorvSelectableLabelClass::DrawOnPlane(DorvPaintSurface& box, const DorvSyst
     QPen pen = canvas.pen();
     pen.setColor(ColorToQColor(Getselected() ? systemData.GetselectedColor() : font_->Getcolor()));
     canvas.setPen(pen);
-    // The text itself is drawn by the rotated-label primitive (placement, caption, click list, owner's
-    // number, alignment) once it is in.
-    (void)placement;
-    (void)cadData;
+    DrawRotatedLabel(box, placement.Anchor, caption, placement.TextAngle, owner->GetlabelAlignment(),
+                     owner->Getnumber(), GetLabelClickListIndex(), cadData);
 }

@@ -39,7 +39,8 @@ struct TLabelPlaneAnchor
 // along the line, raised by `rise` (the text height, positive upwards) when the text reads along the line
 // (angle <= 90 or > 270), turned about the origin by the angle, then moved by the offset. Text on a line
 // pointing left (90 < angle <= 270) is turned half round so that it never reads upside down.
-TLabelPlaneAnchor PlaceLabelOnPlane(TPointF origin, double angle, double position, double rise, TPointI offset);
+TLabelPlaneAnchor PlaceLabelOnPlane(TPointF origin, double angle, double position, double rise,
+                                    TPointI offset);
 
 class DorvSelectableLabelClass : public DorvObjectClass
 {
@@ -79,7 +80,7 @@ public:
     // Draws the owner's caption on the plane in the label font; nothing without an owner, without a
     // canvas or for a blank caption. The canvas font and pen are as before afterwards.
     virtual void DrawOnPlane(DorvPaintSurface& box, const DorvSystemDataClass& systemData,
-                             const DorvDrawingPlaneClass& plane, DorvCADDataClass* cadData);
+                             const DorvDrawingPlaneClass* plane, DorvCADDataClass* cadData);
 
 private:
     void SetOffset(int32_t DorvSelectableLabelSaveDataType::*field, int32_t value);

@@ -283,17 +283,17 @@ int32_t DorvSelectableObjectClass::GetlabelNumber() const
     return Getnumber() + GetLabelKind() * 100000;
 }
 
-double DorvSelectableObjectClass::GetLabelAngleOnPlane(const DorvDrawingPlaneClass& /*plane*/) const
+double DorvSelectableObjectClass::GetLabelAngleOnPlane(const DorvDrawingPlaneClass* /*plane*/) const
 {
     return 0;
 }
 
-TPointF DorvSelectableObjectClass::GetLabelOriginOnPlane(const DorvDrawingPlaneClass& /*plane*/) const
+TPointF DorvSelectableObjectClass::GetLabelOriginOnPlane(const DorvDrawingPlaneClass* /*plane*/) const
 {
     return {};
 }
 
-TDorvRectF DorvSelectableObjectClass::GetBoundingRectOnPlane(const DorvDrawingPlaneClass& /*plane*/) const
+TDorvRectF DorvSelectableObjectClass::GetBoundingRectOnPlane(const DorvDrawingPlaneClass* /*plane*/) const
 {
     return GetEmptyBoundingRect();
 }

@@ -169,9 +169,9 @@ public:
     // Flags the display list alone (the context was recreated or the colours changed).
     virtual void ResetOpenGL() { data_.UpdateGLDisplayList = true; }
     virtual void SetLabelSelectedState(bool state) { data_.LabelSelected = state; }
-    virtual double GetLabelAngleOnPlane(const DorvDrawingPlaneClass& plane) const;
-    virtual TPointF GetLabelOriginOnPlane(const DorvDrawingPlaneClass& plane) const;
-    virtual TDorvRectF GetBoundingRectOnPlane(const DorvDrawingPlaneClass& plane) const;
+    virtual double GetLabelAngleOnPlane(const DorvDrawingPlaneClass* plane) const;
+    virtual TPointF GetLabelOriginOnPlane(const DorvDrawingPlaneClass* plane) const;
+    virtual TDorvRectF GetBoundingRectOnPlane(const DorvDrawingPlaneClass* plane) const;
     virtual void Draw(DorvPaintSurface& box, const DorvSystemDataClass& systemData, TPointF offset,
                       DorvObjectClass* selectedObject, DorvCADDataClass* cadData);
     virtual void DrawTo(DorvPaintSurface& box, const DorvSystemDataClass& systemData,
