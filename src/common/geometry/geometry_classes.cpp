@@ -1,12 +1,14 @@
 #include "common/geometry/geometry_classes.h"
 
 #include "common/core/object.h"
+#include "common/geometry/coordinate_system.h"
 #include "common/geometry/cutting_plane.h"
 #include "common/geometry/node.h"
 #include "common/geometry/plane_normal.h"
 #include "common/geometry/result_line.h"
 #include "common/geometry/selectable_label.h"
 #include "common/geometry/selectable_object.h"
+#include "common/geometry/solid_line.h"
 #include "common/geometry/span.h"
 
 void RegisterGeometryClasses()
@@ -18,6 +20,9 @@ void RegisterGeometryClasses()
     DorvObjectClass::RegisterClass<PlanePointClass>();
     DorvObjectClass::RegisterClass<DorvSelectableObjectClass>();
     DorvObjectClass::RegisterClass<DorvSelectableLabelClass>();
+    DorvObjectClass::RegisterClass<DorvArrowClass>();
+    DorvObjectClass::RegisterClass<DorvSolidLineClass>();
+    DorvObjectClass::RegisterClass<DorvCoordinateSystemClass>();
     DorvObjectClass::RegisterClass<DorvNodeClass>();
     DorvObjectClass::RegisterClass<DorvBaseSpanClass>();
     DorvObjectClass::RegisterClass<DorvCommonSpanClass>();
