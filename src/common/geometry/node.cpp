@@ -183,16 +183,15 @@ TDorvVolumeF DorvNodeClass::GetboundingVolume() const
     return volume;
 }
 
-TPointF DorvNodeClass::GetPlanePoint(const DorvDrawingPlaneClass& /*plane*/) const
+TPointF DorvNodeClass::GetPlanePoint(const DorvDrawingPlaneClass* /*plane*/) const
 {
     return {data_.Point.X, data_.Point.Y};
 }
 
-TDorvRectF DorvNodeClass::GetBoundingRectOnPlane(const DorvDrawingPlaneClass& plane) const
+TDorvRectF DorvNodeClass::GetBoundingRectOnPlane(const DorvDrawingPlaneClass* plane) const
 {
     TDorvRectF rect = GetEmptyBoundingRect();
-    const TPointF p = GetPlanePoint(plane);
-    rect.Union(TDorvRectF::Create(p, p, true));
+    ExtendRectByPoint(rect, GetPlanePoint(plane));
     return rect;
 }
 
@@ -366,6 +365,14 @@ void DorvNodeClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
     }
     node->data_.Point = data_.Point;
     node->Setbase(data_.Base);
+}
+
+void ExtendRectByPoint(TDorvRectF& rect, TPointF point)
+{
+    rect.Left = std::min(rect.Left, point.X);
+    rect.Right = std::max(rect.Right, point.X);
+    rect.Top = std::max(rect.Top, point.Y);
+    rect.Bottom = std::min(rect.Bottom, point.Y);
 }
 
 // -------------------- List --------------------

@@ -100,7 +100,7 @@ public:
     // Moves the model view to the point (in metres).
     void ApplyGLTranslation() override;
     // The empty marker, extended by the node's coordinates on the plane.
-    TDorvRectF GetBoundingRectOnPlane(const DorvDrawingPlaneClass& plane) const override;
+    TDorvRectF GetBoundingRectOnPlane(const DorvDrawingPlaneClass* plane) const override;
     // The marker sized to half the settings' node size in pixels, then the selectable's list, then the
     // number beside it.
     void BuildOpenGL(TDorvOpenGLBase& view, const DorvSystemDataClass& systemData) override;
@@ -117,16 +117,21 @@ public:
     // 1: an ordinary node; the draft nodes answer their support type (0 none, 2 with a base plate).
     virtual int32_t GetSupportType() const { return 1; }
     virtual void DrawOnPlane(DorvPaintSurface& /*box*/, const DorvSystemDataClass& /*systemData*/,
-                             const DorvDrawingPlaneClass& /*plane*/, DorvCADDataClass* /*cadData*/)
+                             const DorvDrawingPlaneClass* /*plane*/, DorvCADDataClass* /*cadData*/)
     {}
 
-    // The node's coordinates on a plane. The drawing planes map the point into their own axes; until
-    // a span or node is drawn on one, the plan (x, y) stands in.
-    virtual TPointF GetPlanePoint(const DorvDrawingPlaneClass& plane) const;
+    // The node's coordinates on a plane; without a plane (nullptr) the plan (x, y). The drawing planes'
+    // own mapping (GlobalToLocal of their coordinate system) is the hook's to give once they exist;
+    // until then every plane gets the plan (x, y).
+    virtual TPointF GetPlanePoint(const DorvDrawingPlaneClass* plane) const;
 
 private:
     DorvNodeSaveDataType data_;
 };
+
+// Widens `rect` (y up; the empty marker included) to take in the point. A point has no area, so a
+// rectangle union would pass it over.
+void ExtendRectByPoint(TDorvRectF& rect, TPointF point);
 
 // The nodes of a member or model, 1-based like every model list.
 class DorvNodeListClass : public DorvTypedObjectList<DorvNodeClass>

@@ -9,6 +9,7 @@
 #include "common/geometry/cutting_plane.h"
 #include "common/geometry/face.h"
 #include "common/geometry/node.h"
+#include "common/geometry/solid_line.h"
 #include "common/settings/settings_elements.h"
 
 #include <algorithm>
@@ -171,7 +172,7 @@ double DorvBaseSpanClass::GetspanSlope() const
     return ArcTanDeg(dx < 0 ? -horizontal : horizontal, dy);
 }
 
-double DorvBaseSpanClass::GetSpanAngleOnPlane(const DorvDrawingPlaneClass& plane) const
+double DorvBaseSpanClass::GetSpanAngleOnPlane(const DorvDrawingPlaneClass* plane) const
 {
     if (!HasBothEnds()) {
         return 0;
@@ -181,7 +182,7 @@ double DorvBaseSpanClass::GetSpanAngleOnPlane(const DorvDrawingPlaneClass& plane
     return ArcTanDeg(static_cast<double>(j.X) - i.X, static_cast<double>(j.Y) - i.Y);
 }
 
-bool DorvBaseSpanClass::IsHorizontalOnPlane(const DorvDrawingPlaneClass& plane) const
+bool DorvBaseSpanClass::IsHorizontalOnPlane(const DorvDrawingPlaneClass* plane) const
 {
     return IsHorizontalAngle(GetSpanAngleOnPlane(plane));
 }
@@ -196,23 +197,22 @@ double DorvBaseSpanClass::GetlabelPosition() const
     return GetspanLength() / 2;
 }
 
-double DorvBaseSpanClass::GetLabelAngleOnPlane(const DorvDrawingPlaneClass& plane) const
+double DorvBaseSpanClass::GetLabelAngleOnPlane(const DorvDrawingPlaneClass* plane) const
 {
     return GetSpanAngleOnPlane(plane);
 }
 
-TPointF DorvBaseSpanClass::GetLabelOriginOnPlane(const DorvDrawingPlaneClass& plane) const
+TPointF DorvBaseSpanClass::GetLabelOriginOnPlane(const DorvDrawingPlaneClass* plane) const
 {
     return ends_[0] ? ends_[0]->GetPlanePoint(plane) : TPointF{};
 }
 
-TDorvRectF DorvBaseSpanClass::GetBoundingRectOnPlane(const DorvDrawingPlaneClass& plane) const
+TDorvRectF DorvBaseSpanClass::GetBoundingRectOnPlane(const DorvDrawingPlaneClass* plane) const
 {
     TDorvRectF rect = GetEmptyBoundingRect();
     for (const DorvNodeClass* node : ends_) {
         if (node) {
-            const TPointF p = node->GetPlanePoint(plane);
-            rect.Union(TDorvRectF::Create(p, p, true));
+            ExtendRectByPoint(rect, node->GetPlanePoint(plane));
         }
     }
     return rect;
@@ -326,6 +326,61 @@ DorvCommonSpanClass::DorvCommonSpanClass(DorvCreateKey key, DorvObjectClass* par
 
 DorvCommonSpanClass::~DorvCommonSpanClass() = default;
 
+void DorvCommonSpanClass::CreateOwnedObjects()
+{
+    DorvBaseSpanClass::CreateOwnedObjects();
+    // A restore keeps the line it has until the snapshot's own replaces it.
+    if (!axisLine_) {
+        axisLine_ = DorvCreate<DorvSolidLineClass>(nullptr);
+    }
+}
+
+void DorvCommonSpanClass::SetModified()
+{
+    if (!GetmodifySelf()) {
+        return;
+    }
+    DorvBaseSpanClass::SetModified();
+    if (axisLine_) {
+        axisLine_->SetToRedraw();
+    }
+}
+
+void DorvCommonSpanClass::SetToRedraw()
+{
+    if (!GetmodifySelf()) {
+        return;
+    }
+    DorvBaseSpanClass::SetToRedraw();
+    if (!axisLine_) {
+        return;
+    }
+    // The line has no parent; switching the span off keeps any request from coming back to it.
+    SetmodifySelf(false);
+    axisLine_->SetToRedraw();
+    SetmodifySelf(true);
+}
+
+void DorvCommonSpanClass::ResetOpenGL()
+{
+    DorvBaseSpanClass::ResetOpenGL();
+    axisLine_->ResetOpenGL();
+    axisLine_->SetToRedraw();
+}
+
+bool DorvCommonSpanClass::CalculateDrawingFaces()
+{
+    const bool result = DorvBaseSpanClass::CalculateDrawingFaces();
+    const DorvNodeClass* i = GetINode();
+    const DorvNodeClass* j = GetJNode();
+    if (i && j) {
+        axisLine_->Setlength(static_cast<int32_t>(GetspanLength()));
+        axisLine_->Setorigin(i->Getpoint());
+        axisLine_->Setangles(DirectionAnglesGL(i->Getpoint(), j->Getpoint()));
+    }
+    return result;
+}
+
 DorvCuttingPlaneClass* DorvCommonSpanClass::GetICuttingPlane() const
 {
     return iCuttingPlane_.get();
@@ -426,6 +481,7 @@ void DorvCommonSpanClass::PasteSpanEndCutPropertiesTo(DorvCommonSpanClass& targe
 
 void DorvCommonSpanClass::SaveObjects(DorvStream& stream)
 {
+    axisLine_->SaveIt(stream);
     if (data_.UserPen && linePen_) {
         linePen_->SaveIt(stream);
     }
@@ -475,6 +531,12 @@ void DorvCommonSpanClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
         object.release();
         pen->Setparent(this);
         linePen_.reset(pen);
+        return;
+    }
+    if (auto* line = dynamic_cast<DorvSolidLineClass*>(object.get())) {
+        object.release();
+        line->Setparent(nullptr);
+        axisLine_.reset(line);
         return;
     }
     DorvBaseSpanClass::RestoreObject(std::move(object));

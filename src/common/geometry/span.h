@@ -29,6 +29,7 @@ class DorvCuttingPlaneClass;
 class DorvNodeClass;
 class DorvNodeListClass;
 class DorvPenClass;
+class DorvSolidLineClass;
 
 struct DorvBaseSpanSaveDataType
 {
@@ -79,9 +80,9 @@ public:
     // The direction (0..360) of the rise over the horizontal length, that length negative toward -x.
     double GetspanSlope() const;
     // The direction (0..360) from I to J on the plane.
-    double GetSpanAngleOnPlane(const DorvDrawingPlaneClass& plane) const;
+    double GetSpanAngleOnPlane(const DorvDrawingPlaneClass* plane) const;
     // Within 45 degrees of the plane's horizontal, either way (IsHorizontalAngle of the angle on it).
-    bool IsHorizontalOnPlane(const DorvDrawingPlaneClass& plane) const;
+    bool IsHorizontalOnPlane(const DorvDrawingPlaneClass* plane) const;
     // Up to 45, from 315, or from 135 to 225 degrees, the limits included.
     static bool IsHorizontalAngle(double angle);
 
@@ -103,11 +104,11 @@ public:
     int32_t GetClickListIndex() const override { return SpanClickList; }
     // Half the span length.
     double GetlabelPosition() const override;
-    double GetLabelAngleOnPlane(const DorvDrawingPlaneClass& plane) const override;
+    double GetLabelAngleOnPlane(const DorvDrawingPlaneClass* plane) const override;
     // The I node on the plane.
-    TPointF GetLabelOriginOnPlane(const DorvDrawingPlaneClass& plane) const override;
+    TPointF GetLabelOriginOnPlane(const DorvDrawingPlaneClass* plane) const override;
     // The empty marker extended by both end nodes on the plane.
-    TDorvRectF GetBoundingRectOnPlane(const DorvDrawingPlaneClass& plane) const override;
+    TDorvRectF GetBoundingRectOnPlane(const DorvDrawingPlaneClass* plane) const override;
 
     // --- New operations ---
 
@@ -151,6 +152,8 @@ public:
     // Switching on makes the pen when there is none; the pen is kept when switched off.
     void SetuserPen(bool value);
     DorvPenClass* GetlinePen() const { return linePen_.get(); }
+    // The span's axis in the 3D view; it has no parent, so its redraws stay its own.
+    DorvSolidLineClass* GetaxisLine() const { return axisLine_.get(); }
     DorvCuttingPlaneClass* GetICuttingPlane() const;
     DorvCuttingPlaneClass* GetJCuttingPlane() const;
 
@@ -167,6 +170,7 @@ public:
     // Both cutting planes' properties onto the target's.
     void PasteSpanEndCutPropertiesTo(DorvCommonSpanClass& target) const;
 
+    // The axis line, the pen when UserPen, then the inherited children.
     void SaveObjects(DorvStream& stream) override;
     void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
     void SaveIt(DorvStream& stream) override;
@@ -175,11 +179,18 @@ public:
     // The pen when UserPen, then the inherited children.
     void SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress) override;
     void RestoreAttribute(const QString& name, const QString& value) override;
-    // A pen replaces the owned one.
+    // A pen or a solid line replaces the owned one.
     void RestoreObject(std::unique_ptr<DorvObjectClass> object) override;
     void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
+    // The inherited, then the axis line is redrawn too (only while ModifySelf).
+    void SetModified() override;
+    void SetToRedraw() override;
+    void ResetOpenGL() override;
+    // The inherited (no faces), then the axis line laid from I to J at the rounded span length.
+    bool CalculateDrawingFaces() override;
 
 protected:
+    void CreateOwnedObjects() override;
     // The subclasses make the cutting planes; the span owns them.
     void SetCuttingPlanes(std::unique_ptr<DorvCuttingIPlaneClass> iPlane,
                           std::unique_ptr<DorvCuttingJPlaneClass> jPlane);
@@ -191,6 +202,7 @@ protected:
 private:
     DorvCommonSpanSaveDataType data_;
     std::unique_ptr<DorvPenClass> linePen_;
+    std::unique_ptr<DorvSolidLineClass> axisLine_;
     std::unique_ptr<DorvCuttingIPlaneClass> iCuttingPlane_;
     std::unique_ptr<DorvCuttingJPlaneClass> jCuttingPlane_;
 };

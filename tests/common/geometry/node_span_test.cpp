@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "common/core/geometry_math.h"
 #include "common/geometry/cutting_plane.h"
 #include "common/geometry/face.h"
 #include "common/geometry/node.h"
 #include "common/geometry/plane_normal.h"
+#include "common/geometry/solid_line.h"
 #include "common/geometry/span.h"
 #include "common/settings/settings_elements.h"
 #include "common/settings/settings_record.h"
@@ -281,6 +283,13 @@ TEST(Node, MarkerIsAnOctahedronOfTheNodeSize)
 
     ASSERT_EQ(node->GetallFaces().count(), 8);
     EXPECT_NEAR(node->GetallFaces().GetItem(1)->GetFacePoint(1)->GetY(), 0.05, 1e-7) << "3D faces in metres";
+}
+
+TEST(Node, BoundingRectOnAPlaneIsThePointItself)
+{
+    auto node = DorvCreate<DorvNodeClass>(nullptr);
+    node->Setpoint({-300, 750, 20});
+    EXPECT_EQ(node->GetBoundingRectOnPlane(nullptr), TDorvRectF::Create(-300, 750, -300, 750));
 }
 
 TEST(Node, BoundingVolumeTakesInThePointInMetres)
@@ -804,4 +813,42 @@ TEST(Span, ChangesOfAnEndPlaneRaiseTheFlagsUpTheChain)
     span.SetupdateGLDisplayList(false);
     span.SetspanState(sst_Blue);
     EXPECT_TRUE(span.GetupdateGLDisplayList()) << "a new state is redrawn";
+}
+
+TEST(CommonSpan, AxisLineRunsFromIToJAndFollowsTheSpan)
+{
+    const SingleSpan single = SpanBetween({1000, 0, 0}, {1000, 0, 2500.4f});
+    NodeSpanTestSpan& span = *single.span;
+    DorvSolidLineClass* axis = span.GetaxisLine();
+    ASSERT_NE(axis, nullptr);
+    EXPECT_EQ(axis->Getparent(), nullptr);
+    span.RecalculateDrawingData();
+    EXPECT_EQ(axis->Getlength(), 2500) << "the rounded span length";
+    EXPECT_EQ(axis->Getorigin(), (TPoint3D{1000, 0, 0}));
+    EXPECT_EQ(axis->Getangles(), DirectionAnglesGL({1000, 0, 0}, {1000, 0, 2500.4f}));
+
+    axis->SetupdateDrawingPoints(false);
+    span.SetToRedraw();
+    EXPECT_TRUE(axis->GetupdateDrawingPoints()) << "a span redraw is the axis line's too";
+    EXPECT_TRUE(span.GetmodifySelf());
+
+    const auto copy = SnapshotRoundTrip(span);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy->GetaxisLine(), nullptr);
+    EXPECT_EQ(copy->GetaxisLine()->Getparent(), nullptr);
+    EXPECT_EQ(copy->GetaxisLine()->Getlength(), 2500);
+}
+
+TEST(BaseSpan, LabelSitsHalfWayAlongTheSpanFromTheINodeOnThePlan)
+{
+    const SingleSpan single = SpanBetween({200, 100, 0}, {200, 1100, 0});
+    NodeSpanTestSpan& span = *single.span;
+    EXPECT_EQ(span.GetSpanAngleOnPlane(nullptr), 90);
+    EXPECT_FALSE(span.IsHorizontalOnPlane(nullptr));
+    EXPECT_EQ(span.GetLabelAngleOnPlane(nullptr), 90);
+    EXPECT_EQ(span.GetLabelOriginOnPlane(nullptr).X, 200);
+    EXPECT_EQ(span.GetLabelOriginOnPlane(nullptr).Y, 100);
+    EXPECT_EQ(span.GetlabelPosition(), 500);
+    const TDorvRectF rect = span.GetBoundingRectOnPlane(nullptr);
+    EXPECT_EQ(rect, TDorvRectF::Create(200, 1100, 200, 100));
 }
