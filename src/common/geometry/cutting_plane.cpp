@@ -5,6 +5,7 @@
 #include "common/core/xml_values.h"
 #include "common/core/xml_writer.h"
 #include "common/geometry/plane_normal.h"
+#include "common/geometry/span.h"
 
 #include <cmath>
 
@@ -87,6 +88,14 @@ double DorvCuttingPlaneClass::Getoffset() const
         return data_.Length;
     }
     return OwnerSpanLength().value_or(0) * data_.Ratio * 0.01;
+}
+
+std::optional<double> DorvCuttingPlaneClass::OwnerSpanLength() const
+{
+    if (const auto* span = GetParent<DorvBaseSpanClass>()) {
+        return span->GetspanLength();
+    }
+    return std::nullopt;
 }
 
 bool DorvCuttingPlaneClass::GethasChanged() const

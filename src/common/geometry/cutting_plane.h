@@ -60,9 +60,9 @@ public:
     void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
 
 protected:
-    // The length of the span this plane belongs to (its nearest span ancestor); none in the base,
-    // which knows no spans. The span model answers it.
-    virtual std::optional<double> OwnerSpanLength() const { return std::nullopt; }
+    // The length of the span this plane belongs to (its nearest span ancestor); none for a plane that
+    // no span owns.
+    virtual std::optional<double> OwnerSpanLength() const;
 
 private:
     void MarkChanged();

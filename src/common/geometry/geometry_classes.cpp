@@ -4,11 +4,13 @@
 #include "common/geometry/coordinate_system.h"
 #include "common/geometry/cutting_plane.h"
 #include "common/geometry/drawing_plane.h"
+#include "common/geometry/node.h"
 #include "common/geometry/plane_normal.h"
 #include "common/geometry/result_line.h"
 #include "common/geometry/selectable_label.h"
 #include "common/geometry/selectable_object.h"
 #include "common/geometry/solid_line.h"
+#include "common/geometry/span.h"
 
 void RegisterGeometryClasses()
 {
@@ -23,4 +25,8 @@ void RegisterGeometryClasses()
     DorvObjectClass::RegisterClass<DorvSolidLineClass>();
     DorvObjectClass::RegisterClass<DorvCoordinateSystemClass>();
     DorvObjectClass::RegisterClass<DorvDrawingPlaneClass>();
+    DorvObjectClass::RegisterClass<DorvNodeClass>();
+    DorvObjectClass::RegisterClass<DorvBaseSpanClass>();
+    DorvObjectClass::RegisterClass<DorvCommonSpanClass>();
+    DorvObjectClass::RegisterClass<DorvSpanClass>();
 }

@@ -1,0 +1,388 @@
+#include "common/geometry/node.h"
+
+#include "common/core/degree_trig.h"
+#include "common/core/dorv_stream.h"
+#include "common/core/geometry_math.h"
+#include "common/core/save_record.h"
+#include "common/core/xml_values.h"
+#include "common/core/xml_writer.h"
+#include "common/geometry/face.h"
+#include "common/geometry/gl_draw.h"
+#include "common/geometry/gl_view_base.h"
+#include "common/geometry/section_extrusion.h"
+#include "common/geometry/span.h"
+#include "common/settings/settings_elements.h"
+#include "common/settings/settings_record.h"
+
+#include <GL/gl.h>
+
+#include <QFont>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr double sameTolerance = 1e-6;
+constexpr double metresPerMillimetre = 0.001;
+
+// The unit octahedron: vertices 1..6 and its eight triangles by vertex number, each turning its front
+// outward.
+constexpr std::array<TPoint3D, 6> octahedronVertices{{
+    {0, 1, 0},
+    {1, 0, 0},
+    {0, 0, -1},
+    {-1, 0, 0},
+    {0, 0, 1},
+    {0, -1, 0},
+}};
+constexpr int octahedronFaces[8][3] = {
+    {1, 2, 3}, {1, 3, 4}, {1, 4, 5}, {1, 5, 2}, {6, 3, 2}, {6, 4, 3}, {6, 5, 4}, {6, 2, 5},
+};
+
+constexpr const char* pointAxisNames[] = {"X", "Y", "Z"};
+
+} // namespace
+
+void DorvNodeSaveDataType::Transfer(DorvRecordIo& io)
+{
+    io.Double(Base);
+    io.Double(NodeSize);
+    io.Single(Point.X);
+    io.Single(Point.Y);
+    io.Single(Point.Z);
+    io.Enum8(NodeState);
+}
+
+DorvNodeClass::DorvNodeClass(DorvCreateKey key, DorvObjectClass* parent)
+    : DorvSelectableObjectClass(key, parent)
+{}
+
+DorvNodeClass::~DorvNodeClass()
+{
+    // Spans hold plain links to their end nodes: each one still ending here is told, and drops its link.
+    while (GetnumberOfReferences() > 0) {
+        DorvObjectClass* referrer = GetReference(GetnumberOfReferences());
+        RemoveReference(referrer);
+        if (auto* span = dynamic_cast<DorvBaseSpanClass*>(referrer)) {
+            span->NodeFreed(this);
+        }
+    }
+}
+
+// -------------------- Properties --------------------
+
+void DorvNodeClass::Setbase(double value)
+{
+    if (std::fabs(value - data_.Base) <= sameTolerance) {
+        return;
+    }
+    data_.Base = value;
+    SetModified();
+}
+
+void DorvNodeClass::SetNodeSize(double value)
+{
+    if (std::fabs(value - data_.NodeSize) <= sameTolerance) {
+        return;
+    }
+    data_.NodeSize = value;
+    SetToRedraw();
+}
+
+void DorvNodeClass::SetnodeState(NodeStateTypeSet value)
+{
+    if (value == data_.NodeState) {
+        return;
+    }
+    data_.NodeState = value;
+    SetToRedraw();
+}
+
+void DorvNodeClass::SetX(float value)
+{
+    if (value == data_.Point.X) {
+        return;
+    }
+    data_.Point.X = value;
+    SetModified();
+    SetToCalculate();
+}
+
+void DorvNodeClass::SetY(float value)
+{
+    if (value == data_.Point.Y) {
+        return;
+    }
+    data_.Point.Y = value;
+    SetModified();
+    SetToCalculate();
+}
+
+void DorvNodeClass::SetZ(float value)
+{
+    if (value == data_.Point.Z) {
+        return;
+    }
+    data_.Point.Z = value;
+    SetModified();
+    SetToCalculate();
+}
+
+void DorvNodeClass::Setpoint(const TPoint3D& point)
+{
+    SetX(point.X);
+    SetY(point.Y);
+    SetZ(point.Z);
+}
+
+// -------------------- Operations --------------------
+
+void DorvNodeClass::Translate(const TPoint3D& v)
+{
+    SetX(data_.Point.X + v.X);
+    SetY(data_.Point.Y + v.Y);
+    SetZ(data_.Point.Z + v.Z);
+}
+
+void DorvNodeClass::ResetToBasePosition()
+{
+    data_.Point = TPoint3D{static_cast<float>(data_.Base), 0, 0};
+}
+
+void DorvNodeClass::RotateZOrigin(const TPoint3D& origin, double angle)
+{
+    const double dx = data_.Point.X - origin.X;
+    const double dy = data_.Point.Y - origin.Y;
+    const double cosA = CosDeg(angle);
+    const double sinA = SinDeg(angle);
+    SetX(static_cast<float>(origin.X + dx * cosA - dy * sinA));
+    SetY(static_cast<float>(origin.Y + dx * sinA + dy * cosA));
+}
+
+void DorvNodeClass::RotateZOriginConstX(const TPoint3D& origin, double angle)
+{
+    SetY(static_cast<float>(origin.Y + TanDeg(angle) * (data_.Point.X - origin.X)));
+}
+
+// -------------------- Extents --------------------
+
+TDorvVolumeF DorvNodeClass::GetboundingVolume() const
+{
+    TDorvVolumeF volume = DorvSelectableObjectClass::GetboundingVolume();
+    const float x = static_cast<float>(data_.Point.X * metresPerMillimetre);
+    const float y = static_cast<float>(data_.Point.Y * metresPerMillimetre);
+    const float z = static_cast<float>(data_.Point.Z * metresPerMillimetre);
+    volume.Top = std::max(volume.Top, y);
+    volume.Bottom = std::min(volume.Bottom, y);
+    volume.Right = std::max(volume.Right, x);
+    volume.Left = std::min(volume.Left, x);
+    volume.Front = std::max(volume.Front, z);
+    volume.Back = std::min(volume.Back, z);
+    return volume;
+}
+
+TPointF DorvNodeClass::GetPlanePoint(const DorvDrawingPlaneClass* /*plane*/) const
+{
+    return {data_.Point.X, data_.Point.Y};
+}
+
+TDorvRectF DorvNodeClass::GetBoundingRectOnPlane(const DorvDrawingPlaneClass* plane) const
+{
+    TDorvRectF rect = GetEmptyBoundingRect();
+    ExtendRectByPoint(rect, GetPlanePoint(plane));
+    return rect;
+}
+
+// -------------------- Colours --------------------
+
+TColor DorvNodeClass::GetNodeColor(const DorvSystemDataClass& systemData) const
+{
+    return Getselected() ? systemData.GetselectedColor() : MarkerColor;
+}
+
+TColor DorvNodeClass::GetDrawColor(const DorvSystemDataClass& systemData) const
+{
+    if (Getselected()) {
+        return systemData.GetselectedColor();
+    }
+    switch (data_.NodeState) {
+    case nst_INode:
+        return INodeColor;
+    case nst_JNode:
+        return JNodeColor;
+    case nst_None:
+        break;
+    }
+    return 0;
+}
+
+TColor DorvNodeClass::GetFaceColor(const DorvSystemDataClass& systemData, const DorvFaceClass* /*face*/) const
+{
+    return Getselected() ? systemData.GetselectedColor() : MarkerColor;
+}
+
+void DorvNodeClass::GetNumberFont(const DorvSystemDataClass& systemData, QFont& font) const
+{
+    if (const auto* systemFont = dynamic_cast<const DorvFontClass*>(systemData.GetOwned(sdo_systemFont))) {
+        systemFont->PasteDataTo(font);
+    }
+}
+
+// -------------------- Faces and 3D --------------------
+
+bool DorvNodeClass::CalculateDrawingFaces()
+{
+    DorvSelectableObjectClass::CalculateDrawingFaces();
+    const double radiusMm = data_.NodeSize * 1000;
+    for (const auto& triangle : octahedronFaces) {
+        DorvFaceClass* face = CreateAndAddFace();
+        for (int corner = 0; corner <= 3; ++corner) {
+            const TPoint3D& vertex = octahedronVertices[static_cast<size_t>(triangle[corner % 3] - 1)];
+            face->CreateAndAddFacePoint(ScalePoint3D(vertex, radiusMm));
+        }
+    }
+    return true;
+}
+
+bool DorvNodeClass::CalculateAllFaces()
+{
+    const bool result = DorvSelectableObjectClass::CalculateAllFaces();
+    for (DorvObjectClass* item : GetdrawingFaces()) {
+        auto* source = static_cast<DorvFaceClass*>(item);
+        if (!IsSolidFace(*source)) {
+            continue;
+        }
+        auto copy = DorvCreate<DorvFaceClass>(this);
+        source->PastePropertiesTo(*copy, false);
+        copy->ScalePoints(metresPerMillimetre);
+        allFaces().Add(std::move(copy));
+    }
+    return result;
+}
+
+void DorvNodeClass::ApplyGLTranslation()
+{
+    DorvSelectableObjectClass::ApplyGLTranslation();
+    glTranslated(data_.Point.X * metresPerMillimetre, data_.Point.Y * metresPerMillimetre,
+                 data_.Point.Z * metresPerMillimetre);
+}
+
+void DorvNodeClass::BuildOpenGL(TDorvOpenGLBase& view, const DorvSystemDataClass& systemData)
+{
+    if (!GetShowNode(systemData)) {
+        return;
+    }
+    glLoadName(static_cast<GLuint>(GetGLListName()));
+    SetNodeSize(view.GetRealSizeByPoint(systemData.GetnodeSize() / 2));
+    DorvSelectableObjectClass::BuildOpenGL(view, systemData);
+    if (!GetShowNodeNumber(systemData)) {
+        return;
+    }
+    const QString text = QStringLiteral("  %1").arg(Getnumber());
+    const double height = systemData.GetlabelSize() * view.GetDotSize() * GetNumberSize(systemData) / 8;
+    GLSetColor(GetNumberColor(systemData));
+    QFont font;
+    GetNumberFont(systemData, font);
+    glEnable(GL_POLYGON_SMOOTH);
+    glListBase(1000);
+    glFrontFace(GL_CW);
+    glPushMatrix();
+    glTranslated(data_.Point.X * metresPerMillimetre, data_.Point.Y * metresPerMillimetre,
+                 data_.Point.Z * metresPerMillimetre + data_.NodeSize + height);
+    view.DrawString(text, &font, height);
+    glPopMatrix();
+    glFrontFace(GL_CCW);
+    glListBase(0);
+    glDisable(GL_POLYGON_SMOOTH);
+}
+
+// -------------------- Persistence --------------------
+
+void DorvNodeClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
+{
+    DorvSelectableObjectClass::RestoreIt(parent, stream);
+    ReadSaveRecord(stream, "DorvNodeClass", [this](DorvRecordIo& io) { data_.Transfer(io); });
+}
+
+void DorvNodeClass::SaveIt(DorvStream& stream)
+{
+    DorvSelectableObjectClass::SaveIt(stream);
+    WriteSaveRecord(stream, [this](DorvRecordIo& io) { data_.Transfer(io); });
+}
+
+void DorvNodeClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
+{
+    DorvSelectableObjectClass::SaveXMLAttributes(attributes);
+    if (std::fabs(data_.Base) > sameTolerance) {
+        attributes.setAttribute(QStringLiteral("Base"), XmlRealText(data_.Base));
+    }
+}
+
+void DorvNodeClass::SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress)
+{
+    DorvSelectableObjectClass::SaveXMLObjects(writer, progress);
+    DorvXmlAttributes attributes;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::fabs(data_.Point.V(axis)) > sameTolerance) {
+            attributes.setAttribute(QString::fromLatin1(pointAxisNames[axis]),
+                                    XmlRealText(data_.Point.V(axis)));
+        }
+    }
+    writer.WriteRecordElement(QStringLiteral("PointData"), attributes);
+}
+
+void DorvNodeClass::RestoreAttribute(const QString& name, const QString& value)
+{
+    if (SameXmlName(name, QLatin1StringView("Base"))) {
+        data_.Base = XmlToReal(value);
+    } else {
+        DorvSelectableObjectClass::RestoreAttribute(name, value);
+    }
+}
+
+void DorvNodeClass::RestoreRecord(const QString& recordName, bool firstAttr, const QString& name,
+                                  const QString& value)
+{
+    if (!SameXmlName(recordName, QLatin1StringView("PointData"))) {
+        DorvSelectableObjectClass::RestoreRecord(recordName, firstAttr, name, value);
+        return;
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+        if (SameXmlName(name, QLatin1StringView(pointAxisNames[axis]))) {
+            data_.Point.V(axis) = static_cast<float>(XmlToReal(value));
+        }
+    }
+}
+
+void DorvNodeClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
+{
+    DorvSelectableObjectClass::PastePropertiesTo(target, copyName);
+    auto* node = dynamic_cast<DorvNodeClass*>(&target);
+    if (!node) {
+        return;
+    }
+    node->data_.Point = data_.Point;
+    node->Setbase(data_.Base);
+}
+
+void ExtendRectByPoint(TDorvRectF& rect, TPointF point)
+{
+    rect.Left = std::min(rect.Left, point.X);
+    rect.Right = std::max(rect.Right, point.X);
+    rect.Top = std::max(rect.Top, point.Y);
+    rect.Bottom = std::min(rect.Bottom, point.Y);
+}
+
+// -------------------- List --------------------
+
+void DorvNodeListClass::SetItem(int index, std::unique_ptr<DorvNodeClass> node)
+{
+    if (index >= count()) {
+        Add(std::move(node));
+        return;
+    }
+    Delete(index + 1);
+    Insert(index + 1, std::move(node));
+}

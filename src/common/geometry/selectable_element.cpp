@@ -1,0 +1,45 @@
+#include "common/geometry/selectable_element.h"
+
+#include "common/core/dorv_stream.h"
+#include "common/core/save_record.h"
+
+void DorvSelectableElementSaveDataType::Transfer(DorvRecordIo& io)
+{
+    io.Double(Depth);
+    io.Double(Width);
+    io.Double(Length);
+}
+
+void DorvSelectableElementClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
+{
+    DorvSelectableObjectClass::RestoreIt(parent, stream);
+    ReadSaveRecord(stream, "DorvSelectableElementClass", [this](DorvRecordIo& io) { data_.Transfer(io); });
+}
+
+void DorvSelectableElementClass::SaveIt(DorvStream& stream)
+{
+    DorvSelectableObjectClass::SaveIt(stream);
+    WriteSaveRecord(stream, [this](DorvRecordIo& io) { data_.Transfer(io); });
+}
+
+TExtrusionEndPlane DorvSelectableElementClass::BuildICuttingPlane() const
+{
+    return ExtrusionEndPlane(iCuttingPlane_, ee_I, data_.Length, GetboundingRect());
+}
+
+TExtrusionEndPlane DorvSelectableElementClass::BuildJCuttingPlane() const
+{
+    return ExtrusionEndPlane(jCuttingPlane_, ee_J, data_.Length, GetboundingRect());
+}
+
+bool DorvSelectableElementClass::CalculateAllFaces()
+{
+    const bool result = DorvSelectableObjectClass::CalculateAllFaces();
+    const TDorvRectF section = GetboundingRect();
+    TExtrusionOptions options;
+    // The section is centred on the axis by half its size: subclasses draw it from the origin.
+    options.Shift = TPoint3D{-(section.Right - section.Left) / 2, -(section.Top - section.Bottom) / 2, 0};
+    options.SkipInvisibleEdges = true;
+    ExtrudeSection(*this, GetdrawingFaces(), BuildICuttingPlane(), BuildJCuttingPlane(), options, allFaces());
+    return result;
+}

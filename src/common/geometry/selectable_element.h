@@ -1,0 +1,57 @@
+#pragma once
+
+// DorvSelectableElementClass, the base of the pieces that make up a member's solid body in the 3D view
+// (webs, flanges, solid timber, glue gaps, blocking, restraints, hole reinforcement). A subclass draws
+// the piece's cross-section as drawing faces in millimetres with its lower-left corner at the origin;
+// the element carries that section along its length as a prism cut at both ends by the member's I and
+// J cutting planes, which the owner makes and hands to each of its elements.
+
+#include "common/geometry/section_extrusion.h"
+#include "common/geometry/selectable_object.h"
+
+class DorvCuttingPlaneClass;
+
+struct DorvSelectableElementSaveDataType
+{
+    double Depth = 0;
+    double Width = 0;
+    double Length = 0;
+
+    void Transfer(DorvRecordIo& io);
+};
+
+class DorvSelectableElementClass : public DorvSelectableObjectClass
+{
+public:
+    using DorvSelectableObjectClass::DorvSelectableObjectClass;
+
+    // Section and length in millimetres. The writes mark nothing: owners call SetToRedraw after a change.
+    double Getdepth() const { return data_.Depth; }
+    void Setdepth(double value) { data_.Depth = value; }
+    double Getwidth() const { return data_.Width; }
+    void Setwidth(double value) { data_.Width = value; }
+    double Getlength() const { return data_.Length; }
+    void Setlength(double value) { data_.Length = value; }
+    // The owner's cutting planes; neither made nor freed by the element, either may be absent. An owner
+    // that frees a plane clears it here first.
+    DorvCuttingPlaneClass* GetICuttingPlane() const { return iCuttingPlane_; }
+    void SetICuttingPlane(DorvCuttingPlaneClass* plane) { iCuttingPlane_ = plane; }
+    DorvCuttingPlaneClass* GetJCuttingPlane() const { return jCuttingPlane_; }
+    void SetJCuttingPlane(DorvCuttingPlaneClass* plane) { jCuttingPlane_ = plane; }
+
+    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
+    void SaveIt(DorvStream& stream) override;
+    // The section's prism between the two end planes, in metres.
+    bool CalculateAllFaces() override;
+
+    // The end planes in the element's frame: square to the axis at x = 0 and x = Length without a
+    // cutting plane, otherwise the cutting plane's normal through its offset beyond the end, raised to
+    // the section edge of its alignment (the section as the subclass drew it).
+    virtual TExtrusionEndPlane BuildICuttingPlane() const;
+    virtual TExtrusionEndPlane BuildJCuttingPlane() const;
+
+private:
+    DorvSelectableElementSaveDataType data_;
+    DorvCuttingPlaneClass* iCuttingPlane_ = nullptr;
+    DorvCuttingPlaneClass* jCuttingPlane_ = nullptr;
+};

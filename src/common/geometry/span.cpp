@@ -1,0 +1,707 @@
+#include "common/geometry/span.h"
+
+#include "common/core/degree_trig.h"
+#include "common/core/dorv_stream.h"
+#include "common/core/geometry_math.h"
+#include "common/core/save_record.h"
+#include "common/core/xml_values.h"
+#include "common/core/xml_writer.h"
+#include "common/geometry/cutting_plane.h"
+#include "common/geometry/face.h"
+#include "common/geometry/node.h"
+#include "common/geometry/solid_line.h"
+#include "common/settings/settings_elements.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double metresPerMillimetre = 0.001;
+
+int SlotOf(int index)
+{
+    return index == 1 ? 0 : 1;
+}
+
+void ExtendVolume(TDorvVolumeF& volume, const TPoint3D& pointMm)
+{
+    const auto x = static_cast<float>(pointMm.X * metresPerMillimetre);
+    const auto y = static_cast<float>(pointMm.Y * metresPerMillimetre);
+    const auto z = static_cast<float>(pointMm.Z * metresPerMillimetre);
+    volume.Top = std::max(volume.Top, y);
+    volume.Bottom = std::min(volume.Bottom, y);
+    volume.Right = std::max(volume.Right, x);
+    volume.Left = std::min(volume.Left, x);
+    volume.Front = std::max(volume.Front, z);
+    volume.Back = std::min(volume.Back, z);
+}
+
+} // namespace
+
+// ==================== Base span ====================
+
+void DorvBaseSpanSaveDataType::Transfer(DorvRecordIo& io)
+{
+    io.Int32(INodeIndex);
+    io.Int32(JNodeIndex);
+}
+
+DorvBaseSpanClass::DorvBaseSpanClass(DorvCreateKey key, DorvObjectClass* parent)
+    : DorvSelectableObjectClass(key, parent)
+{}
+
+DorvBaseSpanClass::~DorvBaseSpanClass()
+{
+    ClearNodeReferences();
+}
+
+// -------------------- Ends --------------------
+
+DorvNodeClass* DorvBaseSpanClass::GetByIndex(int index) const
+{
+    if (index != 1 && index != 2) {
+        return nullptr;
+    }
+    return ends_[static_cast<size_t>(SlotOf(index))];
+}
+
+void DorvBaseSpanClass::LeaveNode(DorvNodeClass* node)
+{
+    // A span from a node back to itself stays registered while one end still holds it.
+    if (node && ends_[0] != node && ends_[1] != node) {
+        node->RemoveReference(this);
+    }
+}
+
+void DorvBaseSpanClass::SetByIndex(int index, DorvNodeClass* node)
+{
+    const int slot = SlotOf(index);
+    DorvNodeClass* old = ends_[static_cast<size_t>(slot)];
+    ends_[static_cast<size_t>(slot)] = node;
+    LeaveNode(old);
+    if (node) {
+        node->AddReference(this);
+    }
+    int32_t& field = slot == 0 ? data_.INodeIndex : data_.JNodeIndex;
+    field = node ? node->Getnumber() : 0;
+}
+
+void DorvBaseSpanClass::ClearNodeReferences()
+{
+    for (DorvNodeClass* node : ends_) {
+        if (node) {
+            node->RemoveReference(this);
+        }
+    }
+}
+
+void DorvBaseSpanClass::NodeFreed(const DorvNodeClass* node)
+{
+    for (size_t slot = 0; slot < ends_.size(); ++slot) {
+        if (ends_[slot] != node) {
+            continue;
+        }
+        ends_[slot] = nullptr;
+        (slot == 0 ? data_.INodeIndex : data_.JNodeIndex) = 0;
+    }
+    SetToRedraw();
+}
+
+void DorvBaseSpanClass::UpdateNodeLinks()
+{
+    const DorvNodeListClass* nodes = GetOwnerNodeList();
+    if (!nodes) {
+        return;
+    }
+    const auto nodeAt = [nodes](int32_t index) {
+        return index >= 1 && index <= nodes->count() ? nodes->GetItem(index) : nullptr;
+    };
+    const int32_t iIndex = data_.INodeIndex;
+    const int32_t jIndex = data_.JNodeIndex;
+    SetByIndex(1, nodeAt(iIndex));
+    SetByIndex(2, nodeAt(jIndex));
+}
+
+void DorvBaseSpanClass::SwapEnds()
+{
+    std::swap(ends_[0], ends_[1]);
+    SetModified();
+}
+
+// -------------------- Measures --------------------
+
+double DorvBaseSpanClass::GetspanLength() const
+{
+    if (!HasBothEnds()) {
+        return 0;
+    }
+    // The current rounding mode rounds halves to even.
+    return std::nearbyint(Distance3D(ends_[0]->Getpoint(), ends_[1]->Getpoint()));
+}
+
+double DorvBaseSpanClass::Getbase() const
+{
+    return HasBothEnds() ? std::fabs(ends_[1]->Getbase() - ends_[0]->Getbase()) : 0;
+}
+
+double DorvBaseSpanClass::GetbaseLength() const
+{
+    return HasBothEnds() ? std::fabs(static_cast<double>(ends_[1]->GetX()) - ends_[0]->GetX()) : 0;
+}
+
+double DorvBaseSpanClass::GetspanAngle() const
+{
+    if (!HasBothEnds()) {
+        return 0;
+    }
+    const double dx = static_cast<double>(ends_[1]->GetX()) - ends_[0]->GetX();
+    const double dz = static_cast<double>(ends_[1]->GetZ()) - ends_[0]->GetZ();
+    return 360 - ArcTanDeg(dx, dz);
+}
+
+double DorvBaseSpanClass::GetspanSlope() const
+{
+    if (!HasBothEnds()) {
+        return 0;
+    }
+    const double dx = static_cast<double>(ends_[1]->GetX()) - ends_[0]->GetX();
+    const double dy = static_cast<double>(ends_[1]->GetY()) - ends_[0]->GetY();
+    const double dz = static_cast<double>(ends_[1]->GetZ()) - ends_[0]->GetZ();
+    const double horizontal = std::hypot(dx, dz);
+    return ArcTanDeg(dx < 0 ? -horizontal : horizontal, dy);
+}
+
+double DorvBaseSpanClass::GetSpanAngleOnPlane(const DorvDrawingPlaneClass* plane) const
+{
+    if (!HasBothEnds()) {
+        return 0;
+    }
+    const TPointF i = ends_[0]->GetPlanePoint(plane);
+    const TPointF j = ends_[1]->GetPlanePoint(plane);
+    return ArcTanDeg(static_cast<double>(j.X) - i.X, static_cast<double>(j.Y) - i.Y);
+}
+
+bool DorvBaseSpanClass::IsHorizontalOnPlane(const DorvDrawingPlaneClass* plane) const
+{
+    return IsHorizontalAngle(GetSpanAngleOnPlane(plane));
+}
+
+bool DorvBaseSpanClass::IsHorizontalAngle(double angle)
+{
+    return angle <= 45 || angle >= 315 || (angle >= 135 && angle <= 225);
+}
+
+double DorvBaseSpanClass::GetlabelPosition() const
+{
+    return GetspanLength() / 2;
+}
+
+double DorvBaseSpanClass::GetLabelAngleOnPlane(const DorvDrawingPlaneClass* plane) const
+{
+    return GetSpanAngleOnPlane(plane);
+}
+
+TPointF DorvBaseSpanClass::GetLabelOriginOnPlane(const DorvDrawingPlaneClass* plane) const
+{
+    return ends_[0] ? ends_[0]->GetPlanePoint(plane) : TPointF{};
+}
+
+TDorvRectF DorvBaseSpanClass::GetBoundingRectOnPlane(const DorvDrawingPlaneClass* plane) const
+{
+    TDorvRectF rect = GetEmptyBoundingRect();
+    for (const DorvNodeClass* node : ends_) {
+        if (node) {
+            ExtendRectByPoint(rect, node->GetPlanePoint(plane));
+        }
+    }
+    return rect;
+}
+
+TDorvVolumeF DorvBaseSpanClass::GetboundingVolume() const
+{
+    TDorvVolumeF volume = DorvSelectableObjectClass::GetboundingVolume();
+    GetboundingRect();
+    for (const DorvNodeClass* node : ends_) {
+        if (node) {
+            ExtendVolume(volume, node->Getpoint());
+        }
+    }
+    return volume;
+}
+
+// -------------------- State --------------------
+
+void DorvBaseSpanClass::Setprocess(bool process)
+{
+    DorvSelectableObjectClass::Setprocess(process);
+    for (DorvNodeClass* node : ends_) {
+        if (node) {
+            node->Setprocess(process);
+        }
+    }
+}
+
+void DorvBaseSpanClass::SetProcessState(bool state, bool updateChildren)
+{
+    DorvSelectableObjectClass::SetProcessState(state, updateChildren);
+    if (!updateChildren) {
+        return;
+    }
+    for (DorvNodeClass* node : ends_) {
+        if (node) {
+            node->SetProcessState(state, true);
+        }
+    }
+}
+
+// -------------------- Persistence --------------------
+
+void DorvBaseSpanClass::StoreSaveData()
+{
+    DorvSelectableObjectClass::StoreSaveData();
+    data_.INodeIndex = ends_[0] ? ends_[0]->Getnumber() : 0;
+    data_.JNodeIndex = ends_[1] ? ends_[1]->Getnumber() : 0;
+}
+
+void DorvBaseSpanClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
+{
+    // The restored indexes name the ends; the links of before are dropped until FixUp.
+    ClearNodeReferences();
+    ends_ = {};
+    DorvSelectableObjectClass::RestoreIt(parent, stream);
+    ReadSaveRecord(stream, "DorvBaseSpanClass", [this](DorvRecordIo& io) { data_.Transfer(io); });
+}
+
+void DorvBaseSpanClass::SaveIt(DorvStream& stream)
+{
+    DorvSelectableObjectClass::SaveIt(stream);
+    WriteSaveRecord(stream, [this](DorvRecordIo& io) { data_.Transfer(io); });
+}
+
+void DorvBaseSpanClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
+{
+    DorvSelectableObjectClass::SaveXMLAttributes(attributes);
+    attributes.setAttribute(QStringLiteral("INodeIndex"), XmlIntegerText(data_.INodeIndex));
+    attributes.setAttribute(QStringLiteral("JNodeIndex"), XmlIntegerText(data_.JNodeIndex));
+}
+
+void DorvBaseSpanClass::RestoreAttribute(const QString& name, const QString& value)
+{
+    if (SameXmlName(name, QLatin1StringView("INodeIndex"))) {
+        data_.INodeIndex = XmlToInteger(value);
+    } else if (SameXmlName(name, QLatin1StringView("JNodeIndex"))) {
+        data_.JNodeIndex = XmlToInteger(value);
+    } else {
+        DorvSelectableObjectClass::RestoreAttribute(name, value);
+    }
+}
+
+void DorvBaseSpanClass::FixUp()
+{
+    DorvSelectableObjectClass::FixUp();
+    UpdateNodeLinks();
+}
+
+void DorvBaseSpanClass::PastePropertiesToUndoRedo(DorvObjectClass& target)
+{
+    if (auto* span = dynamic_cast<DorvBaseSpanClass*>(&target)) {
+        span->data_.INodeIndex = data_.INodeIndex;
+        span->data_.JNodeIndex = data_.JNodeIndex;
+        span->UpdateNodeLinks();
+    }
+    DorvSelectableObjectClass::PastePropertiesToUndoRedo(target);
+}
+
+// ==================== Common span ====================
+
+void DorvCommonSpanSaveDataType::Transfer(DorvRecordIo& io)
+{
+    io.Bool(UserPen);
+}
+
+DorvCommonSpanClass::DorvCommonSpanClass(DorvCreateKey key, DorvObjectClass* parent)
+    : DorvBaseSpanClass(key, parent)
+{}
+
+DorvCommonSpanClass::~DorvCommonSpanClass() = default;
+
+void DorvCommonSpanClass::CreateOwnedObjects()
+{
+    DorvBaseSpanClass::CreateOwnedObjects();
+    // A restore keeps the line it has until the snapshot's own replaces it.
+    if (!axisLine_) {
+        axisLine_ = DorvCreate<DorvSolidLineClass>(nullptr);
+    }
+}
+
+void DorvCommonSpanClass::SetModified()
+{
+    if (!GetmodifySelf()) {
+        return;
+    }
+    DorvBaseSpanClass::SetModified();
+    if (axisLine_) {
+        axisLine_->SetToRedraw();
+    }
+}
+
+void DorvCommonSpanClass::SetToRedraw()
+{
+    if (!GetmodifySelf()) {
+        return;
+    }
+    DorvBaseSpanClass::SetToRedraw();
+    if (!axisLine_) {
+        return;
+    }
+    // The line has no parent; switching the span off keeps any request from coming back to it.
+    SetmodifySelf(false);
+    axisLine_->SetToRedraw();
+    SetmodifySelf(true);
+}
+
+void DorvCommonSpanClass::ResetOpenGL()
+{
+    DorvBaseSpanClass::ResetOpenGL();
+    axisLine_->ResetOpenGL();
+    axisLine_->SetToRedraw();
+}
+
+bool DorvCommonSpanClass::CalculateDrawingFaces()
+{
+    const bool result = DorvBaseSpanClass::CalculateDrawingFaces();
+    const DorvNodeClass* i = GetINode();
+    const DorvNodeClass* j = GetJNode();
+    if (i && j) {
+        axisLine_->Setlength(static_cast<int32_t>(GetspanLength()));
+        axisLine_->Setorigin(i->Getpoint());
+        axisLine_->Setangles(DirectionAnglesGL(i->Getpoint(), j->Getpoint()));
+    }
+    return result;
+}
+
+DorvCuttingPlaneClass* DorvCommonSpanClass::GetICuttingPlane() const
+{
+    return iCuttingPlane_.get();
+}
+
+DorvCuttingPlaneClass* DorvCommonSpanClass::GetJCuttingPlane() const
+{
+    return jCuttingPlane_.get();
+}
+
+void DorvCommonSpanClass::SetCuttingPlanes(std::unique_ptr<DorvCuttingIPlaneClass> iPlane,
+                                           std::unique_ptr<DorvCuttingJPlaneClass> jPlane)
+{
+    ReplaceICuttingPlane(std::move(iPlane));
+    ReplaceJCuttingPlane(std::move(jPlane));
+}
+
+void DorvCommonSpanClass::ReplaceICuttingPlane(std::unique_ptr<DorvCuttingIPlaneClass> plane)
+{
+    iCuttingPlane_ = std::move(plane);
+    if (iCuttingPlane_) {
+        iCuttingPlane_->Setparent(this);
+    }
+}
+
+void DorvCommonSpanClass::ReplaceJCuttingPlane(std::unique_ptr<DorvCuttingJPlaneClass> plane)
+{
+    jCuttingPlane_ = std::move(plane);
+    if (jCuttingPlane_) {
+        jCuttingPlane_->Setparent(this);
+    }
+}
+
+void DorvCommonSpanClass::SetuserPen(bool value)
+{
+    if (value == data_.UserPen) {
+        return;
+    }
+    data_.UserPen = value;
+    if (value && !linePen_) {
+        linePen_ = DorvCreate<DorvPenClass>(this);
+    }
+    SetModified();
+}
+
+TExtrusionEndPlane DorvCommonSpanClass::BuildICuttingPlane() const
+{
+    return ExtrusionEndPlane(iCuttingPlane_.get(), ee_I, GetspanLength(), GetboundingRect());
+}
+
+TExtrusionEndPlane DorvCommonSpanClass::BuildJCuttingPlane() const
+{
+    return ExtrusionEndPlane(jCuttingPlane_.get(), ee_J, GetspanLength(), GetboundingRect());
+}
+
+double DorvCommonSpanClass::GetICuttingOffset() const
+{
+    const TExtrusionEndPlane plane = BuildICuttingPlane();
+    double nearest = GetspanLength();
+    for (const auto& facePoints : SectionAxisPoints(GetdrawingFaces(), {})) {
+        for (const TPoint3D& point : facePoints) {
+            if (const auto meeting = AxisLineMeetsPlane(plane, point)) {
+                nearest = std::min(nearest, static_cast<double>(meeting->X));
+            }
+        }
+    }
+    return -nearest;
+}
+
+double DorvCommonSpanClass::GetJCuttingOffset() const
+{
+    const TExtrusionEndPlane plane = BuildJCuttingPlane();
+    double farthest = 0;
+    for (const auto& facePoints : SectionAxisPoints(GetdrawingFaces(), {})) {
+        for (const TPoint3D& point : facePoints) {
+            if (const auto meeting = AxisLineMeetsPlane(plane, point)) {
+                farthest = std::max(farthest, static_cast<double>(meeting->X));
+            }
+        }
+    }
+    return farthest - GetspanLength();
+}
+
+double DorvCommonSpanClass::GetspanLengthExt() const
+{
+    return GetICuttingOffset() + GetspanLength() + GetJCuttingOffset();
+}
+
+void DorvCommonSpanClass::PasteSpanEndCutPropertiesTo(DorvCommonSpanClass& target) const
+{
+    if (iCuttingPlane_ && target.iCuttingPlane_) {
+        iCuttingPlane_->PastePropertiesTo(*target.iCuttingPlane_, true);
+    }
+    if (jCuttingPlane_ && target.jCuttingPlane_) {
+        jCuttingPlane_->PastePropertiesTo(*target.jCuttingPlane_, true);
+    }
+}
+
+void DorvCommonSpanClass::SaveObjects(DorvStream& stream)
+{
+    axisLine_->SaveIt(stream);
+    if (data_.UserPen && linePen_) {
+        linePen_->SaveIt(stream);
+    }
+    DorvBaseSpanClass::SaveObjects(stream);
+}
+
+void DorvCommonSpanClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
+{
+    DorvBaseSpanClass::RestoreIt(parent, stream);
+    ReadSaveRecord(stream, "DorvCommonSpanClass", [this](DorvRecordIo& io) { data_.Transfer(io); });
+}
+
+void DorvCommonSpanClass::SaveIt(DorvStream& stream)
+{
+    DorvBaseSpanClass::SaveIt(stream);
+    WriteSaveRecord(stream, [this](DorvRecordIo& io) { data_.Transfer(io); });
+}
+
+void DorvCommonSpanClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
+{
+    DorvBaseSpanClass::SaveXMLAttributes(attributes);
+    if (data_.UserPen) {
+        attributes.setAttribute(QStringLiteral("UserPen"), QStringLiteral("-1"));
+    }
+}
+
+void DorvCommonSpanClass::SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress)
+{
+    if (data_.UserPen && linePen_) {
+        linePen_->SaveToXML(writer);
+    }
+    DorvBaseSpanClass::SaveXMLObjects(writer, progress);
+}
+
+void DorvCommonSpanClass::RestoreAttribute(const QString& name, const QString& value)
+{
+    if (SameXmlName(name, QLatin1StringView("UserPen"))) {
+        data_.UserPen = XmlToBoolean(value);
+    } else {
+        DorvBaseSpanClass::RestoreAttribute(name, value);
+    }
+}
+
+void DorvCommonSpanClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
+{
+    if (auto* pen = dynamic_cast<DorvPenClass*>(object.get())) {
+        object.release();
+        pen->Setparent(this);
+        linePen_.reset(pen);
+        return;
+    }
+    if (auto* line = dynamic_cast<DorvSolidLineClass*>(object.get())) {
+        object.release();
+        line->Setparent(nullptr);
+        axisLine_.reset(line);
+        return;
+    }
+    DorvBaseSpanClass::RestoreObject(std::move(object));
+}
+
+void DorvCommonSpanClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
+{
+    DorvBaseSpanClass::PastePropertiesTo(target, copyName);
+    auto* span = dynamic_cast<DorvCommonSpanClass*>(&target);
+    if (!span) {
+        return;
+    }
+    span->SetuserPen(data_.UserPen);
+    if (data_.UserPen && linePen_) {
+        linePen_->PastePropertiesTo(*span->linePen_, copyName);
+    }
+}
+
+// ==================== Span ====================
+
+void DorvSpanSaveDataType::Transfer(DorvRecordIo& io)
+{
+    io.Enum8(SpanState);
+}
+
+DorvSpanClass::DorvSpanClass(DorvCreateKey key, DorvObjectClass* parent) : DorvCommonSpanClass(key, parent)
+{}
+
+DorvSpanClass::~DorvSpanClass() = default;
+
+void DorvSpanClass::CreateOwnedObjects()
+{
+    DorvCommonSpanClass::CreateOwnedObjects();
+    // A restore keeps the planes it has until the snapshot's own replace them.
+    if (!iCuttingPlane()) {
+        ReplaceICuttingPlane(DorvCreate<DorvCuttingIPlaneClass>(this));
+    }
+    if (!jCuttingPlane()) {
+        ReplaceJCuttingPlane(DorvCreate<DorvCuttingJPlaneClass>(this));
+    }
+}
+
+void DorvSpanClass::SetspanState(SpanStateTypeSet value)
+{
+    if (value == data_.SpanState) {
+        return;
+    }
+    data_.SpanState = value;
+    SetToRedraw();
+}
+
+double DorvSpanClass::GetcrossSectionDepth()
+{
+    RecalculateDrawingData();
+    return crossSectionDepth_;
+}
+
+double DorvSpanClass::GetcrossSectionWidth()
+{
+    RecalculateDrawingData();
+    return crossSectionWidth_;
+}
+
+void DorvSpanClass::AddBoundingRectToFace(DorvFaceClass& face) const
+{
+    const TDorvRectF& r = crossSectionRect_;
+    for (const TPointF corner : {TPointF{r.Left, r.Bottom}, TPointF{r.Left, r.Top}, TPointF{r.Right, r.Top},
+                                 TPointF{r.Right, r.Bottom}}) {
+        face.CreateAndAddFacePoint({corner.X, corner.Y, 0});
+    }
+}
+
+void DorvSpanClass::PasteEndConditionsPropertiesTo(DorvSpanClass& target) const
+{
+    PasteSpanEndCutPropertiesTo(target);
+}
+
+bool DorvSpanClass::CalculateDrawingFaces()
+{
+    const bool result = DorvCommonSpanClass::CalculateDrawingFaces();
+    UpdateFaceList(drawingFaces());
+    // The extents always take in the origin of the section's drawing.
+    double minX = 0;
+    double maxX = 0;
+    double minY = 0;
+    double maxY = 0;
+    for (DorvObjectClass* item : drawingFaces()) {
+        const auto& face = static_cast<const DorvFaceClass&>(*item);
+        for (int p = 1; p <= face.GetnumberOfFacePoints(); ++p) {
+            const TPoint3D& point = face.GetFacePoint(p)->Getpoint();
+            minX = std::min(minX, static_cast<double>(point.X));
+            maxX = std::max(maxX, static_cast<double>(point.X));
+            minY = std::min(minY, static_cast<double>(point.Y));
+            maxY = std::max(maxY, static_cast<double>(point.Y));
+        }
+    }
+    crossSectionDepth_ = maxY - minY;
+    crossSectionWidth_ = maxX - minX;
+    const double centreX = (maxX + minX) / 2;
+    const double centreY = (maxY + minY) / 2;
+    for (DorvObjectClass* item : drawingFaces()) {
+        static_cast<DorvFaceClass*>(item)->Translate(Point3D(-centreX, -centreY, 0));
+    }
+    crossSectionRect_ =
+        TDorvRectF::Create(static_cast<float>(minX - centreX), static_cast<float>(maxY - centreY),
+                           static_cast<float>(maxX - centreX), static_cast<float>(minY - centreY));
+    return result;
+}
+
+bool DorvSpanClass::CalculateAllFaces()
+{
+    const bool result = DorvCommonSpanClass::CalculateAllFaces();
+    ExtrudeSection(*this, GetdrawingFaces(), BuildICuttingPlane(), BuildJCuttingPlane(), {}, allFaces());
+    return result;
+}
+
+void DorvSpanClass::SaveObjects(DorvStream& stream)
+{
+    iCuttingPlane()->SaveIt(stream);
+    jCuttingPlane()->SaveIt(stream);
+    DorvCommonSpanClass::SaveObjects(stream);
+}
+
+void DorvSpanClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
+{
+    DorvCommonSpanClass::RestoreIt(parent, stream);
+    ReadSaveRecord(stream, "DorvSpanClass", [this](DorvRecordIo& io) { data_.Transfer(io); });
+}
+
+void DorvSpanClass::SaveIt(DorvStream& stream)
+{
+    DorvCommonSpanClass::SaveIt(stream);
+    WriteSaveRecord(stream, [this](DorvRecordIo& io) { data_.Transfer(io); });
+}
+
+void DorvSpanClass::SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress)
+{
+    if (iCuttingPlane()->GethasChanged()) {
+        iCuttingPlane()->SaveToXML(writer);
+    }
+    if (jCuttingPlane()->GethasChanged()) {
+        jCuttingPlane()->SaveToXML(writer);
+    }
+    DorvCommonSpanClass::SaveXMLObjects(writer, progress);
+}
+
+void DorvSpanClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
+{
+    if (dynamic_cast<DorvCuttingIPlaneClass*>(object.get())) {
+        ReplaceICuttingPlane(
+            std::unique_ptr<DorvCuttingIPlaneClass>(static_cast<DorvCuttingIPlaneClass*>(object.release())));
+        return;
+    }
+    if (dynamic_cast<DorvCuttingJPlaneClass*>(object.get())) {
+        ReplaceJCuttingPlane(
+            std::unique_ptr<DorvCuttingJPlaneClass>(static_cast<DorvCuttingJPlaneClass*>(object.release())));
+        return;
+    }
+    DorvCommonSpanClass::RestoreObject(std::move(object));
+}
+
+void DorvSpanClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
+{
+    DorvCommonSpanClass::PastePropertiesTo(target, copyName);
+    if (auto* span = dynamic_cast<DorvSpanClass*>(&target)) {
+        PasteEndConditionsPropertiesTo(*span);
+    }
+}

@@ -1,0 +1,262 @@
+#pragma once
+
+// Spans: the segments of every linear model, each between an I node and a J node of its owner.
+//
+// - DorvBaseSpanClass links its two end nodes (which belong to the owner) and measures between them:
+//   length, plan angle, slope, the label placement on a plane. In files and snapshots it refers to them
+//   by their numbers in the owner's node list; FixUp re-links them (UpdateNodeLinks).
+// - DorvCommonSpanClass adds the span's own pen and the two end cutting planes with the end offsets
+//   they give.
+// - DorvSpanClass makes its cutting planes, keeps a span state for the editors and turns the
+//   cross-section its subclasses draw into a solid cut by the two end planes.
+//
+// A span registers itself with each end node (AddReference) and leaves it again when the link changes or
+// the span is freed; a node freed while a span still ends at it clears that end of the span. Every
+// measurement of a span with a missing end is 0.
+
+#include "common/core/common_types.h"
+#include "common/core/geometry_types.h"
+#include "common/geometry/section_extrusion.h"
+#include "common/geometry/selectable_object.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class DorvCuttingIPlaneClass;
+class DorvCuttingJPlaneClass;
+class DorvCuttingPlaneClass;
+class DorvNodeClass;
+class DorvNodeListClass;
+class DorvPenClass;
+class DorvSolidLineClass;
+
+struct DorvBaseSpanSaveDataType
+{
+    int32_t INodeIndex = 0;
+    int32_t JNodeIndex = 0;
+
+    void Transfer(DorvRecordIo& io);
+};
+
+class DorvBaseSpanClass : public DorvSelectableObjectClass
+{
+public:
+    DorvBaseSpanClass(DorvCreateKey key, DorvObjectClass* parent);
+    // Leaves the reference lists of both end nodes.
+    ~DorvBaseSpanClass() override;
+
+    static constexpr int32_t SpanClickList = 3;
+
+    // --- Ends ---
+
+    // End 1 (I) or 2 (J); nullptr for a missing end or another number.
+    DorvNodeClass* GetByIndex(int index) const;
+    // Links end 1 (I) or 2 (J) to the node and takes its number as that end's index; nullptr clears the
+    // end and its index. The span leaves the old node's reference list and joins the new one's.
+    void SetByIndex(int index, DorvNodeClass* node);
+    DorvNodeClass* GetINode() const { return GetByIndex(1); }
+    DorvNodeClass* GetJNode() const { return GetByIndex(2); }
+    void SetINode(DorvNodeClass* node) { SetByIndex(1, node); }
+    void SetJNode(DorvNodeClass* node) { SetByIndex(2, node); }
+    int32_t GetINodeIndex() const { return data_.INodeIndex; }
+    int32_t GetJNodeIndex() const { return data_.JNodeIndex; }
+    // Index fields as a reader or an editor sets them before UpdateNodeLinks resolves them.
+    void SetINodeIndex(int32_t index) { data_.INodeIndex = index; }
+    void SetJNodeIndex(int32_t index) { data_.JNodeIndex = index; }
+    // Takes the span out of the reference lists of its end nodes; the links stay.
+    void ClearNodeReferences();
+    // A node the span ends at is being freed: that end (and its index) is cleared.
+    void NodeFreed(const DorvNodeClass* node);
+
+    // --- Measures (millimetres and degrees) ---
+
+    // The distance between the end points, rounded to a whole number (halves to even).
+    double GetspanLength() const;
+    // |J.Base - I.Base|.
+    double Getbase() const;
+    // 360 less the plan direction (x, z) from I to J: 360 along +x.
+    double GetspanAngle() const;
+    // The direction (0..360) of the rise over the horizontal length, that length negative toward -x.
+    double GetspanSlope() const;
+    // The direction (0..360) from I to J on the plane.
+    double GetSpanAngleOnPlane(const DorvDrawingPlaneClass* plane) const;
+    // Within 45 degrees of the plane's horizontal, either way (IsHorizontalAngle of the angle on it).
+    bool IsHorizontalOnPlane(const DorvDrawingPlaneClass* plane) const;
+    // Up to 45, from 315, or from 135 to 225 degrees, the limits included.
+    static bool IsHorizontalAngle(double angle);
+
+    // --- Overrides ---
+
+    void Setprocess(bool process) override;
+    void SetProcessState(bool state, bool updateChildren) override;
+    // The selectable's volume extended by both end points in metres.
+    TDorvVolumeF GetboundingVolume() const override;
+    // INodeIndex and JNodeIndex from the current numbers of the end nodes.
+    void StoreSaveData() override;
+    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
+    void SaveIt(DorvStream& stream) override;
+    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
+    void RestoreAttribute(const QString& name, const QString& value) override;
+    // Re-links the end nodes from their indexes.
+    void FixUp() override;
+    void PastePropertiesToUndoRedo(DorvObjectClass& target) override;
+    int32_t GetClickListIndex() const override { return SpanClickList; }
+    // Half the span length.
+    double GetlabelPosition() const override;
+    double GetLabelAngleOnPlane(const DorvDrawingPlaneClass* plane) const override;
+    // The I node on the plane.
+    TPointF GetLabelOriginOnPlane(const DorvDrawingPlaneClass* plane) const override;
+    // The empty marker extended by both end nodes on the plane.
+    TDorvRectF GetBoundingRectOnPlane(const DorvDrawingPlaneClass* plane) const override;
+
+    // --- New operations ---
+
+    // Resolves INodeIndex and JNodeIndex into links in the owner's node list (GetOwnerNodeList); an index
+    // outside the list leaves that end without a node.
+    virtual void UpdateNodeLinks();
+    // |J.x - I.x|.
+    virtual double GetbaseLength() const;
+    virtual double GetIOnLength() const { return 0; }
+    virtual double GetJOnLength() const { return 0; }
+    virtual bool GetShowSideLabels(const DorvSystemDataClass& /*systemData*/) const { return false; }
+    virtual void UpdateSaveData() { StoreSaveData(); }
+    // Exchanges the two ends and marks the span modified; the indexes follow at the next StoreSaveData.
+    virtual void SwapEnds();
+    // The node list of the member or model that owns the span; none in the base.
+    virtual const DorvNodeListClass* GetOwnerNodeList() const { return nullptr; }
+
+private:
+    bool HasBothEnds() const { return ends_[0] && ends_[1]; }
+    void LeaveNode(DorvNodeClass* node);
+
+    DorvBaseSpanSaveDataType data_;
+    // I and J; the nodes belong to the owner.
+    std::array<DorvNodeClass*, 2> ends_{};
+};
+
+struct DorvCommonSpanSaveDataType
+{
+    bool UserPen = false;
+
+    void Transfer(DorvRecordIo& io);
+};
+
+class DorvCommonSpanClass : public DorvBaseSpanClass
+{
+public:
+    DorvCommonSpanClass(DorvCreateKey key, DorvObjectClass* parent);
+    ~DorvCommonSpanClass() override;
+
+    bool GetuserPen() const { return data_.UserPen; }
+    // Switching on makes the pen when there is none; the pen is kept when switched off.
+    void SetuserPen(bool value);
+    DorvPenClass* GetlinePen() const { return linePen_.get(); }
+    // The span's axis in the 3D view; it has no parent, so its redraws stay its own.
+    DorvSolidLineClass* GetaxisLine() const { return axisLine_.get(); }
+    DorvCuttingPlaneClass* GetICuttingPlane() const;
+    DorvCuttingPlaneClass* GetJCuttingPlane() const;
+
+    // How far the solid reaches beyond the I node and the J node (negative when it stops short), and
+    // the length of the solid along the axis.
+    double GetICuttingOffset() const;
+    double GetJCuttingOffset() const;
+    double GetspanLengthExt() const;
+
+    // The end planes of the solid in the span's frame.
+    TExtrusionEndPlane BuildICuttingPlane() const;
+    TExtrusionEndPlane BuildJCuttingPlane() const;
+
+    // Both cutting planes' properties onto the target's.
+    void PasteSpanEndCutPropertiesTo(DorvCommonSpanClass& target) const;
+
+    // The axis line, the pen when UserPen, then the inherited children.
+    void SaveObjects(DorvStream& stream) override;
+    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
+    void SaveIt(DorvStream& stream) override;
+    // UserPen as "-1", only when it is set.
+    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
+    // The pen when UserPen, then the inherited children.
+    void SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress) override;
+    void RestoreAttribute(const QString& name, const QString& value) override;
+    // A pen or a solid line replaces the owned one.
+    void RestoreObject(std::unique_ptr<DorvObjectClass> object) override;
+    void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
+    // The inherited, then the axis line is redrawn too (only while ModifySelf).
+    void SetModified() override;
+    void SetToRedraw() override;
+    void ResetOpenGL() override;
+    // The inherited (no faces), then the axis line laid from I to J at the rounded span length.
+    bool CalculateDrawingFaces() override;
+
+protected:
+    void CreateOwnedObjects() override;
+    // The subclasses make the cutting planes; the span owns them.
+    void SetCuttingPlanes(std::unique_ptr<DorvCuttingIPlaneClass> iPlane,
+                          std::unique_ptr<DorvCuttingJPlaneClass> jPlane);
+    void ReplaceICuttingPlane(std::unique_ptr<DorvCuttingIPlaneClass> plane);
+    void ReplaceJCuttingPlane(std::unique_ptr<DorvCuttingJPlaneClass> plane);
+    DorvCuttingIPlaneClass* iCuttingPlane() const { return iCuttingPlane_.get(); }
+    DorvCuttingJPlaneClass* jCuttingPlane() const { return jCuttingPlane_.get(); }
+
+private:
+    DorvCommonSpanSaveDataType data_;
+    std::unique_ptr<DorvPenClass> linePen_;
+    std::unique_ptr<DorvSolidLineClass> axisLine_;
+    std::unique_ptr<DorvCuttingIPlaneClass> iCuttingPlane_;
+    std::unique_ptr<DorvCuttingJPlaneClass> jCuttingPlane_;
+};
+
+struct DorvSpanSaveDataType
+{
+    SpanStateTypeSet SpanState = sst_None;
+
+    void Transfer(DorvRecordIo& io);
+};
+
+class DorvSpanClass : public DorvCommonSpanClass
+{
+public:
+    DorvSpanClass(DorvCreateKey key, DorvObjectClass* parent);
+    ~DorvSpanClass() override;
+
+    SpanStateTypeSet GetspanState() const { return data_.SpanState; }
+    // Stores and marks to redraw when it differs.
+    void SetspanState(SpanStateTypeSet value);
+    // After bringing the drawing faces up to date.
+    double GetcrossSectionDepth();
+    double GetcrossSectionWidth();
+    // The centred cross-section's extent, as the last build of the drawing faces left it.
+    const TDorvRectF& GetcrossSectionRect() const { return crossSectionRect_; }
+
+    // The corners of the cross-section rectangle (Left, Bottom), (Left, Top), (Right, Top),
+    // (Right, Bottom) at z = 0.
+    void AddBoundingRectToFace(DorvFaceClass& face) const;
+    // Both cutting planes' properties onto the target's.
+    void PasteEndConditionsPropertiesTo(DorvSpanClass& target) const;
+
+    void SaveObjects(DorvStream& stream) override;
+    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
+    void SaveIt(DorvStream& stream) override;
+    // Each cutting plane that differs from its defaults, then the inherited children.
+    void SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress) override;
+    // I and J cutting planes replace the owned ones.
+    void RestoreObject(std::unique_ptr<DorvObjectClass> object) override;
+    void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
+    // The section faces of UpdateFaceList, centred on the axis.
+    bool CalculateDrawingFaces() override;
+    // The solid between the two end planes, in metres.
+    bool CalculateAllFaces() override;
+
+    // Fills the cross-section outline faces; none in the base.
+    virtual void UpdateFaceList(DorvFaceListClass& /*faces*/) {}
+
+protected:
+    void CreateOwnedObjects() override;
+
+private:
+    DorvSpanSaveDataType data_;
+    double crossSectionDepth_ = 0;
+    double crossSectionWidth_ = 0;
+    TDorvRectF crossSectionRect_;
+};
