@@ -417,15 +417,18 @@ void DorvPaintSurface::DDrawLine(double x1, double y1, double x2, double y2)
     DLineTo(x2, y2);
 }
 
-void DorvPaintSurface::DRectangle(double x1, double y1, double x2, double y2)
+QRect DorvPaintSurface::MappedOutlineRect(double x1, double y1, double x2, double y2) const
 {
-    QPainter* painter = canvas();
-    if (painter == nullptr) {
-        return;
-    }
     const QPoint p1 = WorldToCanvas(x1, y1);
     const QPoint p2 = WorldToCanvas(x2, y2);
-    painter->drawRect(OutlineRect(p1.x(), p1.y(), p2.x(), p2.y()));
+    return OutlineRect(p1.x(), p1.y(), p2.x(), p2.y());
+}
+
+void DorvPaintSurface::DRectangle(double x1, double y1, double x2, double y2)
+{
+    if (QPainter* painter = canvas()) {
+        painter->drawRect(MappedOutlineRect(x1, y1, x2, y2));
+    }
 }
 
 void DorvPaintSurface::DRectangleS(double x1, double y1, double x2, double y2)
@@ -439,13 +442,9 @@ void DorvPaintSurface::DRectangleS(double x1, double y1, double x2, double y2)
 
 void DorvPaintSurface::DEllipse(double x1, double y1, double x2, double y2)
 {
-    QPainter* painter = canvas();
-    if (painter == nullptr) {
-        return;
+    if (QPainter* painter = canvas()) {
+        painter->drawEllipse(MappedOutlineRect(x1, y1, x2, y2));
     }
-    const QPoint p1 = WorldToCanvas(x1, y1);
-    const QPoint p2 = WorldToCanvas(x2, y2);
-    painter->drawEllipse(OutlineRect(p1.x(), p1.y(), p2.x(), p2.y()));
 }
 
 void DorvPaintSurface::DCircle(double x, double y, double radius)

@@ -276,6 +276,8 @@ private:
     void FitActualWorld(double w, double h, bool widthDecides);
     void EndRubberBand(Qt::MouseButton button, Qt::KeyboardModifiers shift, int32_t x, int32_t y);
     int32_t MapX(double x) const;
+    // The pixel rectangle between two mapped world corners, as the platform's rectangles cover it.
+    QRect MappedOutlineRect(double x1, double y1, double x2, double y2) const;
     int32_t MapY(double y) const;
 
     int32_t width_ = 0;
