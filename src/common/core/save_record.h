@@ -7,6 +7,8 @@
 // DorvRecordIo; the same function writes, reads and sizes the record, so a class always reads
 // exactly the layout it writes.
 
+#include "common/core/geometry_types.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -30,6 +32,14 @@ public:
     virtual void Text(QString& value, int width) = 0;
     // A set or other fixed block of `count` bytes, aligned to one byte.
     virtual void Bytes(uint8_t* bytes, int count) = 0;
+
+    // A point of three singles, x, y and z.
+    void Point3D(TPoint3D& point)
+    {
+        Single(point.X);
+        Single(point.Y);
+        Single(point.Z);
+    }
 
     // An enumeration of up to 256 values, stored in one byte.
     template <class E>

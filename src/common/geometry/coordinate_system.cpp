@@ -52,12 +52,8 @@ void DorvCoordinateSystemSaveDataType::Transfer(DorvRecordIo& io)
 {
     io.Int32(Diameter);
     io.Bool(CentreLines);
-    io.Single(XAxisAlignment.X);
-    io.Single(XAxisAlignment.Y);
-    io.Single(XAxisAlignment.Z);
-    io.Single(YAxisAlignment.X);
-    io.Single(YAxisAlignment.Y);
-    io.Single(YAxisAlignment.Z);
+    io.Point3D(XAxisAlignment);
+    io.Point3D(YAxisAlignment);
     io.Bool(DrawAsCoordinateSystem);
 }
 

@@ -58,9 +58,7 @@ auto Points(const DorvFacePointListClass& list)
 
 void DorvFacePointSaveDataType::Transfer(DorvRecordIo& io)
 {
-    io.Single(Point.X);
-    io.Single(Point.Y);
-    io.Single(Point.Z);
+    io.Point3D(Point);
     io.Bool(Locked);
     io.Bool(IsHole);
     io.Double(Angle);

@@ -39,12 +39,8 @@ void AddPointAttributes(DorvXmlAttributes& attributes, const TPoint3D& point)
 
 void DorvPlaneSaveDataType::Transfer(DorvRecordIo& io)
 {
-    io.Single(Normal.X);
-    io.Single(Normal.Y);
-    io.Single(Normal.Z);
-    io.Single(Origin.X);
-    io.Single(Origin.Y);
-    io.Single(Origin.Z);
+    io.Point3D(Normal);
+    io.Point3D(Origin);
 }
 
 void DorvPlaneClass::MarkToRecalculate()

@@ -40,9 +40,7 @@ double FoldedElevation(double a)
 
 void DorvPlaneNormalSaveDataType::Transfer(DorvRecordIo& io)
 {
-    io.Single(NormalPoint.X);
-    io.Single(NormalPoint.Y);
-    io.Single(NormalPoint.Z);
+    io.Point3D(NormalPoint);
     io.Double(NormalSpherical.A);
     io.Double(NormalSpherical.B);
     io.Double(NormalSpherical.R);

@@ -119,9 +119,7 @@ void DorvSelectableObjectSaveDataType::Transfer(DorvRecordIo& io)
     io.Bool(LabelSelected);
     io.Int32(LabelHorizontalOffset);
     io.Int32(LabelVerticalOffset);
-    io.Single(ClickPoint.X);
-    io.Single(ClickPoint.Y);
-    io.Single(ClickPoint.Z);
+    io.Point3D(ClickPoint);
 }
 
 // -------------------- Lifetime and lists --------------------

@@ -146,12 +146,8 @@ void DorvSolidLineSaveDataType::Transfer(DorvRecordIo& io)
     io.Int32(Length);
     io.Int32(Diameter);
     io.Enum8(LineType);
-    io.Single(Origin.X);
-    io.Single(Origin.Y);
-    io.Single(Origin.Z);
-    io.Single(Angles.X);
-    io.Single(Angles.Y);
-    io.Single(Angles.Z);
+    io.Point3D(Origin);
+    io.Point3D(Angles);
 }
 
 DorvSolidLineClass::DorvSolidLineClass(DorvCreateKey key, DorvObjectClass* parent)
