@@ -6,21 +6,28 @@
 #include "common/core/save_record.h"
 #include "common/core/xml_values.h"
 #include "common/core/xml_writer.h"
+#include "common/geometry/drawing_plane.h"
+#include "common/geometry/drawing_primitives.h"
 #include "common/geometry/face.h"
 #include "common/geometry/gl_draw.h"
 #include "common/geometry/gl_view_base.h"
+#include "common/geometry/paint_surface.h"
+#include "common/geometry/rotated_text.h"
 #include "common/geometry/section_extrusion.h"
 #include "common/geometry/span.h"
+#include "common/geometry/world_primitives.h"
 #include "common/settings/settings_elements.h"
 #include "common/settings/settings_record.h"
 
 #include <GL/gl.h>
 
 #include <QFont>
+#include <QPainter>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -42,6 +49,22 @@ constexpr int octahedronFaces[8][3] = {
 };
 
 constexpr const char* pointAxisNames[] = {"X", "Y", "Z"};
+
+// The plane marker: a circle 5 pixels in radius, stepped every 10 degrees.
+constexpr double markerRadiusPixels = 5;
+constexpr int32_t markerArcStep = 10;
+
+// The support types the plane marker tells apart.
+constexpr int32_t noSupport = 0;
+constexpr int32_t basePlateSupport = 2;
+
+// A circle of `radius` about `centre` as a face of arc points.
+std::unique_ptr<DorvFaceClass> CircleFace(TPointF centre, double radius)
+{
+    auto face = DorvCreate<DorvFaceClass>(nullptr);
+    AddArcPointsToFace(*face, false, false, centre.X, centre.Y, 0, 360, radius, false, markerArcStep);
+    return face;
+}
 
 } // namespace
 
@@ -183,9 +206,12 @@ TDorvVolumeF DorvNodeClass::GetboundingVolume() const
     return volume;
 }
 
-TPointF DorvNodeClass::GetPlanePoint(const DorvDrawingPlaneClass* /*plane*/) const
+TPointF DorvNodeClass::GetPlanePoint(const DorvDrawingPlaneClass* plane) const
 {
-    return {data_.Point.X, data_.Point.Y};
+    if (!plane) {
+        return {data_.Point.X, data_.Point.Y};
+    }
+    return plane->GlobalToLocal(data_.Point);
 }
 
 TDorvRectF DorvNodeClass::GetBoundingRectOnPlane(const DorvDrawingPlaneClass* plane) const
@@ -296,6 +322,62 @@ void DorvNodeClass::BuildOpenGL(TDorvOpenGLBase& view, const DorvSystemDataClass
     glFrontFace(GL_CCW);
     glListBase(0);
     glDisable(GL_POLYGON_SMOOTH);
+}
+
+// -------------------- Plane drawing --------------------
+
+void DorvNodeClass::DrawOnPlanePT(DorvPaintSurface& box, const DorvSystemDataClass& systemData,
+                                  const DorvDrawingPlaneClass* plane)
+{
+    QPainter* canvas = box.canvas();
+    if (canvas) {
+        canvas->save();
+    }
+    const TPointF p = GetPlanePoint(plane);
+    double radius = 0;
+    box.CanvasToWorldDistanceX(markerRadiusPixels, radius);
+    // One device pixel (the print scale's worth) upwards; the y distance of the surface runs down.
+    double pixelDown = 0;
+    box.CanvasToWorldDistanceY(std::round(systemData.GetpixelsPerInch()), pixelDown);
+    const double pixelUp = -pixelDown;
+    const bool toPrinter = systemData.GetprintToPrinter();
+    const QColor color = ColorToQColor(GetDrawColor(systemData));
+    if (canvas) {
+        canvas->setPen(QPen(color, 1, Qt::SolidLine));
+        SetCanvasPenWidth(canvas, 1, toPrinter);
+    }
+    const int32_t supportType = GetSupportType();
+    if (supportType != noSupport) {
+        if (canvas) {
+            canvas->setBrush(QBrush(color, Qt::NoBrush));
+        }
+        const auto circle = CircleFace(p, radius);
+        DrawFaceOutlineWithClick(box, *circle, Getnumber(), GetClickListIndex());
+        std::vector<TPointF> outline;
+        for (int i = 1; i <= circle->GetnumberOfFacePoints(); ++i) {
+            const TPoint3D& point = circle->GetFacePoint(i)->Getpoint();
+            outline.push_back({point.X, point.Y});
+        }
+        box.DPolygon(outline);
+    } else {
+        SetCanvasPenWidth(canvas, 2, toPrinter);
+        DrawFaceOutlineWithClick(box, *CircleFace(p, radius - pixelUp), Getnumber(), GetClickListIndex());
+    }
+    if (supportType == basePlateSupport) {
+        DrawWorldRectangle(box, nullptr, p.X - radius, p.Y - radius - pixelUp, p.X + radius + pixelUp,
+                           p.Y - radius - pixelUp - radius / 2);
+    }
+    if (canvas) {
+        QPen textPen = canvas->pen();
+        textPen.setColor(Qt::black);
+        canvas->setPen(textPen);
+    }
+    const TPointF numberAt{static_cast<float>(p.X + GetlabelHorizontalOffset() + radius),
+                           static_cast<float>(p.Y + GetlabelVerticalOffset() - radius / 2)};
+    DrawRotatedLabel(box, numberAt, QString::number(Getnumber()), 0, lp_AfterPoint, -1, -1, nullptr);
+    if (canvas) {
+        canvas->restore();
+    }
 }
 
 // -------------------- Persistence --------------------

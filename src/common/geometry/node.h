@@ -120,9 +120,16 @@ public:
                              const DorvDrawingPlaneClass* /*plane*/, DorvCADDataClass* /*cadData*/)
     {}
 
-    // The node's coordinates on a plane; without a plane (nullptr) the plan (x, y). The drawing planes'
-    // own mapping (GlobalToLocal of their coordinate system) is the hook's to give once they exist;
-    // until then every plane gets the plan (x, y).
+    // The node on a plane as the plan editor and the point and span dialogs show it: a circle 5 pixels
+    // in radius in the draw colour (thick and a pixel smaller for a node without support, with a base
+    // plate below it for support type 2), registered in the node's click list with its number, and the
+    // number beside it in black. The canvas pen and brush are as they were afterwards.
+    void DrawOnPlanePT(DorvPaintSurface& box, const DorvSystemDataClass& systemData,
+                       const DorvDrawingPlaneClass* plane);
+
+    // The node's local (x, y) on the drawing plane (GlobalToLocal of its coordinate system); without a
+    // plane (nullptr) the global (x, y). Raises InvalidPlaneException for a plane whose axes cannot be
+    // formed.
     virtual TPointF GetPlanePoint(const DorvDrawingPlaneClass* plane) const;
 
 private:

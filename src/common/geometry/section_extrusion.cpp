@@ -3,6 +3,8 @@
 #include "common/core/geometry_math.h"
 #include "common/geometry/cutting_plane.h"
 #include "common/geometry/face.h"
+#include "common/geometry/line.h"
+#include "common/geometry/plane.h"
 #include "common/geometry/plane_normal.h"
 
 #include <cmath>
@@ -11,10 +13,8 @@
 namespace {
 
 constexpr double metresPerMillimetre = 0.001;
-// An axis line runs from a section point 100 mm along the axis; lines within this of parallel to a
-// plane do not meet it.
+// An axis line runs from a section point 100 mm along the axis.
 constexpr float axisLineLength = 100;
-constexpr double parallelTolerance = 1e-6;
 // Side faces whose edges at both ends are no longer than this (metres) are left out.
 constexpr double collapsedEdge = 1e-6;
 
@@ -45,7 +45,7 @@ std::unique_ptr<DorvFaceClass> EndFaceLike(DorvObjectClass& owner, const DorvFac
 
 // The point where the axis line meets the plane, in metres, appended to the end face with the section
 // point's drawing properties; nullptr when the line misses the plane.
-DorvFacePointClass* AddEndPoint(DorvFaceClass& endFace, const TExtrusionEndPlane& plane,
+DorvFacePointClass* AddEndPoint(DorvFaceClass& endFace, const DorvPlaneClass& plane,
                                 DorvFacePointClass& point)
 {
     const std::optional<TPoint3D> meeting = AxisLineMeetsPlane(plane, point.Getpoint());
@@ -94,48 +94,51 @@ bool IsSolidFace(const DorvFaceClass& face)
     return (type == fct_For3D || type == fct_For23D) && !face.Getdummy();
 }
 
-TExtrusionEndPlane ExtrusionEndPlane(const DorvCuttingPlaneClass* cuttingPlane, TExtrusionEnd end,
-                                     double length, const TDorvRectF& section)
+std::unique_ptr<DorvPlaneClass> ExtrusionEndPlane(const DorvCuttingPlaneClass* cuttingPlane,
+                                                  TExtrusionEnd end, double length, const TDorvRectF& section)
 {
+    auto plane = DorvCreate<DorvPlaneClass>(nullptr);
     const float endX = end == ee_I ? 0 : static_cast<float>(length);
     if (!cuttingPlane) {
-        return {TPoint3D{end == ee_I ? -1.0f : 1.0f, 0, 0}, TPoint3D{endX, 0, 0}};
+        plane->Setnormal(TPoint3D{end == ee_I ? -1.0f : 1.0f, 0, 0});
+        plane->Setorigin(TPoint3D{endX, 0, 0});
+        return plane;
     }
     const double offset = cuttingPlane->Getoffset();
-    TExtrusionEndPlane plane{cuttingPlane->GetplaneNormal()->GetnormalPoint(),
-                             TPoint3D{static_cast<float>(end == ee_I ? -offset : length + offset), 0, 0}};
+    TPoint3D origin{static_cast<float>(end == ee_I ? -offset : length + offset), 0, 0};
     switch (cuttingPlane->GetVAlignement()) {
     case va_Top:
-        plane.Origin.Y += section.Top;
+        origin.Y += section.Top;
         break;
     case va_Bottom:
-        plane.Origin.Y += section.Bottom;
+        origin.Y += section.Bottom;
         break;
     case va_Center:
         break;
     }
     switch (cuttingPlane->GetHAlignement()) {
     case ha_Left:
-        plane.Origin.Z -= section.Left;
+        origin.Z -= section.Left;
         break;
     case ha_Right:
-        plane.Origin.Z -= section.Right;
+        origin.Z -= section.Right;
         break;
     case ha_Center:
         break;
     }
+    plane->Setnormal(cuttingPlane->GetplaneNormal()->GetnormalPoint());
+    plane->Setorigin(origin);
     return plane;
 }
 
-std::optional<TPoint3D> AxisLineMeetsPlane(const TExtrusionEndPlane& plane, const TPoint3D& point)
+std::optional<TPoint3D> AxisLineMeetsPlane(const DorvPlaneClass& plane, const TPoint3D& point)
 {
-    const TPoint3D direction{axisLineLength, 0, 0};
-    const double along = DotProduct3D(plane.Normal, direction);
-    if (std::fabs(along) <= parallelTolerance) {
+    const auto axisLine = DorvCreateLine(point, TPoint3D{point.X + axisLineLength, point.Y, point.Z});
+    TPoint3D meeting;
+    if (!plane.IntersectWithLine(*axisLine, meeting)) {
         return std::nullopt;
     }
-    const double t = (DotProduct3D(plane.Normal, plane.Origin) - DotProduct3D(plane.Normal, point)) / along;
-    return Point3D(point.X + t * direction.X, point.Y, point.Z);
+    return meeting;
 }
 
 std::vector<std::vector<TPoint3D>> SectionAxisPoints(const DorvFaceListClass& drawingFaces,
@@ -160,7 +163,7 @@ std::vector<std::vector<TPoint3D>> SectionAxisPoints(const DorvFaceListClass& dr
 }
 
 void ExtrudeSection(DorvObjectClass& owner, const DorvFaceListClass& drawingFaces,
-                    const TExtrusionEndPlane& iPlane, const TExtrusionEndPlane& jPlane,
+                    const DorvPlaneClass& iPlane, const DorvPlaneClass& jPlane,
                     const TExtrusionOptions& options, DorvFaceListClass& allFaces)
 {
     for (int f = 1; f <= drawingFaces.count(); ++f) {

@@ -10,21 +10,16 @@
 #include "common/core/geometry_types.h"
 #include "common/core/object_list.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 class DorvCuttingPlaneClass;
 class DorvFaceClass;
 class DorvObjectClass;
+class DorvPlaneClass;
 
 using DorvFaceListClass = DorvTypedObjectList<DorvFaceClass>;
-
-// An end plane of a solid in the piece's frame (millimetres).
-struct TExtrusionEndPlane
-{
-    TPoint3D Normal;
-    TPoint3D Origin;
-};
 
 // Which end of the piece a plane closes.
 enum TExtrusionEnd
@@ -39,12 +34,14 @@ bool IsSolidFace(const DorvFaceClass& face);
 // The plane that closes one end of a piece of `length`: square to the axis at the end without a
 // cutting plane; otherwise the cutting plane's normal through the point `offset` beyond the end, raised
 // to the section edge the plane's alignment names (`section` is the section rectangle as the solid
-// stands across the axis before the turn).
-TExtrusionEndPlane ExtrusionEndPlane(const DorvCuttingPlaneClass* cuttingPlane, TExtrusionEnd end,
-                                     double length, const TDorvRectF& section);
+// stands across the axis before the turn). A free-standing plane in the piece's frame (millimetres).
+std::unique_ptr<DorvPlaneClass> ExtrusionEndPlane(const DorvCuttingPlaneClass* cuttingPlane,
+                                                  TExtrusionEnd end, double length,
+                                                  const TDorvRectF& section);
 
-// Where the line from `point` along the piece's axis meets the plane; none when it runs parallel to it.
-std::optional<TPoint3D> AxisLineMeetsPlane(const TExtrusionEndPlane& plane, const TPoint3D& point);
+// Where the line from `point` 100 mm along the piece's axis meets the plane (DorvPlaneClass's
+// IntersectWithLine); none when it runs parallel to it.
+std::optional<TPoint3D> AxisLineMeetsPlane(const DorvPlaneClass& plane, const TPoint3D& point);
 
 // The points of the solid faces' outlines, moved by `shift` and turned across the axis, from which the
 // axis lines run (millimetres); Dummy points are left out. One list per solid face, in list order.
@@ -64,5 +61,5 @@ struct TExtrusionOptions
 // outline points, in metres. A point whose axis line misses an end plane adds no point to that end, and
 // no side face touches it. The J end face runs backwards, so that both end faces face outwards.
 void ExtrudeSection(DorvObjectClass& owner, const DorvFaceListClass& drawingFaces,
-                    const TExtrusionEndPlane& iPlane, const TExtrusionEndPlane& jPlane,
+                    const DorvPlaneClass& iPlane, const DorvPlaneClass& jPlane,
                     const TExtrusionOptions& options, DorvFaceListClass& allFaces);

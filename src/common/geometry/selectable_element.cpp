@@ -2,6 +2,7 @@
 
 #include "common/core/dorv_stream.h"
 #include "common/core/save_record.h"
+#include "common/geometry/plane.h"
 
 void DorvSelectableElementSaveDataType::Transfer(DorvRecordIo& io)
 {
@@ -22,12 +23,12 @@ void DorvSelectableElementClass::SaveIt(DorvStream& stream)
     WriteSaveRecord(stream, [this](DorvRecordIo& io) { data_.Transfer(io); });
 }
 
-TExtrusionEndPlane DorvSelectableElementClass::BuildICuttingPlane() const
+std::unique_ptr<DorvPlaneClass> DorvSelectableElementClass::BuildICuttingPlane() const
 {
     return ExtrusionEndPlane(iCuttingPlane_, ee_I, data_.Length, GetboundingRect());
 }
 
-TExtrusionEndPlane DorvSelectableElementClass::BuildJCuttingPlane() const
+std::unique_ptr<DorvPlaneClass> DorvSelectableElementClass::BuildJCuttingPlane() const
 {
     return ExtrusionEndPlane(jCuttingPlane_, ee_J, data_.Length, GetboundingRect());
 }
@@ -40,6 +41,7 @@ bool DorvSelectableElementClass::CalculateAllFaces()
     // The section is centred on the axis by half its size: subclasses draw it from the origin.
     options.Shift = TPoint3D{-(section.Right - section.Left) / 2, -(section.Top - section.Bottom) / 2, 0};
     options.SkipInvisibleEdges = true;
-    ExtrudeSection(*this, GetdrawingFaces(), BuildICuttingPlane(), BuildJCuttingPlane(), options, allFaces());
+    ExtrudeSection(*this, GetdrawingFaces(), *BuildICuttingPlane(), *BuildJCuttingPlane(), options,
+                   allFaces());
     return result;
 }

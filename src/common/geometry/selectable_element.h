@@ -47,8 +47,8 @@ public:
     // The end planes in the element's frame: square to the axis at x = 0 and x = Length without a
     // cutting plane, otherwise the cutting plane's normal through its offset beyond the end, raised to
     // the section edge of its alignment (the section as the subclass drew it).
-    virtual TExtrusionEndPlane BuildICuttingPlane() const;
-    virtual TExtrusionEndPlane BuildJCuttingPlane() const;
+    virtual std::unique_ptr<DorvPlaneClass> BuildICuttingPlane() const;
+    virtual std::unique_ptr<DorvPlaneClass> BuildJCuttingPlane() const;
 
 private:
     DorvSelectableElementSaveDataType data_;

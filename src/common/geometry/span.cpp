@@ -8,9 +8,17 @@
 #include "common/core/xml_writer.h"
 #include "common/geometry/cutting_plane.h"
 #include "common/geometry/face.h"
+#include "common/geometry/line.h"
+#include "common/geometry/load_symbols.h"
 #include "common/geometry/node.h"
+#include "common/geometry/paint_surface.h"
+#include "common/geometry/plane.h"
+#include "common/geometry/rotated_text.h"
 #include "common/geometry/solid_line.h"
+#include "common/geometry/world_primitives.h"
 #include "common/settings/settings_elements.h"
+
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +43,36 @@ void ExtendVolume(TDorvVolumeF& volume, const TPoint3D& pointMm)
     volume.Left = std::min(volume.Left, x);
     volume.Front = std::max(volume.Front, z);
     volume.Back = std::min(volume.Back, z);
+}
+
+// The span line on a plane and the side labels' sizes in pixels.
+constexpr int spanPenWidth = 2;
+constexpr double sideLabelPixels = 5;
+// A side label stands this many side-label pixels off its end.
+constexpr double sideLabelReach = 5;
+constexpr TColor sideArrowColor = 0x0000FF;
+
+// The arrow from `end` to the left of the direction toward `other` and the text at its tip.
+void DrawSideLabel(DorvPaintSurface& box, TPointF end, TPointF other, const QString& text)
+{
+    double pixel5 = 0;
+    box.CanvasToWorldDistanceX(sideLabelPixels, pixel5);
+    const double reach = sideLabelReach * pixel5;
+    const TPoint3D from{end.X, end.Y, 0};
+    const TPoint3D label = DorvCreateLine(from, {other.X, other.Y, 0})->PointOnDistanceFromLine(from, reach);
+    const double angle = PlanAngleBetween(from, label);
+    QPainter* canvas = box.canvas();
+    if (canvas) {
+        canvas->save();
+        canvas->setPen(QPen(ColorToQColor(sideArrowColor), 1, Qt::SolidLine));
+    }
+    // The arrow is built pointing up: a quarter turn less points it along `angle`, from the end to the text.
+    DrawArrow(box, end, 0, reach, box.DTextWidth(QStringLiteral("W")), angle + 90, sideArrowColor, true,
+              false, false, Qt::SolidLine, nullptr);
+    if (canvas) {
+        canvas->restore();
+    }
+    DrawRotatedLabel(box, {label.X, label.Y}, text, angle, lp_AfterPoint, 0, 0, nullptr);
 }
 
 } // namespace
@@ -216,6 +254,36 @@ TDorvRectF DorvBaseSpanClass::GetBoundingRectOnPlane(const DorvDrawingPlaneClass
         }
     }
     return rect;
+}
+
+// -------------------- Drawing --------------------
+
+void DorvBaseSpanClass::DrawOnPlanePT(DorvPaintSurface& box, const DorvSystemDataClass& systemData,
+                                      const DorvDrawingPlaneClass* plane)
+{
+    if (!HasBothEnds()) {
+        return;
+    }
+    const TPointF i = ends_[0]->GetPlanePoint(plane);
+    const TPointF j = ends_[1]->GetPlanePoint(plane);
+    QPainter* canvas = box.canvas();
+    if (canvas) {
+        canvas->save();
+        canvas->setPen(QPen(ColorToQColor(GetDrawColor(systemData)), spanPenWidth, Qt::DashLine));
+    }
+    DrawLineWithClick(box, i, j, Getnumber(), GetClickListIndex(), nullptr);
+    for (DorvNodeClass* node : ends_) {
+        node->DrawOnPlanePT(box, systemData, plane);
+    }
+    if (canvas) {
+        canvas->restore();
+    }
+    // Beside ends that meet there is no side to tell.
+    if (!GetShowSideLabels(systemData) || (i.X == j.X && i.Y == j.Y)) {
+        return;
+    }
+    DrawSideLabel(box, i, j, QStringLiteral("Left"));
+    DrawSideLabel(box, j, i, QStringLiteral("Right"));
 }
 
 TDorvVolumeF DorvBaseSpanClass::GetboundingVolume() const
@@ -426,23 +494,23 @@ void DorvCommonSpanClass::SetuserPen(bool value)
     SetModified();
 }
 
-TExtrusionEndPlane DorvCommonSpanClass::BuildICuttingPlane() const
+std::unique_ptr<DorvPlaneClass> DorvCommonSpanClass::BuildICuttingPlane() const
 {
     return ExtrusionEndPlane(iCuttingPlane_.get(), ee_I, GetspanLength(), GetboundingRect());
 }
 
-TExtrusionEndPlane DorvCommonSpanClass::BuildJCuttingPlane() const
+std::unique_ptr<DorvPlaneClass> DorvCommonSpanClass::BuildJCuttingPlane() const
 {
     return ExtrusionEndPlane(jCuttingPlane_.get(), ee_J, GetspanLength(), GetboundingRect());
 }
 
 double DorvCommonSpanClass::GetICuttingOffset() const
 {
-    const TExtrusionEndPlane plane = BuildICuttingPlane();
+    const std::unique_ptr<DorvPlaneClass> plane = BuildICuttingPlane();
     double nearest = GetspanLength();
     for (const auto& facePoints : SectionAxisPoints(GetdrawingFaces(), {})) {
         for (const TPoint3D& point : facePoints) {
-            if (const auto meeting = AxisLineMeetsPlane(plane, point)) {
+            if (const auto meeting = AxisLineMeetsPlane(*plane, point)) {
                 nearest = std::min(nearest, static_cast<double>(meeting->X));
             }
         }
@@ -452,11 +520,11 @@ double DorvCommonSpanClass::GetICuttingOffset() const
 
 double DorvCommonSpanClass::GetJCuttingOffset() const
 {
-    const TExtrusionEndPlane plane = BuildJCuttingPlane();
+    const std::unique_ptr<DorvPlaneClass> plane = BuildJCuttingPlane();
     double farthest = 0;
     for (const auto& facePoints : SectionAxisPoints(GetdrawingFaces(), {})) {
         for (const TPoint3D& point : facePoints) {
-            if (const auto meeting = AxisLineMeetsPlane(plane, point)) {
+            if (const auto meeting = AxisLineMeetsPlane(*plane, point)) {
                 farthest = std::max(farthest, static_cast<double>(meeting->X));
             }
         }
@@ -649,7 +717,7 @@ bool DorvSpanClass::CalculateDrawingFaces()
 bool DorvSpanClass::CalculateAllFaces()
 {
     const bool result = DorvCommonSpanClass::CalculateAllFaces();
-    ExtrudeSection(*this, GetdrawingFaces(), BuildICuttingPlane(), BuildJCuttingPlane(), {}, allFaces());
+    ExtrudeSection(*this, GetdrawingFaces(), *BuildICuttingPlane(), *BuildJCuttingPlane(), {}, allFaces());
     return result;
 }
 

@@ -86,6 +86,17 @@ public:
     // Up to 45, from 315, or from 135 to 225 degrees, the limits included.
     static bool IsHorizontalAngle(double angle);
 
+    // --- Drawing ---
+
+    // The span being edited on a plane: a dashed line from I to J in the draw colour, registered in the
+    // span's click list with its number, both end nodes (DorvNodeClass::DrawOnPlanePT) and, when
+    // GetShowSideLabels, a red arrow and the text "Left" beside the I end and "Right" beside the J end,
+    // each to the left of the direction from its end toward the other. A span with a missing end, or
+    // whose ends meet on the plane, draws no line and no side labels. The canvas pen and brush are as
+    // they were afterwards.
+    void DrawOnPlanePT(DorvPaintSurface& box, const DorvSystemDataClass& systemData,
+                       const DorvDrawingPlaneClass* plane);
+
     // --- Overrides ---
 
     void Setprocess(bool process) override;
@@ -164,8 +175,8 @@ public:
     double GetspanLengthExt() const;
 
     // The end planes of the solid in the span's frame.
-    TExtrusionEndPlane BuildICuttingPlane() const;
-    TExtrusionEndPlane BuildJCuttingPlane() const;
+    std::unique_ptr<DorvPlaneClass> BuildICuttingPlane() const;
+    std::unique_ptr<DorvPlaneClass> BuildJCuttingPlane() const;
 
     // Both cutting planes' properties onto the target's.
     void PasteSpanEndCutPropertiesTo(DorvCommonSpanClass& target) const;

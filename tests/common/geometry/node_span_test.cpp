@@ -2,6 +2,7 @@
 
 #include "common/core/geometry_math.h"
 #include "common/geometry/cutting_plane.h"
+#include "common/geometry/drawing_plane.h"
 #include "common/geometry/face.h"
 #include "common/geometry/node.h"
 #include "common/geometry/plane_normal.h"
@@ -851,4 +852,75 @@ TEST(BaseSpan, LabelSitsHalfWayAlongTheSpanFromTheINodeOnThePlan)
     EXPECT_EQ(span.GetlabelPosition(), 500);
     const TDorvRectF rect = span.GetBoundingRectOnPlane(nullptr);
     EXPECT_EQ(rect, TDorvRectF::Create(200, 1100, 200, 100));
+}
+
+// ==================== Nodes and spans on drawing planes ====================
+
+namespace {
+
+// The local axes of the planes through the origin, worked from their two in-plane directions a and b
+// (normal a x b, local y = normal x a, local x = local y x normal = a):
+// - floor plane: a (1, 0, 0), b (0, 0, -1); normal (0, 1, 0); local x = global x, local y = -global z;
+// - XY plane: a (1, 0, 0), b (0, 1, 0); normal (0, 0, 1); local (x, y) = global (x, y);
+// - YZ plane: a (0, 0, 1), b (0, 1, 0); normal (-1, 0, 0); local x = global z, local y = global y.
+struct PlanePointCase
+{
+    DrawingPlaneTypeSet type;
+    // The point (100, 200, 300) on the plane.
+    TPointF point;
+};
+
+const PlanePointCase planePointCases[] = {
+    {dpt_FloorPlane, {100, -300}},
+    {dpt_XYPlane, {100, 200}},
+    {dpt_YZPlane, {300, 200}},
+};
+
+} // namespace
+
+TEST(NodeOnPlane, PointAndBoundsFollowTheDrawingPlanesAxes)
+{
+    auto node = DorvCreate<DorvNodeClass>(nullptr);
+    node->Setpoint({100, 200, 300});
+    for (const PlanePointCase& c : planePointCases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        auto plane = DorvDrawingPlaneClass::CreatePlane(nullptr);
+        plane->SetplanType(c.type);
+        const TPointF onPlane = node->GetPlanePoint(plane.get());
+        EXPECT_NEAR(onPlane.X, c.point.X, 1e-3);
+        EXPECT_NEAR(onPlane.Y, c.point.Y, 1e-3);
+        const TDorvRectF rect = node->GetBoundingRectOnPlane(plane.get());
+        EXPECT_NEAR(rect.Left, c.point.X, 1e-3);
+        EXPECT_NEAR(rect.Right, c.point.X, 1e-3);
+        EXPECT_NEAR(rect.Top, c.point.Y, 1e-3);
+        EXPECT_NEAR(rect.Bottom, c.point.Y, 1e-3);
+    }
+    // Without a plane: the global (x, y).
+    EXPECT_EQ(node->GetPlanePoint(nullptr).X, 100);
+    EXPECT_EQ(node->GetPlanePoint(nullptr).Y, 200);
+}
+
+TEST(BaseSpanOnPlane, AngleAndLabelOriginAreMeasuredInThePlane)
+{
+    // A span along -z from (500, 0, 0) to (500, 0, -1000). On the floor plane (local y = -z) it runs from
+    // (500, 0) to (500, 1000): up the plane, 90 degrees, not horizontal. Without a plane (global x, y)
+    // both ends are (500, 0): no length, direction 0. On the YZ plane (local x = z) it runs from (0, 0) to
+    // (-1000, 0): 180 degrees, horizontal.
+    const SingleSpan single = SpanBetween({500, 0, 0}, {500, 0, -1000});
+    NodeSpanTestSpan& span = *single.span;
+    auto floor = DorvDrawingPlaneClass::CreatePlane(nullptr);
+    EXPECT_NEAR(span.GetSpanAngleOnPlane(floor.get()), 90, 1e-9);
+    EXPECT_FALSE(span.IsHorizontalOnPlane(floor.get()));
+    EXPECT_NEAR(span.GetLabelAngleOnPlane(floor.get()), 90, 1e-9);
+    EXPECT_NEAR(span.GetLabelOriginOnPlane(floor.get()).X, 500, 1e-3);
+    EXPECT_NEAR(span.GetLabelOriginOnPlane(floor.get()).Y, 0, 1e-3);
+    const TDorvRectF rect = span.GetBoundingRectOnPlane(floor.get());
+    EXPECT_NEAR(rect.Top, 1000, 1e-3);
+    EXPECT_NEAR(rect.Bottom, 0, 1e-3);
+
+    auto side = DorvDrawingPlaneClass::CreatePlane(nullptr);
+    side->SetplanType(dpt_YZPlane);
+    EXPECT_NEAR(span.GetSpanAngleOnPlane(side.get()), 180, 1e-9);
+    EXPECT_TRUE(span.IsHorizontalOnPlane(side.get()));
+    EXPECT_EQ(span.GetSpanAngleOnPlane(nullptr), 0);
 }
