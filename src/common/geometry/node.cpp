@@ -72,9 +72,7 @@ void DorvNodeSaveDataType::Transfer(DorvRecordIo& io)
 {
     io.Double(Base);
     io.Double(NodeSize);
-    io.Single(Point.X);
-    io.Single(Point.Y);
-    io.Single(Point.Z);
+    io.Point3D(Point);
     io.Enum8(NodeState);
 }
 
