@@ -515,6 +515,9 @@ void DorvDrawingPlaneClass::ApplyGLRotation()
 
 void DorvDrawingPlaneClass::BuildOpenGL(TDorvOpenGLBase& view, const DorvSystemDataClass& systemData)
 {
+    // The slab's sizing sets the axis lengths from the volume: it runs before the axes are drawn, or
+    // the first picture after a change would show them at their old lengths.
+    RecalculateDrawingData();
     SetdrawAsCoordinateSystem(true);
     DorvCoordinateSystemClass::BuildOpenGL(view, systemData);
     SetdrawAsCoordinateSystem(false);
