@@ -603,6 +603,20 @@ bool TestPrinterByName(const QString& printerName, Test test)
 
 } // namespace
 
+bool TPrinter::SelectPrinter(const QString& printerName)
+{
+    RequireNotPrinting();
+    if (SelectPrinterByName(*this, printerName.trimmed())) {
+        return CanAccessPrinter(*this);
+    }
+    try {
+        SetPrinterIndex(-1);
+    } catch (const EPrinter&) {
+        return false; // there is no default printer
+    }
+    return CanAccessPrinter(*this);
+}
+
 bool CanPrintA4OnPrinter(const QString& printerName)
 {
     return TestPrinterByName(printerName,

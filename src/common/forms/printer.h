@@ -49,7 +49,10 @@ public:
     // the list is appended to it.
     void SetPrinter(const QString& device, const TDorvPageMode* mode = nullptr);
     // The selected printer's name; empty when none is selected.
-    QString GetPrinterName() const;
+    QString GetPrinterName() const override;
+    // Selects the named printer (a PDF printer needs no installed one), or the default printer when
+    // there is no such printer; tells whether the printer selected can be reached.
+    bool SelectPrinter(const QString& printerName) override;
     // Whether a printer of this name writes PDF files.
     static bool IsPdfPrinterName(const QString& name);
 

@@ -5,6 +5,7 @@
 #include "common/core/geometry_math.h"
 #include "common/core/number_format.h"
 #include "common/core/save_record.h"
+#include "common/core/user_messages.h"
 #include "common/core/xml_values.h"
 #include "common/core/xml_writer.h"
 #include "common/geometry/face.h"
@@ -32,6 +33,12 @@ constexpr float slabBehindMm = -10;
 constexpr float slabThicknessMm = 20;
 constexpr TColor slabColour = 0x00FFFF;
 const QString defaultPaper = QStringLiteral("A4");
+
+const QString layoutPrinterNotFoundMessage = QStringLiteral(
+    "Selected plane layout printer is not found.\r\nPlease select another plane layout printer.");
+const QString defaultPrinterInvalidMessage =
+    QStringLiteral("Selected default printer is not found or does not support A4 paper size as required by "
+                   "DORVsuite.\r\nPlease select another default printer.");
 
 struct RatioEntry
 {
@@ -96,6 +103,19 @@ std::unique_ptr<T> Taken(std::unique_ptr<DorvObjectClass>& object, DorvObjectCla
     auto* typed = static_cast<T*>(object.release());
     typed->Setparent(parent);
     return std::unique_ptr<T>(typed);
+}
+
+// Selects the printer in the printing layer; without one nothing can be printed.
+bool SelectPrinterInPrintingLayer(const QString& printerName)
+{
+    DorvPrintTarget* const target = GetPrintTarget();
+    return target && target->SelectPrinter(printerName);
+}
+
+QString SelectedPrinterName()
+{
+    const DorvPrintTarget* const target = GetPrintTarget();
+    return target ? target->GetPrinterName() : QString();
 }
 
 } // namespace
@@ -347,14 +367,14 @@ double DorvDrawingPlaneClass::GetequationResidual() const
 
 // -------------------- Printing --------------------
 
-void DorvDrawingPlaneClass::SetPrinterPaperProperties(DorvSystemDataClass& systemData, TDorvPageMode& devMode,
-                                                      const QString& selectedPrinterName) const
+void DorvDrawingPlaneClass::SetPrinterPaperProperties(DorvSystemDataClass& systemData,
+                                                      TDorvPageMode& devMode) const
 {
     devMode.Orientation = data_.PrintLandscape ? QPageLayout::Landscape : QPageLayout::Portrait;
     const DorvPaperSizeClass* paper = nullptr;
     if (const auto* settings = systemData.GetParent<DorvSystemDataCollectionClass>()) {
         const QString printerName =
-            IsDefaultPrinter(data_.PrinterName) ? selectedPrinterName : data_.PrinterName;
+            IsDefaultPrinter(data_.PrinterName) ? SelectedPrinterName() : data_.PrinterName;
         if (const DorvPrinterClass* printer = settings->GetPrinterByName(printerName)) {
             paper = printer->GetPaperSizeByName(data_.PaperSize);
         }
@@ -366,6 +386,24 @@ void DorvDrawingPlaneClass::SetPrinterPaperProperties(DorvSystemDataClass& syste
     systemData.SetprinterPageWidth(width / 10);
     systemData.SetprinterPageHeight(height / 10);
     systemData.SetprintPortrait(!data_.PrintLandscape);
+}
+
+bool DorvDrawingPlaneClass::ValidatePrinterConnectionOnly(const DorvSystemDataClass& systemData) const
+{
+    if (!data_.PrinterName.trimmed().isEmpty()) {
+        if (SelectPrinterInPrintingLayer(data_.PrinterName)) {
+            return true;
+        }
+        ShowDorvMessage(layoutPrinterNotFoundMessage, mtWarning);
+        return false;
+    }
+    // Whether the default printer can print A4 is checked once, at start-up, and kept in the settings.
+    SelectPrinterInPrintingLayer(QString());
+    if (systemData.GetdefaultPrinterValid()) {
+        return true;
+    }
+    ShowDorvMessage(defaultPrinterInvalidMessage, mtWarning);
+    return false;
 }
 
 // -------------------- Faces and 3D view --------------------
@@ -477,6 +515,9 @@ void DorvDrawingPlaneClass::ApplyGLRotation()
 
 void DorvDrawingPlaneClass::BuildOpenGL(TDorvOpenGLBase& view, const DorvSystemDataClass& systemData)
 {
+    // The slab's sizing sets the axis lengths from the volume: it runs before the axes are drawn, or
+    // the first picture after a change would show them at their old lengths.
+    RecalculateDrawingData();
     SetdrawAsCoordinateSystem(true);
     DorvCoordinateSystemClass::BuildOpenGL(view, systemData);
     SetdrawAsCoordinateSystem(false);

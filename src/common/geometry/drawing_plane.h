@@ -100,10 +100,12 @@ public:
     // The normal turned by `angle` degrees from itself towards the local y axis; the plane is unchanged.
     TPoint3D RotateNormal(double angle) const;
     // Orientation and paper of `devMode` for printing the layout, and the page size and orientation of
-    // `systemData`. `selectedPrinterName` is the printer the printing layer has selected, taken for
-    // "Default Printer".
-    void SetPrinterPaperProperties(DorvSystemDataClass& systemData, TDorvPageMode& devMode,
-                                   const QString& selectedPrinterName) const;
+    // `systemData`. "Default Printer" stands for the printer the printing layer has selected.
+    void SetPrinterPaperProperties(DorvSystemDataClass& systemData, TDorvPageMode& devMode) const;
+    // Selects the layout's printer in the printing layer (the default printer for an empty name) and
+    // tells whether it can be used; when it cannot, the user is told so. The message sink shows the
+    // message over the window it belongs to.
+    bool ValidatePrinterConnectionOnly(const DorvSystemDataClass& systemData) const;
 
     // --- Overrides ---
 

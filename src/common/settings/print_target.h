@@ -104,6 +104,13 @@ public:
     virtual bool CanPrintDuplex() = 0;
     // The names of the printers installed on the machine.
     virtual QStringList InstalledPrinterNames() = 0;
+    // The selected printer's name; empty when none is selected.
+    virtual QString GetPrinterName() const = 0;
+    // Selects the printer of that name (any case) with its default page set-up, or the default printer
+    // when the name is empty, is "Default Printer" (any case) or names no installed printer; tells
+    // whether the printer then selected can be reached (false when there is no default printer). Raises
+    // "Printing in progress" inside a job.
+    virtual bool SelectPrinter(const QString& printerName) = 0;
 
     // The printable area of the selected printer's page, in millimetres.
     TDorvPrintableArea GetPrintableArea();

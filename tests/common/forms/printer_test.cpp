@@ -232,6 +232,8 @@ TEST_F(PrinterPdfTest, MisuseIsRefusedWithThePrintersMessages)
         {"IndexInJob", true, [](TPrinter& p) { p.SetPrinterIndex(0); }, "Printing in progress"},
         {"SelectInJob", true, [](TPrinter& p) { p.SetPrinter(QStringLiteral("Other PDF")); },
          "Printing in progress"},
+        {"SelectByNameInJob", true, [](TPrinter& p) { p.SelectPrinter(QStringLiteral("Other PDF")); },
+         "Printing in progress"},
         {"OrientationInJob", true, [](TPrinter& p) { p.SetOrientation(poLandscape); },
          "Printing in progress"},
         {"CopiesInJob", true, [](TPrinter& p) { p.SetCopies(2); }, "Printing in progress"},
@@ -379,6 +381,35 @@ TEST_F(NoPrintersInstalled, MissingPrinterCannotBeReachedNorPrintedOn)
     }
     EXPECT_FALSE(missing.Printing());
     printer.RestoreSelection({});
+}
+
+// Without installed printers there is no default printer either: only a PDF printer can be selected.
+TEST_F(NoPrintersInstalled, SelectingAPrinterByNameTellsWhetherItCanBeUsed)
+{
+    struct Case
+    {
+        const char* name;
+        bool usable;
+        const char* selected; // what is selected afterwards
+    };
+    const Case cases[] = {
+        {"DORV PDF", true, "DORV PDF"},
+        // The listed printer, found in any case.
+        {" dorv pdf ", true, "DORV PDF"},
+        // Each of these asks for the default printer; the selection made before stays.
+        {"Office laser", false, "DORV PDF"},
+        {"Default Printer", false, "DORV PDF"},
+        {"", false, "DORV PDF"},
+    };
+    TPrinter printer;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(printer.SelectPrinter(QString::fromLatin1(c.name)), c.usable);
+        EXPECT_EQ(printer.GetPrinterName(), QString::fromLatin1(c.selected));
+    }
+    TPrinter fresh;
+    EXPECT_FALSE(fresh.SelectPrinter(QStringLiteral("Office laser")));
+    EXPECT_TRUE(fresh.GetPrinterName().isEmpty()) << "a missing printer is not selected";
 }
 
 TEST(Printer, PdfPrinterOffersA4AndIsReachable)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "../../support/fake_print_target.h"
 #include "../../support/model_round_trips.h"
+#include "../../support/recording_message_sink.h"
 #include "common/geometry/drawing_plane.h"
 #include "common/geometry/face.h"
 #include "common/geometry/line.h"
@@ -310,6 +312,8 @@ TEST(DrawingPlane, PaperOfTheLayoutPrinterOrA4)
     a3->SetpageWidth(2970);
     a3->SetpageHeight(4200);
     const auto systemData = DorvCreate<DorvSystemDataClass>(settings.get());
+    FakePrintTarget printingLayer;
+    printingLayer.selectedPrinter = QStringLiteral("Plotter");
 
     struct Case
     {
@@ -333,7 +337,7 @@ TEST(DrawingPlane, PaperOfTheLayoutPrinterOrA4)
         plane->SetpaperSize(QString::fromLatin1(c.paper));
         plane->SetprintLandscape(c.landscape);
         TDorvPageMode mode;
-        plane->SetPrinterPaperProperties(*systemData, mode, QStringLiteral("Plotter"));
+        plane->SetPrinterPaperProperties(*systemData, mode);
         EXPECT_EQ(mode.Orientation, c.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
         EXPECT_NEAR(mode.PageSize.size(QPageSize::Millimeter).width(), c.widthMm, 1e-6);
         EXPECT_NEAR(mode.PageSize.size(QPageSize::Millimeter).height(), c.heightMm, 1e-6);
@@ -341,4 +345,98 @@ TEST(DrawingPlane, PaperOfTheLayoutPrinterOrA4)
         EXPECT_EQ(systemData->GetprinterPageHeight(), static_cast<int32_t>(c.heightMm));
         EXPECT_EQ(systemData->GetprintPortrait(), !c.landscape);
     }
+}
+
+TEST(DrawingPlane, DefaultPrinterWithoutAPrintingLayerGetsA4)
+{
+    const auto settings = DorvCreate<DorvSystemDataCollectionClass>(nullptr);
+    DorvPrinterClass* plotter = settings->CreateAndAddPrinter();
+    plotter->Setname(QStringLiteral("Plotter"));
+    DorvPaperSizeClass* a3 = plotter->CreateAndAddPaperSize();
+    a3->Setname(QStringLiteral("A3"));
+    a3->SetpageWidth(2970);
+    a3->SetpageHeight(4200);
+    const auto systemData = DorvCreate<DorvSystemDataClass>(settings.get());
+    DorvPrintTarget* const before = GetPrintTarget();
+    SetPrintTarget(nullptr);
+    auto plane = DorvDrawingPlaneClass::CreatePlane(nullptr);
+    plane->SetpaperSize(QStringLiteral("A3"));
+    TDorvPageMode mode;
+    plane->SetPrinterPaperProperties(*systemData, mode);
+    SetPrintTarget(before);
+    // No printer is selected, so none is found: the A4 sheet, 210 x 297 mm.
+    EXPECT_NEAR(mode.PageSize.size(QPageSize::Millimeter).width(), 210, 1e-6);
+    EXPECT_EQ(systemData->GetprinterPageHeight(), 297);
+}
+
+namespace {
+
+const QString layoutPrinterNotFound = QStringLiteral(
+    "Selected plane layout printer is not found.\r\nPlease select another plane layout printer.");
+const QString defaultPrinterInvalid =
+    QStringLiteral("Selected default printer is not found or does not support A4 paper size as required by "
+                   "DORVsuite.\r\nPlease select another default printer.");
+
+struct PrinterConnectionCase
+{
+    const char* label;
+    const char* planePrinter;
+    bool defaultPrinterValid;
+    const char* defaultPrinter; // "" : the computer has no default printer
+    bool expectedResult;
+    const char* expectedSelected;
+    const QString* expectedMessage; // nullptr: no message
+};
+
+// Installed: "Plotter" (reachable), "Old laser" (known but off line); default "Plotter" unless a case
+// says otherwise.
+const PrinterConnectionCase printerConnectionCases[] = {
+    {"named printer found", "plotter", false, "Plotter", true, "Plotter", nullptr},
+    {"named printer off line", "Old laser", true, "Plotter", false, "Old laser", &layoutPrinterNotFound},
+    // A name that is not installed selects the default printer, which is then the one tested.
+    {"missing printer: the default one", "Gone", false, "Plotter", true, "Plotter", nullptr},
+    {"missing printer, default off line", "Gone", true, "Old laser", false, "Old laser",
+     &layoutPrinterNotFound},
+    {"missing printer, no default", "Gone", true, "", false, "", &layoutPrinterNotFound},
+    {"Default Printer any case", "default PRINTER", false, "Plotter", true, "Plotter", nullptr},
+    {"Default Printer off line", "Default Printer", true, "Old laser", false, "Old laser",
+     &layoutPrinterNotFound},
+    // No name: the default printer is selected and the settings' check of it decides.
+    {"no name, default valid", "  ", true, "Old laser", true, "Old laser", nullptr},
+    {"no name, default invalid", "", false, "Plotter", false, "Plotter", &defaultPrinterInvalid},
+};
+
+} // namespace
+
+TEST(DrawingPlane, ValidatePrinterConnectionSelectsTheLayoutPrinterAndTellsWhenItCannotBeUsed)
+{
+    for (const PrinterConnectionCase& c : printerConnectionCases) {
+        SCOPED_TRACE(c.label);
+        FakePrintTarget printingLayer;
+        printingLayer.printers = {{QStringLiteral("Plotter"), true}, {QStringLiteral("Old laser"), false}};
+        printingLayer.defaultPrinter = QString::fromLatin1(c.defaultPrinter);
+        RecordingMessageSink sink;
+        const auto systemData = DorvCreate<DorvSystemDataClass>(nullptr);
+        systemData->SetdefaultPrinterValid(c.defaultPrinterValid);
+        auto plane = DorvDrawingPlaneClass::CreatePlane(nullptr);
+        plane->SetprinterName(QString::fromLatin1(c.planePrinter));
+
+        EXPECT_EQ(plane->ValidatePrinterConnectionOnly(*systemData), c.expectedResult);
+        EXPECT_EQ(printingLayer.selectRequests.size(), 1) << "one selection in the printing layer";
+        EXPECT_EQ(printingLayer.selectedPrinter, QString::fromLatin1(c.expectedSelected));
+        EXPECT_EQ(sink.messages, c.expectedMessage ? QStringList{*c.expectedMessage} : QStringList{});
+        EXPECT_TRUE(sink.questions.isEmpty());
+    }
+}
+
+TEST(DrawingPlane, WithoutAPrintingLayerNoLayoutPrinterCanBeUsed)
+{
+    DorvPrintTarget* const before = GetPrintTarget();
+    SetPrintTarget(nullptr);
+    RecordingMessageSink sink;
+    const auto systemData = DorvCreate<DorvSystemDataClass>(nullptr);
+    auto plane = DorvDrawingPlaneClass::CreatePlane(nullptr);
+    EXPECT_FALSE(plane->ValidatePrinterConnectionOnly(*systemData));
+    SetPrintTarget(before);
+    EXPECT_EQ(sink.messages, QStringList{layoutPrinterNotFound});
 }

@@ -98,6 +98,8 @@ public:
     {
         return {QStringLiteral("Office laser"), QStringLiteral("PDF Writer")};
     }
+    QString GetPrinterName() const override { return QStringLiteral("Office laser"); }
+    bool SelectPrinter(const QString&) override { return true; }
 };
 
 TEST(DorvPrintTarget, PrintableAreaUsesTheTargetsMeasures)
