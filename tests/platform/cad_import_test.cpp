@@ -24,10 +24,7 @@ struct TSampleDrawing
 
     explicit TSampleDrawing(bool withInsert = true)
     {
-        drawing.AddLayer({QStringLiteral("Beam_report"), QColor(255, 159, 127)});
-        drawing.AddLayer({QStringLiteral("Second"), QColor(Qt::blue)});
-        drawing.AddLineType({QStringLiteral("psDash"), {25, -12.5}});
-        drawing.AddTextStyle({QStringLiteral("Arial"), QStringLiteral("Arial")});
+        AddSampleSections(drawing);
         auto& model = drawing.ModelSpace();
         model.push_back(
             CadPolyline({{0, 0}, {100, 0}}, true, QStringLiteral("Beam_report"), QStringLiteral("psDash")));

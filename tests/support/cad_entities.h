@@ -33,3 +33,12 @@ inline TCadEntity CadText(const QString& text, TCadPoint position, double height
     entity.Color = color;
     return entity;
 }
+
+// The sections the sample drawings share: two layers, a dashed line type and an Arial text style.
+inline void AddSampleSections(TCadDrawing& drawing)
+{
+    drawing.AddLayer({QStringLiteral("Beam_report"), QColor(255, 159, 127)});
+    drawing.AddLayer({QStringLiteral("Second"), QColor(Qt::blue)});
+    drawing.AddLineType({QStringLiteral("psDash"), {25, -12.5}});
+    drawing.AddTextStyle({QStringLiteral("Arial"), QStringLiteral("Arial")});
+}
