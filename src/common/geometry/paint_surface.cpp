@@ -346,6 +346,11 @@ QPoint DorvPaintSurface::WorldToCanvas(double x, double y) const
     return {MapX(x), MapY(y)};
 }
 
+TPointF DorvPaintSurface::WorldToCanvasF(double x, double y) const
+{
+    return {static_cast<float>(x * xscale_ + hShift_), static_cast<float>(y * yscale_ + vShift_)};
+}
+
 int32_t DorvPaintSurface::MapX(double x) const
 {
     return ClampedPixel(x * xscale_ + hShift_);

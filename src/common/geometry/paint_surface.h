@@ -139,6 +139,8 @@ public:
     void WorldToCanvas(double x, double y, int32_t& px, int32_t& py) const;
     void WorldToCanvasX(double x, int32_t& px) const;
     QPoint WorldToCanvas(double x, double y) const;
+    // The exact pixel position, not rounded: for CAD entities, which should not snap to whole pixels.
+    TPointF WorldToCanvasF(double x, double y) const;
     void CanvasToWorld(int32_t px, int32_t py, double& x, double& y) const;
     void CanvasToWorldDistanceX(double d, double& x) const;
     // A positive pixel distance gives a negative world distance when y points up.

@@ -215,7 +215,7 @@ void DrawRotatedLabel(DorvPaintSurface& box, TPointF point, const QString& text,
     if (canvas == nullptr)
         return;
     if (cadData != nullptr) {
-        DrawCADLabel(*canvas, *cadData, point, text, angle, placement);
+        DrawCADLabel(*canvas, *cadData, box.WorldToCanvasF(point.X, point.Y), text, angle, placement);
         return;
     }
     const LabelLayout layout =
@@ -271,23 +271,23 @@ void DrawRotatedTextLine(DorvPaintSurface& box, DorvDrawTextClass& text, DorvCAD
     const double angle = data.TextAngle;
     const double offset = AlignedOffset(data.TextAlign, data.MaxLength, CanvasTextWidth(*canvas, line));
 
+    // Widths and heights are pixels, and CAD data takes pixels too: the line is laid out on the canvas, and
+    // only the move to the next line goes back into world units.
+    double lineStep = 0;
     if (cadData != nullptr) {
-        const TPointF origin{static_cast<float>(data.TextOrigin.X), static_cast<float>(data.TextOrigin.Y)};
-        AddTurnedCADText(*canvas, *cadData, line, Along(origin, offset, PixelAlongAngle(angle)), angle);
-        const double lineStep = RoundHalfEven(CADLineSpacing * CADTextHeight(*canvas, line, *cadData));
-        const TPointF next = Along(origin, lineStep, PixelBelowAngle(angle));
-        text.SettextOrigin(Rounded(next.X, next.Y));
-        return;
+        const TPointF originPixel = box.WorldToCanvasF(data.TextOrigin.X, data.TextOrigin.Y);
+        AddTurnedCADText(*canvas, *cadData, line, Along(originPixel, offset, PixelAlongAngle(angle)), angle);
+        lineStep = RoundHalfEven(CADLineSpacing * CADTextHeight(*canvas, line, *cadData));
+    } else {
+        const QPoint originPixel = box.WorldToCanvas(data.TextOrigin.X, data.TextOrigin.Y);
+        const TPointF start =
+            Along({static_cast<float>(originPixel.x()), static_cast<float>(originPixel.y())}, offset,
+                  PixelAlongAngle(angle));
+        const TPointI startPixel = Rounded(start.X, start.Y);
+        DrawRotatedCanvasText(*canvas, line, data.TextAngle, startPixel.X, startPixel.Y);
+        lineStep = CanvasTextHeight(*canvas, line);
     }
-
-    // Widths and heights are pixels: the line is laid out on the canvas, and only the move to the next
-    // line goes back into world units.
-    const QPoint originPixel = box.WorldToCanvas(data.TextOrigin.X, data.TextOrigin.Y);
-    const TPointF start = Along({static_cast<float>(originPixel.x()), static_cast<float>(originPixel.y())},
-                                offset, PixelAlongAngle(angle));
-    const TPointI startPixel = Rounded(start.X, start.Y);
-    DrawRotatedCanvasText(*canvas, line, data.TextAngle, startPixel.X, startPixel.Y);
-    const TPointF below = Along({0, 0}, CanvasTextHeight(*canvas, line), PixelBelowAngle(angle));
+    const TPointF below = Along({0, 0}, lineStep, PixelBelowAngle(angle));
     double dx = 0;
     double dy = 0;
     box.CanvasToWorldDistanceX(below.X, dx);

@@ -5,8 +5,9 @@
 // its line: the point where a text starts is the top-left corner of the unturned text, and the text is
 // turned about that corner.
 //
-// With CAD data the texts become CAD texts instead, at coordinates in the CAD data's own units (canvas
-// pixels, y running down), so that a drawing exported to CAD lays its texts out as the screen does.
+// Points are world coordinates of the paint box. With CAD data the texts become CAD texts instead, at the
+// pixel positions of their points (the CAD data's own units, y running down, as every drawing procedure
+// writes them), so that a drawing exported to CAD lays its texts out as the screen does.
 
 #include "common/core/geometry_types.h"
 
@@ -30,8 +31,9 @@ enum TLabelPlacement : int32_t
 
 // Draws `text` at the world point turned by `angle`, placed by `placement` (TLabelPlacement; any other
 // value starts the text at the point), on an opaque box of the paint box's colour that hides what lies
-// under it. With a list index above 0 the box becomes a click polygon with `id`. With CAD data the point
-// is in the CAD data's coordinates and only a CAD text is written: no box, no click polygon. Pen and brush
+// under it. With a list index above 0 the box becomes a click polygon with `id`. With CAD data only a CAD
+// text is written, at the point's pixel position as every drawing procedure writes CAD: no box, no click
+// polygon. Pen and brush
 // are as they were afterwards. Nothing happens outside a paint (no canvas).
 void DrawRotatedLabel(DorvPaintSurface& box, TPointF point, const QString& text, double angle,
                       int32_t placement, int32_t id, int32_t listIndex, DorvCADDataClass* cadData);
@@ -47,8 +49,8 @@ void DrawRotatedPaintBoxText(DorvPaintSurface& box, TPointF point, const QString
 // The same at the pixel (x, y) of a canvas, turned by whole degrees.
 void DrawRotatedCanvasText(QPainter& canvas, const QString& text, int32_t angle, int32_t x, int32_t y);
 
-// Draws the text object's Text as one line of a note starting at TextOrigin (world units on the paint box,
-// CAD coordinates with CAD data), turned by TextAngle and aligned by TextAlign within MaxLength pixels;
+// Draws the text object's Text as one line of a note starting at TextOrigin (world units; CAD data receives
+// the line at its pixel position), turned by TextAngle and aligned by TextAlign within MaxLength pixels;
 // then moves TextOrigin one line down, perpendicular to the text.
 void DrawRotatedTextLine(DorvPaintSurface& box, DorvDrawTextClass& text, DorvCADDataClass* cadData);
 // Wraps the text object's Text as the report text wraps paragraphs and draws each line with

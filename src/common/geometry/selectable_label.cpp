@@ -190,12 +190,12 @@ void DorvSelectableLabelClass::DrawOnPlane(DorvPaintSurface& box, const DorvSyst
     box.SetFont(font);
     const TPointF origin = owner->GetLabelOriginOnPlane(plane);
 
+    // The anchor is a world point with or without CAD data (the label turns it into the CAD data's pixels),
+    // so the rise is a world height in both cases.
     const double heightPixels = CanvasTextHeight(canvas, QStringLiteral("H")) + canvas.pen().width();
-    double rise = heightPixels;
-    if (!cadData) {
-        box.CanvasToWorldDistanceY(heightPixels, rise);
-        rise = -rise;
-    }
+    double rise = 0;
+    box.CanvasToWorldDistanceY(heightPixels, rise);
+    rise = -rise;
     const TLabelPlaneAnchor placement =
         PlaceLabelOnPlane(origin, angle, owner->GetlabelPosition(), rise,
                           TPointI{data_.HorizontalOffset, data_.VerticalOffset});

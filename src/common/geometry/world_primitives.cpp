@@ -18,13 +18,6 @@
 
 namespace {
 
-// The exact pixel position of a world point, for CAD entities that should not snap to whole pixels.
-TPointF PixelF(const DorvPaintSurface& box, double x, double y)
-{
-    return {static_cast<float>(x * box.xscale() + box.hShift()),
-            static_cast<float>(y * box.yscale() + box.vShift())};
-}
-
 TPointI Rounded(double x, double y)
 {
     return {static_cast<int32_t>(RoundHalfEven(x)), static_cast<int32_t>(RoundHalfEven(y))};
@@ -62,7 +55,7 @@ MappedFace& MapFace(const DorvPaintSurface& box, const DorvFaceClass& face, bool
         mapped.pixels.push_back({pixel.x(), pixel.y()});
         mapped.polygon.append(pixel);
         if (withExact) {
-            mapped.exact.push_back(PixelF(box, point.GetX(), point.GetY()));
+            mapped.exact.push_back(box.WorldToCanvasF(point.GetX(), point.GetY()));
         }
     }
     return mapped;
@@ -134,7 +127,7 @@ void DrawWorldLine(DorvPaintSurface& box, DorvCADDataClass* cadData, double x1, 
     box.DDrawLine(x1, y1, x2, y2);
     QPainter* canvas = box.canvas();
     if (cadData != nullptr && canvas != nullptr) {
-        cadData->AddLine(*canvas, PixelF(box, x1, y1), PixelF(box, x2, y2));
+        cadData->AddLine(*canvas, box.WorldToCanvasF(x1, y1), box.WorldToCanvasF(x2, y2));
     }
 }
 
@@ -145,7 +138,7 @@ void DrawWorldRectangle(DorvPaintSurface& box, DorvCADDataClass* cadData, double
     if (cadData == nullptr) {
         box.DRectangleS(x1, y1, x2, y2);
     } else if (canvas != nullptr) {
-        cadData->AddRectangle(*canvas, PixelF(box, x1, y1), PixelF(box, x2, y2));
+        cadData->AddRectangle(*canvas, box.WorldToCanvasF(x1, y1), box.WorldToCanvasF(x2, y2));
     }
 }
 
@@ -156,7 +149,7 @@ void DrawWorldFilledRectangle(DorvPaintSurface& box, DorvCADDataClass* cadData, 
     if (cadData == nullptr) {
         box.DRectangle(x1, y1, x2, y2);
     } else if (canvas != nullptr) {
-        cadData->AddFilledRectangle(*canvas, PixelF(box, x1, y1), PixelF(box, x2, y2));
+        cadData->AddFilledRectangle(*canvas, box.WorldToCanvasF(x1, y1), box.WorldToCanvasF(x2, y2));
     }
 }
 
@@ -167,7 +160,7 @@ void DrawWorldCircle(DorvPaintSurface& box, DorvCADDataClass* cadData, double ce
     if (cadData == nullptr) {
         box.DCircle(centreX, centreY, radius);
     } else if (canvas != nullptr) {
-        cadData->AddCircle(*canvas, PixelF(box, centreX, centreY),
+        cadData->AddCircle(*canvas, box.WorldToCanvasF(centreX, centreY),
                            static_cast<float>(std::fabs(radius * box.xscale())));
     }
 }

@@ -17,6 +17,7 @@
 #include "common/geometry/face.h"
 #include "common/geometry/paint_surface.h"
 #include "common/geometry/report_text.h"
+#include "common/geometry/world_primitives.h"
 
 #include <gtest/gtest.h>
 
@@ -212,20 +213,42 @@ INSTANTIATE_TEST_SUITE_P(Labels, CADLabelTest,
                                            CADLabelCase{30, lp_AfterPoint, false, 107.16277, 208.56628},
                                            CADLabelCase{0, lp_BeforePoint, true, 75.08, -211.2}));
 
+// A CAD label takes its world point to the pixel the drawing procedures write CAD at, so that labels and
+// lines of one export agree at any zoom. Zoom 2 about the centre of the 400 x 400 box: xscale 2, yscale -2,
+// hShift = Round(0 x 2 - 400 x 2 / 2 + 400 / 2) = -200, vShift = Round(400 x 2 - 400 x 2 / 2 + 400 / 2) =
+// 600; world (150, 250) lies on pixel (2 x 150 - 200, 600 - 2 x 250) = (100, 100). Placed after the point
+// at angle 0 the text starts the 1.92-pixel CAD margin beyond it and its insertion point is 11 lower:
+// (101.92, 111). A world line from the same point starts on that pixel.
+TEST_F(RotatedTextTest, CADLabelAndWorldLineOfOneExportShareTheirPixels)
+{
+    box_.Setzoom({2, 0, 0});
+    DrawRotatedLabel(box_, TPointF{150, 250}, TwoH, 0, lp_AfterPoint, 9, 2, cad_.get());
+    DrawWorldLine(box_, cad_.get(), 150, 250, 200, 250);
+
+    ASSERT_EQ(Entities().size(), 2u);
+    EXPECT_NEAR(Entities()[0].Position.X, 101.92, Tolerance);
+    EXPECT_NEAR(Entities()[0].Position.Y, 111, Tolerance);
+    ASSERT_FALSE(Entities()[1].Points.empty());
+    EXPECT_EQ(Entities()[1].Points.front(), (TCadPoint{100, 100}));
+}
+
 // --- Notes
 
 // "HH HH HH" wrapped to 30 pixels: "HH" is 23 < 30, "HH " 32 >= 30 and ends with a space, so the lines are
 // "HH ", "HH ", "HH". CAD lines lie Round(1.05 x 11) = 12 apart along the perpendicular below a text turned
-// 30 degrees: 12 x (sin 30, cos 30) = (6, 10.3923). Each line's insertion point is its origin moved 11
-// along (sin 30, cos 30) = (5.5, 9.52628), and the origin is stored rounded after each line:
-//   (1000, 500) -> (1006, 510.39 -> 510) -> (1012, 520.39 -> 520) -> (1018, 530.39 -> 530).
+// 30 degrees: 12 x (sin 30, cos 30) = (6, 10.3923) pixels, which is (6, -10.3923) in the world (y up).
+// TextOrigin is a world point: (100, 300) lies on pixel (100, 100). Each line's insertion point is its
+// origin's pixel moved 11 along (sin 30, cos 30) = (5.5, 9.52628), and the world origin is stored rounded
+// after each line:
+//   world (100, 300) -> (106, 289.61 -> 290) -> (112, 279.61 -> 280) -> (118, 269.61 -> 270);
+//   insertion pixels (105.5, 109.52628), (111.5, 119.52628), (117.5, 129.52628).
 TEST_F(RotatedTextTest, CADNoteOfThreeLinesAdvancesTheOriginThreeTimesBelowTheText)
 {
     text_->Settext(QStringLiteral("HH HH HH"));
     text_->SetmaxLength(30);
     text_->SettextAlign(dta_Left);
     text_->SettextAngle(30);
-    text_->SettextOrigin({1000, 500});
+    text_->SettextOrigin({100, 300});
     DrawRotatedNoteText(box_, *text_, cad_.get());
 
     struct Line
@@ -234,9 +257,9 @@ TEST_F(RotatedTextTest, CADNoteOfThreeLinesAdvancesTheOriginThreeTimesBelowTheTe
         double X;
         double Y;
     };
-    const std::array<Line, 3> expected{{{QStringLiteral("HH "), 1005.5, 509.52628},
-                                        {QStringLiteral("HH "), 1011.5, 519.52628},
-                                        {QStringLiteral("HH"), 1017.5, 529.52628}}};
+    const std::array<Line, 3> expected{{{QStringLiteral("HH "), 105.5, 109.52628},
+                                        {QStringLiteral("HH "), 111.5, 119.52628},
+                                        {QStringLiteral("HH"), 117.5, 129.52628}}};
     ASSERT_EQ(Entities().size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(Entities()[i].Text, expected.at(i).Text) << "line " << i;
@@ -244,8 +267,8 @@ TEST_F(RotatedTextTest, CADNoteOfThreeLinesAdvancesTheOriginThreeTimesBelowTheTe
         EXPECT_NEAR(Entities()[i].Position.Y, expected.at(i).Y, Tolerance) << "line " << i;
         EXPECT_NEAR(Entities()[i].Angle, 30, Tolerance);
     }
-    EXPECT_EQ(text_->GettextOrigin().X, 1018);
-    EXPECT_EQ(text_->GettextOrigin().Y, 530);
+    EXPECT_EQ(text_->GettextOrigin().X, 118);
+    EXPECT_EQ(text_->GettextOrigin().Y, 270);
     EXPECT_EQ(text_->Gettext(), QStringLiteral("HH HH HH"));
 }
 
@@ -262,32 +285,32 @@ TEST_F(RotatedTextTest, BlankNoteDrawsNothingAndKeepsItsOrigin)
 // A wrapped note takes Indent off MaxLength after its first full line but does not shift its lines. With
 // MaxLength 40 and Indent 10: "HH H" is (3 x 24 + 18) x 0.48 = 43.2 -> 43 >= 40, so the first line goes
 // back to its last space ("HH ") and MaxLength becomes 30; "HH " (32) then fills the second line and "HH"
-// is left. Every line starts on the perpendicular through the origin: at angle 0 the insertion points all
-// have x = 1000, and y = 500 + 11 + 12 per line before.
+// is left. Every line starts on the perpendicular through the origin: world (100, 300) lies on pixel
+// (100, 100), so at angle 0 the insertion points all have x = 100, and y = 100 + 11 + 12 per line before.
 TEST_F(RotatedTextTest, IndentNarrowsLaterLinesWithoutShiftingThem)
 {
     text_->Settext(QStringLiteral("HH HH HH"));
     text_->SetmaxLength(40);
     text_->Setindent(10);
     text_->SettextAlign(dta_Left);
-    text_->SettextOrigin({1000, 500});
+    text_->SettextOrigin({100, 300});
     DrawRotatedNoteText(box_, *text_, cad_.get());
 
     EXPECT_EQ(text_->GetmaxLength(), 30);
     ASSERT_EQ(Entities().size(), 3u);
     for (size_t i = 0; i < 3; ++i) {
-        EXPECT_NEAR(Entities()[i].Position.X, 1000, Tolerance) << "line " << i;
-        EXPECT_NEAR(Entities()[i].Position.Y, 500 + 11 + 12.0 * static_cast<double>(i), Tolerance);
+        EXPECT_NEAR(Entities()[i].Position.X, 100, Tolerance) << "line " << i;
+        EXPECT_NEAR(Entities()[i].Position.Y, 100 + 11 + 12.0 * static_cast<double>(i), Tolerance);
     }
 }
 
-// One CAD line of "HH" (23 wide) within MaxLength 100 from (1000, 500); the insertion point is the
-// text's start moved 11 down its perpendicular.
-//   left,   0: start (1000, 500)                          -> (1000, 511)
-//   right,  0: 100 - 23 = 77 along                        -> (1077, 511)
-//   centre, 0: 100 div 2 - 23 div 2 = 39 along            -> (1039, 511)
-//   right, 30: 77 x (cos 30, -sin 30) = (66.68396, -38.5) -> + (5.5, 9.52628) = (1072.18396, 471.02628)
-//   centre, 90: 39 up = (1000, 461)                       -> + (11, 0) = (1011, 461)
+// One CAD line of "HH" (23 wide) within MaxLength 100 from world (100, 300), pixel (100, 100); the
+// insertion point is the text's start moved 11 down its perpendicular.
+//   left,   0: start (100, 100)                           -> (100, 111)
+//   right,  0: 100 - 23 = 77 along                        -> (177, 111)
+//   centre, 0: 100 div 2 - 23 div 2 = 39 along            -> (139, 111)
+//   right, 30: 77 x (cos 30, -sin 30) = (66.68396, -38.5) -> + (5.5, 9.52628) = (172.18396, 71.02628)
+//   centre, 90: 39 up = (100, 61)                         -> + (11, 0) = (111, 61)
 struct CADAlignCase
 {
     TDrawTextAlign Align;
@@ -306,7 +329,7 @@ TEST_P(CADTextLineTest, TextAlignPlacesTheLineAlongItsAngle)
     text_->SetmaxLength(100);
     text_->SettextAlign(c.Align);
     text_->SettextAngle(c.Angle);
-    text_->SettextOrigin({1000, 500});
+    text_->SettextOrigin({100, 300});
     DrawRotatedTextLine(box_, *text_, cad_.get());
 
     ASSERT_EQ(Entities().size(), 1u);
@@ -315,11 +338,11 @@ TEST_P(CADTextLineTest, TextAlignPlacesTheLineAlongItsAngle)
 }
 
 INSTANTIATE_TEST_SUITE_P(Alignments, CADTextLineTest,
-                         ::testing::Values(CADAlignCase{dta_Left, 0, 1000, 511},
-                                           CADAlignCase{dta_Right, 0, 1077, 511},
-                                           CADAlignCase{dta_Center, 0, 1039, 511},
-                                           CADAlignCase{dta_Right, 30, 1072.18396, 471.02628},
-                                           CADAlignCase{dta_Center, 90, 1011, 461}));
+                         ::testing::Values(CADAlignCase{dta_Left, 0, 100, 111},
+                                           CADAlignCase{dta_Right, 0, 177, 111},
+                                           CADAlignCase{dta_Center, 0, 139, 111},
+                                           CADAlignCase{dta_Right, 30, 172.18396, 71.02628},
+                                           CADAlignCase{dta_Center, 90, 111, 61}));
 
 // On the paint box the line height (18 pixels) is laid out in pixels and only the move goes back into
 // world units.
