@@ -7,6 +7,8 @@
 // test on every polygon in the same order. A press must be answered well under a millisecond; the times
 // per press and the ratio to the brute force are printed at the end.
 
+#include "bench_support.h"
+
 #include <benchmark/benchmark.h>
 
 #include "common/core/geometry_math.h"
@@ -15,7 +17,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -25,21 +26,6 @@ constexpr int32_t PolygonCount = 50000;
 constexpr int32_t ControlWidth = 1920;
 constexpr int32_t ControlHeight = 1080;
 constexpr int PressCount = 1024;
-
-// A small fixed generator, so every run draws the same picture.
-class Lcg
-{
-public:
-    uint32_t Next()
-    {
-        state_ = state_ * 1664525u + 1013904223u;
-        return state_ >> 8;
-    }
-    int32_t Below(int32_t bound) { return static_cast<int32_t>(Next() % static_cast<uint32_t>(bound)); }
-
-private:
-    uint32_t state_ = 12345u;
-};
 
 std::vector<TPointI> Box(int32_t left, int32_t top, int32_t width, int32_t height)
 {
@@ -76,7 +62,7 @@ Picture& Data()
 {
     static Picture* picture = [] {
         auto* made = new Picture;
-        Lcg random;
+        BenchRandom random;
         for (int32_t id = 1; id <= PolygonCount; ++id) {
             const int32_t x = random.Below(ControlWidth - 40);
             const int32_t y = random.Below(ControlHeight - 40);
@@ -182,37 +168,12 @@ void BM_BruteForceHitTest(benchmark::State& state)
 BENCHMARK(BM_ClickListsHitTest)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 BENCHMARK(BM_BruteForceHitTest)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
-// Keeps each benchmark's time per press so the ratios can be printed after the table.
-class PressReporter : public benchmark::ConsoleReporter
-{
-public:
-    std::map<std::string, double> secondsPerPress;
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const auto counter = run.counters.find("items_per_second");
-            if (run.aggregate_name == "median" && counter != run.counters.end() &&
-                counter->second.value > 0) {
-                secondsPerPress[run.run_name.function_name + "/" + run.run_name.args] =
-                    1.0 / counter->second.value;
-            }
-        }
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // Defaults that the command line may override: five repetitions in random order, medians shown.
-    std::vector<char*> arguments(argv, argv + argc);
-    char repetitions[] = "--benchmark_repetitions=5";
-    char interleaving[] = "--benchmark_enable_random_interleaving=true";
-    char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
-    arguments.insert(arguments.begin() + 1, {repetitions, interleaving, aggregatesOnly});
-    int argumentCount = static_cast<int>(arguments.size());
+    // Defaults that the command line may override: 5 repetitions in random order, medians shown.
+    BenchArguments arguments(argc, argv, 5);
     Data();
     // Both ways must agree on every press before their times mean anything.
     for (const auto* presses : {&Data().hitPresses, &Data().missPresses}) {
@@ -223,16 +184,16 @@ int main(int argc, char** argv)
             }
         }
     }
-    benchmark::Initialize(&argumentCount, arguments.data());
-    PressReporter reporter;
+    arguments.Initialize();
+    MedianCounterReporter reporter("items_per_second");
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     std::printf("\n%d click polygons in %d lists\n", PolygonCount, Data().lists.Count());
     const char* const kinds[] = {"presses on items", "presses on empty paper"};
     for (int kind = 0; kind < 2; ++kind) {
         const std::string arg = "/" + std::to_string(kind);
-        const double lists = reporter.secondsPerPress["BM_ClickListsHitTest" + arg];
-        const double bruteForce = reporter.secondsPerPress["BM_BruteForceHitTest" + arg];
+        const double lists = reporter.SecondsPer("BM_ClickListsHitTest" + arg);
+        const double bruteForce = reporter.SecondsPer("BM_BruteForceHitTest" + arg);
         if (lists > 0 && bruteForce > 0) {
             std::printf("%-23s: click lists %8.2f us, brute force %8.2f us  (%.1f times faster; goal well "
                         "under 1000 us)\n",

@@ -9,6 +9,8 @@
 // nothing. The procedures should stay within twice the plain calls. A press among the 50,000 click
 // polygons should be answered well under a millisecond. The ratio and the times are printed at the end.
 
+#include "bench_support.h"
+
 #include <benchmark/benchmark.h>
 
 #include "common/geometry/face.h"
@@ -21,7 +23,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,21 +38,6 @@ constexpr float WorldHeight = 10800;
 constexpr int PressCount = 1024;
 constexpr int32_t MemberList = 1;
 constexpr int32_t PlateList = 2;
-
-// A small fixed generator, so every run draws the same plan.
-class Lcg
-{
-public:
-    uint32_t Next()
-    {
-        state_ = state_ * 1664525u + 1013904223u;
-        return state_ >> 8;
-    }
-    float Below(float bound) { return bound * static_cast<float>(Next() % 65536u) / 65536.0f; }
-
-private:
-    uint32_t state_ = 12345u;
-};
 
 struct Member
 {
@@ -86,23 +72,23 @@ Plan& Data()
 {
     static Plan* plan = [] {
         auto* made = new Plan;
-        Lcg random;
+        BenchRandom random;
         const DorvPaintSurface& box = Surface();
         for (int32_t i = 0; i < ItemCount / 2; ++i) {
-            const float x = random.Below(WorldWidth - 400);
-            const float y = random.Below(WorldHeight - 400);
-            const Member member{{x, y}, {x + random.Below(400), y + random.Below(400)}};
+            const float x = random.BelowF(WorldWidth - 400);
+            const float y = random.BelowF(WorldHeight - 400);
+            const Member member{{x, y}, {x + random.BelowF(400), y + random.BelowF(400)}};
             made->members.push_back(member);
             made->memberPixels.emplace_back(box.WorldToCanvas(member.p1.X, member.p1.Y),
                                             box.WorldToCanvas(member.p2.X, member.p2.Y));
         }
         for (int32_t i = 0; i < ItemCount / 2; ++i) {
-            const float x = random.Below(WorldWidth - 400);
-            const float y = random.Below(WorldHeight - 400);
+            const float x = random.BelowF(WorldWidth - 400);
+            const float y = random.BelowF(WorldHeight - 400);
             const TPointF corners[] = {{x, y},
-                                       {x + 100 + random.Below(300), y + random.Below(50)},
-                                       {x + 100 + random.Below(300), y + 100 + random.Below(300)},
-                                       {x + random.Below(50), y + 200}};
+                                       {x + 100 + random.BelowF(300), y + random.BelowF(50)},
+                                       {x + 100 + random.BelowF(300), y + 100 + random.BelowF(300)},
+                                       {x + random.BelowF(50), y + 200}};
             auto face = DorvCreate<DorvFaceClass>(nullptr);
             QPolygon pixels;
             for (const TPointF& corner : corners) {
@@ -199,25 +185,6 @@ BENCHMARK(BM_DrawThroughProcedures)->Unit(benchmark::kMillisecond)->MinTime(1.0)
 BENCHMARK(BM_DrawPlainQPainter)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_HitTestAmongClickPolygons)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
-// Keeps each benchmark's median seconds per item so that the ratio can be printed after the table.
-class ItemReporter : public benchmark::ConsoleReporter
-{
-public:
-    std::map<std::string, double> secondsPerItem;
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const auto counter = run.counters.find("items_per_second");
-            if (run.aggregate_name == "median" && counter != run.counters.end() &&
-                counter->second.value > 0) {
-                secondsPerItem[run.run_name.function_name] = 1.0 / counter->second.value;
-            }
-        }
-    }
-};
-
 // The pixels of both ways must agree before their times mean anything.
 bool SamePixels()
 {
@@ -242,25 +209,20 @@ bool SamePixels()
 
 int main(int argc, char** argv)
 {
-    // Defaults that the command line may override: five repetitions in random order, medians shown.
-    std::vector<char*> arguments(argv, argv + argc);
-    char repetitions[] = "--benchmark_repetitions=5";
-    char interleaving[] = "--benchmark_enable_random_interleaving=true";
-    char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
-    arguments.insert(arguments.begin() + 1, {repetitions, interleaving, aggregatesOnly});
-    int argumentCount = static_cast<int>(arguments.size());
+    // Defaults that the command line may override: 5 repetitions in random order, medians shown.
+    BenchArguments arguments(argc, argv, 5);
     Data();
     if (!SamePixels()) {
         std::fprintf(stderr, "the procedures and the plain calls drew different pixels\n");
         return 1;
     }
-    benchmark::Initialize(&argumentCount, arguments.data());
-    ItemReporter reporter;
+    arguments.Initialize();
+    MedianCounterReporter reporter("items_per_second");
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    const double procedures = reporter.secondsPerItem["BM_DrawThroughProcedures"];
-    const double plain = reporter.secondsPerItem["BM_DrawPlainQPainter"];
-    const double press = reporter.secondsPerItem["BM_HitTestAmongClickPolygons"];
+    const double procedures = reporter.SecondsPer("BM_DrawThroughProcedures");
+    const double plain = reporter.SecondsPer("BM_DrawPlainQPainter");
+    const double press = reporter.SecondsPer("BM_HitTestAmongClickPolygons");
     std::printf("\n%d items (%d lines, %d filled quadrilaterals) in a %d x %d image\n", ItemCount,
                 ItemCount / 2, ItemCount / 2, ControlWidth, ControlHeight);
     if (procedures > 0 && plain > 0) {

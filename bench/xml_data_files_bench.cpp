@@ -5,6 +5,8 @@
 // of expat's raw parse rate (no handlers) on the same bytes; writing it back should be no slower than
 // reading it. Both rates and the two ratios are printed at the end.
 
+#include "bench_support.h"
+
 #include <benchmark/benchmark.h>
 
 #include "common/core/base_model.h"
@@ -21,7 +23,6 @@
 #include <expat.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -234,25 +235,6 @@ BENCHMARK(BM_ExpatRawParse)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_ReadObjectFile)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_SaveToFile)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-// Keeps each benchmark's rate so the ratios can be printed after the table.
-class RateReporter : public benchmark::ConsoleReporter
-{
-public:
-    std::map<std::string, double> bytesPerSecond;
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const auto counter = run.counters.find("bytes_per_second");
-            if (run.aggregate_name == "median" && counter != run.counters.end()) {
-                const std::string name = run.benchmark_name();
-                bytesPerSecond[name.substr(0, name.find('/'))] = counter->second.value;
-            }
-        }
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -262,26 +244,21 @@ int main(int argc, char** argv)
     DorvObjectClass::RegisterClass<BenchLoadClass>();
     DorvObjectClass::RegisterClass<BenchMemberClass>();
     DorvObjectClass::RegisterClass<BenchModelClass>();
-    // Defaults that the command line may override: seven repetitions in random order, medians shown.
-    std::vector<char*> arguments(argv, argv + argc);
-    char repetitions[] = "--benchmark_repetitions=7";
-    char interleaving[] = "--benchmark_enable_random_interleaving=true";
-    char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
-    arguments.insert(arguments.begin() + 1, {repetitions, interleaving, aggregatesOnly});
-    int argumentCount = static_cast<int>(arguments.size());
+    // Defaults that the command line may override: 7 repetitions in random order, medians shown.
+    BenchArguments arguments(argc, argv, 7);
     // The file is made before anything is timed, and read a few times so that the allocator's heap has
     // grown to its working size: the benchmarks compare steady rates, not the first touch of memory.
     Data();
     for (int warmUp = 0; warmUp < 3; ++warmUp) {
         ReadObjectFile(Data().path, nullptr, nullptr, nullptr, nullptr);
     }
-    benchmark::Initialize(&argumentCount, arguments.data());
-    RateReporter reporter;
+    arguments.Initialize();
+    MedianCounterReporter reporter("bytes_per_second");
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    const double expat = reporter.bytesPerSecond["BM_ExpatRawParse"];
-    const double read = reporter.bytesPerSecond["BM_ReadObjectFile"];
-    const double write = reporter.bytesPerSecond["BM_SaveToFile"];
+    const double expat = reporter.medians["BM_ExpatRawParse"];
+    const double read = reporter.medians["BM_ReadObjectFile"];
+    const double write = reporter.medians["BM_SaveToFile"];
     if (expat > 0 && read > 0 && write > 0) {
         std::printf("\nFile of %.1f MB\n", static_cast<double>(Data().bytes.size()) / 1e6);
         std::printf("expat raw parse  : %8.1f MB/s\n", expat / 1e6);
