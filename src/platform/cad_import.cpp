@@ -514,10 +514,10 @@ private:
 
     TCadEntity Entity(TCadEntityKind kind)
     {
-        const DL_Attributes attributes = getAttributes();
+        const DL_Attributes entityAttributes = getAttributes();
         TCadEntity entity;
         entity.Kind = kind;
-        entity.Layer = DxfString(attributes.getLayer());
+        entity.Layer = DxfString(entityAttributes.getLayer());
         if (entity.Layer.isEmpty()) {
             entity.Layer = QStringLiteral("0");
         }
@@ -525,7 +525,7 @@ private:
         if (!drawing_.FindLayer(entity.Layer)) {
             drawing_.AddLayer({entity.Layer, QColor(Qt::black)});
         }
-        entity.LineType = DxfLineType(attributes.getLinetype());
+        entity.LineType = DxfLineType(entityAttributes.getLinetype());
         entity.Color = DxfColor(attributes, drawing_);
         return entity;
     }

@@ -301,9 +301,9 @@ TEST_F(CadImportTest, HpglExportComesBack)
     const auto& back = read.ModelSpace();
     ASSERT_EQ(back.size(), written.size());
     constexpr double plotterStep = 0.1;
-    const auto expectNear = [&](TCadPoint read, TCadPoint wrote) {
-        EXPECT_NEAR(read.X, wrote.X - box.Left, plotterStep / 2);
-        EXPECT_NEAR(read.Y, wrote.Y - box.Bottom, plotterStep / 2);
+    const auto expectNear = [&](TCadPoint readPoint, TCadPoint wrote) {
+        EXPECT_NEAR(readPoint.X, wrote.X - box.Left, plotterStep / 2);
+        EXPECT_NEAR(readPoint.Y, wrote.Y - box.Bottom, plotterStep / 2);
     };
     for (std::size_t i = 0; i < written.size(); ++i) {
         SCOPED_TRACE(i);

@@ -104,14 +104,13 @@ QString FrameMarkName(const DorvUndoCurrentMember& member)
 
 // -------------------- Edit commands --------------------
 
-DorvEditCommand::DorvEditCommand(DorvObjectClass* model, DorvUndoRedoEditTypeSet editType)
-    : editType(editType)
+DorvEditCommand::DorvEditCommand(DorvObjectClass* model, DorvUndoRedoEditTypeSet type) : editType(type)
 {
     p_MarkName = CurrentMarkName(model);
 }
 
-DorvEditObjectCommand::DorvEditObjectCommand(DorvObjectClass* model, DorvUndoRedoEditTypeSet editType)
-    : editType(editType)
+DorvEditObjectCommand::DorvEditObjectCommand(DorvObjectClass* model, DorvUndoRedoEditTypeSet type)
+    : editType(type)
 {
     p_MarkName = CurrentMarkName(model);
 }

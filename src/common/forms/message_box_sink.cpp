@@ -83,9 +83,9 @@ TModalResult DorvMessageBoxSink::AskQuestion(const QString& text, TMsgDlgType ki
         }
     }
     box.exec();
-    for (const auto& [button, kind] : added) {
+    for (const auto& [button, buttonKind] : added) {
         if (button == box.clickedButton()) {
-            return ModalResultOf(kind);
+            return ModalResultOf(buttonKind);
         }
     }
     return mrCancel; // closed without a button

@@ -269,13 +269,12 @@ TCadEntity* DorvCADDataClass::AddText(const QString& fontFamily, double fontPixe
     return &Add(std::move(entity), Qt::SolidLine);
 }
 
-void DorvCADDataClass::AddTargetText(const QPainter& canvas, const QString& text, float x, float y,
-                                     float angle)
+void DorvCADDataClass::AddTargetText(QPainter& canvas, const QString& text, float x, float y, float angle)
 {
     AddText(canvas, text, x, y, angle);
 }
 
-void DorvCADDataClass::AddTargetLine(const QPainter& canvas, TPointF p1, TPointF p2)
+void DorvCADDataClass::AddTargetLine(QPainter& canvas, TPointF p1, TPointF p2)
 {
     AddLine(canvas, p1, p2);
 }
@@ -371,9 +370,9 @@ void DorvCADDataClass::TakeOverSections(const TCadDrawing& source, std::map<QStr
     }
 }
 
-void DorvCADDataClass::ImportCADFileAsBlocks(const QRect& rect, const QString& fileName)
+void DorvCADDataClass::ImportCADFileAsBlocks(const QRect& rect, const QString& cadFileName)
 {
-    const std::unique_ptr<TCadFileImage> image = CreateCADImageForFile(fileName);
+    const std::unique_ptr<TCadFileImage> image = CreateCADImageForFile(cadFileName);
     if (!image) {
         return;
     }

@@ -20,25 +20,8 @@ class QPainter;
 class QRect;
 struct TCadFileImage;
 
-// The text target's two entries passed on under other names, so that the CAD data keeps its own AddText
-// and AddLine, which return the entity they add, for callers holding a non-const canvas.
-class DorvCADDataTextTarget : public DorvCADTextTarget
-{
-public:
-    void AddText(QPainter& canvas, const QString& text, float x, float y, float angle) final
-    {
-        AddTargetText(canvas, text, x, y, angle);
-    }
-    void AddLine(QPainter& canvas, TPointF p1, TPointF p2) final { AddTargetLine(canvas, p1, p2); }
-
-protected:
-    virtual void AddTargetText(const QPainter& canvas, const QString& text, float x, float y,
-                               float angle) = 0;
-    virtual void AddTargetLine(const QPainter& canvas, TPointF p1, TPointF p2) = 0;
-};
-
 // Report text writes straight into the CAD data through its text target.
-class DorvCADDataClass : public DorvObjectClass, public DorvCADDataTextTarget
+class DorvCADDataClass : public DorvObjectClass, public DorvCADTextTarget
 {
 public:
     DorvCADDataClass(DorvCreateKey key, DorvObjectClass* parent);
@@ -107,15 +90,15 @@ public:
     static QRect FitPictureIntoRect(const QRect& rect, const QSizeF& pictureSize);
     // Each layout of the file after the first that holds entities becomes a block "ImportBlock<n>",
     // inserted into model space so that it fills the rectangle. A file of one layout imports nothing.
-    void ImportCADFileAsBlocks(const QRect& rect, const QString& fileName);
+    void ImportCADFileAsBlocks(const QRect& rect, const QString& cadFileName);
 
     // The canvas font's height in pixels.
     static double FontPixelHeight(const QPainter& canvas);
 
 protected:
     // The text target's entries: the entities above, for report text.
-    void AddTargetText(const QPainter& canvas, const QString& text, float x, float y, float angle) override;
-    void AddTargetLine(const QPainter& canvas, TPointF p1, TPointF p2) override;
+    void AddTargetText(QPainter& canvas, const QString& text, float x, float y, float angle) override;
+    void AddTargetLine(QPainter& canvas, TPointF p1, TPointF p2) override;
 
 private:
     // The insert entity of a block, on the current layer, scaled to width and height.

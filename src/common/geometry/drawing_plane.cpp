@@ -602,7 +602,6 @@ void DorvDrawingPlaneClass::SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvPr
 
 void DorvDrawingPlaneClass::RestoreAttribute(const QString& name, const QString& value)
 {
-    using Record = DorvDrawingPlaneSaveDataType;
     if (SameXmlName(name, QLatin1StringView("PlanType"))) {
         data_.PlanType = EnumFromName<DrawingPlaneTypeSet>(value).value_or(data_.PlanType);
     } else if (SameXmlName(name, QLatin1StringView("RatioType"))) {
@@ -614,11 +613,11 @@ void DorvDrawingPlaneClass::RestoreAttribute(const QString& name, const QString&
     } else if (SameXmlName(name, QLatin1StringView("SaveToCAD"))) {
         data_.SaveToCAD = XmlToBoolean(value);
     } else if (SameXmlName(name, QLatin1StringView("CADFileName"))) {
-        data_.CADFileName = XmlToText(value, Record::CADFileNameLength);
+        data_.CADFileName = XmlToText(value, DorvDrawingPlaneSaveDataType::CADFileNameLength);
     } else if (SameXmlName(name, QLatin1StringView("PrinterName"))) {
-        data_.PrinterName = XmlToText(value, Record::PrinterNameLength);
+        data_.PrinterName = XmlToText(value, DorvDrawingPlaneSaveDataType::PrinterNameLength);
     } else if (SameXmlName(name, QLatin1StringView("PaperSize"))) {
-        data_.PaperSize = XmlToText(value, Record::PaperSizeLength);
+        data_.PaperSize = XmlToText(value, DorvDrawingPlaneSaveDataType::PaperSizeLength);
     } else {
         DorvCoordinateSystemClass::RestoreAttribute(name, value);
     }

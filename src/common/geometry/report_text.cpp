@@ -179,7 +179,7 @@ void EmitString(QPainter& canvas, const QString& text, double x, double y, DorvC
     if (text.isEmpty())
         return;
     if (cadData != nullptr) {
-        cadData->AddText(canvas, text, static_cast<float>(x), static_cast<float>(y), 0.0F);
+        cadData->AddTargetText(canvas, text, static_cast<float>(x), static_cast<float>(y), 0.0F);
         return;
     }
     if (!HasFontDatabase())
@@ -551,8 +551,8 @@ void DorvDrawTextClass::LayOutLine(QPainter& canvas, TDorvRect& rect, const QStr
         const QPen savedPen = canvas.pen();
         canvas.setPen(QPen(savedPen.color(), 1, Qt::SolidLine));
         if (cadData != nullptr)
-            cadData->AddLine(canvas, TPointF{static_cast<float>(lineStart), static_cast<float>(y)},
-                             TPointF{static_cast<float>(lineEnd), static_cast<float>(y)});
+            cadData->AddTargetLine(canvas, TPointF{static_cast<float>(lineStart), static_cast<float>(y)},
+                                   TPointF{static_cast<float>(lineEnd), static_cast<float>(y)});
         else
             canvas.drawLine(QPointF(lineStart, y), QPointF(lineEnd, y));
         canvas.setPen(savedPen);

@@ -32,9 +32,9 @@ class DorvCADTextTarget
 public:
     virtual ~DorvCADTextTarget() = default;
     // A text whose top-left corner lands at (x, y), in the canvas font and colour.
-    virtual void AddText(QPainter& canvas, const QString& text, float x, float y, float angle) = 0;
+    virtual void AddTargetText(QPainter& canvas, const QString& text, float x, float y, float angle) = 0;
     // A line in the canvas pen.
-    virtual void AddLine(QPainter& canvas, TPointF p1, TPointF p2) = 0;
+    virtual void AddTargetLine(QPainter& canvas, TPointF p1, TPointF p2) = 0;
 };
 
 // Where spreadsheet output of a text goes: a cell of a worksheet. The spreadsheet writer fills it in.

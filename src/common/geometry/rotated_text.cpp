@@ -104,11 +104,14 @@ class CADDataTextTarget final : public DorvCADTextTarget
 {
 public:
     explicit CADDataTextTarget(DorvCADDataClass& cadData) : cadData_(cadData) {}
-    void AddText(QPainter& canvas, const QString& text, float x, float y, float angle) override
+    void AddTargetText(QPainter& canvas, const QString& text, float x, float y, float angle) override
     {
         cadData_.AddText(canvas, text, x, y, angle);
     }
-    void AddLine(QPainter& canvas, TPointF p1, TPointF p2) override { cadData_.AddLine(canvas, p1, p2); }
+    void AddTargetLine(QPainter& canvas, TPointF p1, TPointF p2) override
+    {
+        cadData_.AddLine(canvas, p1, p2);
+    }
 
 private:
     DorvCADDataClass& cadData_;

@@ -315,15 +315,16 @@ TEST_P(ModuleReaderRenames, ReadsOlderNamesIntoCurrentFields)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ModuleReaderRenames, ::testing::ValuesIn(RenameCases), [](const auto& info) {
-    QString name = QString::fromLatin1(info.param.title);
-    for (QChar& c : name) {
-        if (!c.isLetterOrNumber()) {
-            c = u'_';
-        }
-    }
-    return name.toStdString();
-});
+INSTANTIATE_TEST_SUITE_P(Cases, ModuleReaderRenames, ::testing::ValuesIn(RenameCases),
+                         [](const auto& caseInfo) {
+                             QString name = QString::fromLatin1(caseInfo.param.title);
+                             for (QChar& c : name) {
+                                 if (!c.isLetterOrNumber()) {
+                                     c = u'_';
+                                 }
+                             }
+                             return name.toStdString();
+                         });
 
 // -------------------- Versions refused and accepted --------------------
 

@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Scopes, UndoEditorsScope,
                                            ScopeCase{"MemberList", urest_DorvMembers, false, true, true},
                                            ScopeCase{"CurrentMember", urest_DorvMember, false, true, false},
                                            ScopeCase{"NoRow", urest_TimberData, false, false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(UndoEditorsCommand, TypeWithoutRowTakesNoSnapshot)
 {
@@ -392,7 +392,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  DorvUndoCurrentMember{"B1-A", mt_CompAltSize, "B1"},
                                  "B1-A",
                                  {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(UndoCurrentMemberLookup, WithoutLookupOrModelNoMemberIsRecorded)
 {
@@ -512,7 +512,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ScheduleCase{"FirstWordOnly", {"  3 Roof beams", "-1\tx"}, 2, {{1, 3}}},
                       ScheduleCase{"NoIntegerIsSkipped", {"abc", "", "6"}, 3, {{3, 6}}},
                       ScheduleCase{"NoMembers", {"1", "2"}, 0, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(UndoScheduleIndexes, StoredIndexesReadBackInMemberOrder)
 {

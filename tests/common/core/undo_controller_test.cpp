@@ -135,8 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
     Limits, UndoControllerDepth,
     ::testing::Values(DepthCase{0, 3, {3}}, DepthCase{-4, 2, {2}}, DepthCase{1, 4, {4}},
                       DepthCase{2, 5, {4, 5}}, DepthCase{6, 4, {1, 2, 3, 4}}, DepthCase{4, 4, {1, 2, 3, 4}}),
-    [](const auto& info) {
-        const DepthCase& depth = info.param;
+    [](const auto& caseInfo) {
+        const DepthCase& depth = caseInfo.param;
         const QString limit =
             depth.limit < 0 ? QStringLiteral("Minus%1").arg(-depth.limit) : QString::number(depth.limit);
         return QStringLiteral("Limit%1Pushes%2").arg(limit).arg(depth.pushes).toStdString();

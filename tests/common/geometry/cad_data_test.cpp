@@ -351,7 +351,7 @@ TEST_F(CadDataTest, ReportTextWritesIntoTheCADData)
     EXPECT_EQ(written.Color, QColor(0, 0, 128));
     EXPECT_EQ(written.Layer, QStringLiteral("Beam_report"));
 
-    target->AddLine(canvas_, {0, 5}, {20, 5});
+    target->AddTargetLine(canvas_, {0, 5}, {20, 5});
     ASSERT_EQ(data_->CADImage().ModelSpace().size(), 2u);
     EXPECT_EQ(data_->CADImage().ModelSpace()[1].Points, (std::vector<TCadPoint>{{0, -5}, {20, -5}}));
 }

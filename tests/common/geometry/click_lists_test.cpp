@@ -112,8 +112,8 @@ TEST_P(ClickPolyClicked, FollowsTheCrossingRule)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ClickPolyClicked, ::testing::ValuesIn(clickCases),
-                         [](const ::testing::TestParamInfo<ClickCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<ClickCase>& caseInfo) {
+                             return std::string(caseInfo.param.name);
                          });
 
 TEST(ClickPoly, KeepsItsPointsAndID)

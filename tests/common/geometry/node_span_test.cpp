@@ -394,7 +394,7 @@ TEST_P(SpanLength, IsTheRoundedDistance)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SpanLength, ::testing::ValuesIn(lengthCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 struct DirectionCase
 {
@@ -426,7 +426,7 @@ TEST_P(SpanDirection, AngleInPlanAndSlope)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SpanDirection, ::testing::ValuesIn(directionCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(BaseSpan, BaseAndBaseLengthAreAlongTheMember)
 {
@@ -753,7 +753,7 @@ TEST_P(SpanEndCut, OffsetsLengthAndEndFaces)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SpanEndCut, ::testing::ValuesIn(endCutCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(Span, WithoutSolidFacesTheEndOffsetsAreMinusTheLength)
 {

@@ -27,11 +27,11 @@ struct RecordedText
 class CADRecorder : public DorvCADTextTarget
 {
 public:
-    void AddText(QPainter& canvas, const QString& text, float x, float y, float /*angle*/) override
+    void AddTargetText(QPainter& canvas, const QString& text, float x, float y, float /*angle*/) override
     {
         Texts.push_back({text, x, y, canvas.font().pointSize()});
     }
-    void AddLine(QPainter& /*canvas*/, TPointF p1, TPointF p2) override { Lines.push_back({p1, p2}); }
+    void AddTargetLine(QPainter& /*canvas*/, TPointF p1, TPointF p2) override { Lines.push_back({p1, p2}); }
 
     std::vector<RecordedText> Texts;
     std::vector<std::pair<TPointF, TPointF>> Lines;

@@ -191,7 +191,7 @@ TEST_P(SelectableElementEndPlane, IEndFaceLiesOnTheCuttingPlane)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SelectableElementEndPlane, ::testing::ValuesIn(endPlaneCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(SelectableElement, JCuttingPlaneOffsetAndHorizontalAlignmentMoveTheJEnd)
 {
@@ -239,7 +239,7 @@ TEST_P(SelectableElementFaceType, OnlySolidFacesAddToTheSolid)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SelectableElementFaceType, ::testing::ValuesIn(faceTypeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(SelectableElement, SideFacesJoinConsecutivePointsOnly)
 {

@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
         UpdateCase{"DrawingFacesFail", false, true, 0, {true, true, true}, 2, 0},
         // The 3D faces fail: only they are tried again.
         UpdateCase{"AllFacesFail", true, false, 1, {false, true, true}, 1, 2}),
-    [](const ::testing::TestParamInfo<UpdateCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<UpdateCase>& caseInfo) { return caseInfo.param.name; });
 
 TEST(SelectableObject, DrawAndDrawToBringTheFacesUpToDate)
 {
@@ -781,6 +781,6 @@ INSTANTIATE_TEST_SUITE_P(
         // 300: raised; (50, 10) turned by 300 (cos 0.5, sin -0.8660254): (50 x 0.5 + 10 x 0.8660254,
         // -50 x 0.8660254 + 10 x 0.5) = (33.660254, -38.30127): (133.660254, 161.69873) + (3, 4).
         PlacementCase{300, 136.660254f, 165.69873f, 300}),
-    [](const ::testing::TestParamInfo<PlacementCase>& info) {
-        return "Angle" + std::to_string(static_cast<int>(info.param.angle));
+    [](const ::testing::TestParamInfo<PlacementCase>& caseInfo) {
+        return "Angle" + std::to_string(static_cast<int>(caseInfo.param.angle));
     });

@@ -76,7 +76,7 @@ TEST_P(CameraProjection, ModelPointLandsAtWorkedPixel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CameraProjection, ::testing::ValuesIn(ProjectionCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(GLCamera, ProjectionMatchesThePerspectiveFormula)
 {

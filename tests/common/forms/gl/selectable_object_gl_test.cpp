@@ -235,6 +235,6 @@ INSTANTIATE_TEST_SUITE_P(Types, SelectableObjectGLFaceTypes,
                          ::testing::Values(FaceTypeCase{fct_For3D, true}, FaceTypeCase{fct_For23D, true},
                                            FaceTypeCase{fct_For2D, false}, FaceTypeCase{fct_For2DHole, false},
                                            FaceTypeCase{fct_Hole, false}),
-                         [](const ::testing::TestParamInfo<FaceTypeCase>& info) {
-                             return std::string(DorvEnumInfo<FaceTypeSet>::names[info.param.type]);
+                         [](const ::testing::TestParamInfo<FaceTypeCase>& caseInfo) {
+                             return std::string(DorvEnumInfo<FaceTypeSet>::names[caseInfo.param.type]);
                          });

@@ -173,7 +173,9 @@ TEST_P(RotatedTextAlignTest, LineStartsWhereItsAlignmentPutsIt)
 INSTANTIATE_TEST_SUITE_P(Alignments, RotatedTextAlignTest,
                          ::testing::Values(AlignCase{dta_Left, "Left"}, AlignCase{dta_Right, "Right"},
                                            AlignCase{dta_Center, "Centre"}),
-                         [](const ::testing::TestParamInfo<AlignCase>& info) { return info.param.Name; });
+                         [](const ::testing::TestParamInfo<AlignCase>& caseInfo) {
+                             return caseInfo.param.Name;
+                         });
 
 // The canvas form takes pixels and whole degrees: "HH" at pixel (150, 350) turned by 180 is upside down
 // about its top-left corner, so its ink lies left of x 150 and above y 350; the canvas keeps its font.

@@ -158,8 +158,8 @@ TEST_P(SelectableLabelAngles, DrawsTheCaptionAtTheTurnedAnchor)
 INSTANTIATE_TEST_SUITE_P(Angles, SelectableLabelAngles,
                          ::testing::Values(AngleCase{90, true, 90}, AngleCase{180, false, 360},
                                            AngleCase{270, false, 450}, AngleCase{300, true, 300}),
-                         [](const ::testing::TestParamInfo<AngleCase>& info) {
-                             return "Angle" + std::to_string(static_cast<int>(info.param.angle));
+                         [](const ::testing::TestParamInfo<AngleCase>& caseInfo) {
+                             return "Angle" + std::to_string(static_cast<int>(caseInfo.param.angle));
                          });
 
 TEST_F(SelectableLabelDrawing, ABlankCaptionDrawsNothingAndRegistersNoClick)
