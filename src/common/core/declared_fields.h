@@ -56,14 +56,19 @@ public:
     void PastePropertiesTo(DorvObjectClass& target, bool copyName) override
     {
         Base::PastePropertiesTo(target, copyName);
+        PasteFields(target);
+    }
+    bool GethasChanged() const override { return Base::GethasChanged() || Record::Fields().Changed(data_); }
+
+protected:
+    // The paste of this level's fields alone, for a class that pastes owned objects in between.
+    void PasteFields(DorvObjectClass& target)
+    {
         auto* same = dynamic_cast<DorvDeclaredFields*>(&target);
         if (same && Record::Fields().Paste(data_, same->data_, target)) {
             target.SetModified();
         }
     }
-    bool GethasChanged() const override { return Base::GethasChanged() || Record::Fields().Changed(data_); }
-
-protected:
     // Reads one attribute of a record element of this level; false when the element is not its own.
     bool RestoreFieldRecord(const QString& recordName, const QString& name, const QString& value)
     {

@@ -53,12 +53,14 @@ enum DorvFieldCopyRule : uint8_t
 };
 
 // When a file field is written: always; only when it differs from its default (reals by more than
-// 1e-6); for an element field, the element always but only the parts that differ from the default's.
+// 1e-6); for an element field, the element always but only the parts that differ from the default's;
+// when the field's own test (writeWhen) holds.
 enum DorvFieldWriteRule : uint8_t
 {
     dww_Always,
     dww_NotDefault,
-    dww_ChangedParts
+    dww_ChangedParts,
+    dww_When
 };
 
 // Reals closer than this are the same value, for defaults and for "changed".
@@ -130,6 +132,8 @@ struct DorvFieldSpec
     DorvFieldWriteRule write = dww_Always;
     // dcr_Setter: puts the source record's value through the target object's setter.
     void (*paste)(const Record&, DorvObjectClass&) = nullptr;
+    // dww_When: whether the field is written.
+    bool (*writeWhen)(const Record&) = nullptr;
 };
 
 // Marks a double field that files hold as date-and-time text.
@@ -526,7 +530,16 @@ public:
 private:
     bool Writes(const Spec& field, const Record& record) const
     {
-        return field.write != dww_NotDefault || !field.ops.same(record, defaults_);
+        switch (field.write) {
+        case dww_NotDefault:
+            return !field.ops.same(record, defaults_);
+        case dww_When:
+            return field.writeWhen(record);
+        case dww_Always:
+        case dww_ChangedParts:
+            break;
+        }
+        return true;
     }
     const Spec* At(int index) const { return index < 0 ? nullptr : &fields_[static_cast<size_t>(index)]; }
     void BuildIndex(field_table_detail::NameIndex& index, DorvFieldFileRule rule)
