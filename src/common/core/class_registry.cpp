@@ -4,8 +4,6 @@
 #include "common/core/common_data.h"
 #include "common/core/missing_data_matches.h"
 #include "common/core/object.h"
-#include "common/geometry/geometry_classes.h"
-#include "common/settings/settings_classes.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -109,16 +107,4 @@ void RegisterCoreClasses()
     RegisterBaseModelClasses();
     RegisterCommonDataClasses();
     RegisterMissingDataMatchClasses();
-}
-
-void RegisterAllClasses()
-{
-    static bool registered = false;
-    if (registered) {
-        return;
-    }
-    registered = true;
-    RegisterCoreClasses();
-    RegisterGeometryClasses();
-    RegisterSettingsClasses();
 }

@@ -2,9 +2,9 @@
 
 // The class registry: the one table that maps every persistent model class to a class ID (stored in
 // binary snapshots) and to its name (stored as the element name of XML data files). Each folder has
-// one Register...Classes() function; RegisterAllClasses() calls them in subsystem order at program and
-// test start-up, before any model object exists. IDs are given from 1 in registration order and only
-// have to agree within one run of one build.
+// one Register...Classes() function; RegisterAllClasses() (all_classes.h, above every subsystem) calls
+// them in subsystem order at program and test start-up, before any model object exists. IDs are given from 1
+// in registration order and only have to agree within one run of one build.
 
 #include <QString>
 
@@ -78,7 +78,3 @@ TClassRegistryListClass& ClassRegistry();
 
 // Registers the classes of the object model core.
 void RegisterCoreClasses();
-
-// Registers every persistent class of the system, in subsystem order. Safe to call more than once:
-// only the first call registers.
-void RegisterAllClasses();
