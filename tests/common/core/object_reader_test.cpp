@@ -277,6 +277,16 @@ TEST_F(ObjectReader, UnknownAttributesAreIgnoredAndBadNumbersEndTheRead)
     EXPECT_THROW(ReadObjectFile(bad, nullptr, nullptr, nullptr, nullptr), EConvertError);
 }
 
+namespace {
+
+// Test nodes nested `depth` elements deep.
+QByteArray NestedNodes(int depth)
+{
+    return QByteArray("<TestNodeClass>").repeated(depth) + QByteArray("</TestNodeClass>").repeated(depth);
+}
+
+} // namespace
+
 TEST_F(ObjectReader, FilesThatCannotBeReadGiveNoReaderAndSayWhy)
 {
     struct Case
@@ -289,6 +299,14 @@ TEST_F(ObjectReader, FilesThatCannotBeReadGiveNoReaderAndSayWhy)
         {"empty.3TST", QByteArray(), rs_NotWellFormed},
         {"text.3TST", QByteArray("this is not XML at all"), rs_NotWellFormed},
         {"cut.3TST", QByteArray("<TestNodeClass><TestLeafClass Value=\"1\"/>"), rs_NotWellFormed},
+        // Well-formed, but no data file of the program: an entity would bring in a child the text does
+        // not show; nesting this deep would exhaust the stack when the tree is freed.
+        {"doctype.3TST",
+         QByteArray(
+             "<!DOCTYPE n [<!ENTITY e \"<TestLeafClass Value='9'/>\">]><TestNodeClass>&e;</TestNodeClass>"),
+         rs_NotWellFormed},
+        {"deep.3TST", NestedNodes(DorvMaxNestingDepth + 1), rs_NotWellFormed},
+        {"deepest.3TST", NestedNodes(DorvMaxNestingDepth), rs_Read},
     };
     for (const Case& c : cases) {
         QFile file(Path(c.name));
@@ -296,8 +314,12 @@ TEST_F(ObjectReader, FilesThatCannotBeReadGiveNoReaderAndSayWhy)
         file.write(c.bytes);
         file.close();
         const DorvReadResult result = ReadObjectFile(Path(c.name), nullptr, nullptr, nullptr, nullptr);
-        EXPECT_EQ(result.reader, nullptr) << c.name;
         EXPECT_EQ(result.status, c.status) << c.name;
+        if (c.status == rs_Read) {
+            EXPECT_NE(result.reader->topObject(), nullptr);
+            continue;
+        }
+        EXPECT_EQ(result.reader, nullptr) << c.name;
         EXPECT_TRUE(result.message.contains(QString::fromLatin1(c.name))) << result.message.toStdString();
         EXPECT_TRUE(result.message.contains(QStringLiteral("line"))) << result.message.toStdString();
     }
