@@ -696,6 +696,9 @@ TEST(SettingsCollection, UserWritesEveryAttributeAndCopiesItsTexts)
                                                   "SortNumber", "UniqueNumber"}));
     user->Setinitials(QStringLiteral("ABCDEF"));
     EXPECT_EQ(user->Getinitials(), QStringLiteral("ABCD")); // four characters
+    user->ReSetModified();
+    user->Setinitials(QStringLiteral("ABCDEF"));
+    EXPECT_FALSE(user->Getmodified()) << "the same over-long text again is no change";
     user->Setqualification(QStringLiteral("BE (Civil) <hons>"));
     user->SetsortNumber(4);
     user->SetuniqueNumber(9);
