@@ -10,6 +10,7 @@
 #include "common/core/object_reader.h"
 #include "common/core/progress.h"
 #include "common/core/save_record.h"
+#include "common/core/text_helpers.h"
 #include "common/core/user_messages.h"
 #include "common/core/xml_values.h"
 #include "common/core/xml_writer.h"
@@ -91,11 +92,9 @@ const DorvFieldTable<User>& DorvUsersDataSaveDataType::Fields()
 
 void DorvUserDataClass::SetText(QString R::*field, const QString& text)
 {
-    if (data_.*field == text) {
-        return;
+    if (StoreCutText(data_.*field, text, R::Fields().TextWidth(field))) {
+        SetModified();
     }
-    data_.*field = text.left(R::Fields().TextWidth(field));
-    SetModified();
 }
 
 void DorvUserDataClass::SetsortNumber(int32_t number)
