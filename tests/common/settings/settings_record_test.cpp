@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/core/dorv_exception.h"
+#include "base/dorv_exception.h"
 #include "common/settings/company_data.h"
 #include "common/settings/module_sections.h"
 #include "common/settings/settings_elements.h"
@@ -153,7 +153,7 @@ TEST(SettingsRecord, WritesEveryFileFieldOnceAndNoRunTimeField)
     for (const auto& field : R::Fields()) {
         fileFields += field.file == dfr_File ? 1 : 0;
     }
-    EXPECT_EQ(static_cast<int>(R::AttributeOrder().size()), fileFields);
+    EXPECT_EQ(static_cast<int>(R::Fields().fileOrder().size()), fileFields);
 }
 
 TEST(SettingsRecord, EveryFieldAndSectionReadsBackEqual)
