@@ -6,7 +6,7 @@
 // RestoreObject; the root object is left to the caller. Elements that name no class are records of the
 // enclosing object and go to its RestoreRecord. Parsing is expat's SAX interface.
 
-#include "common/core/dorv_exception.h"
+#include "base/dorv_exception.h"
 
 #include "common/core/xml_writer.h"
 

@@ -2,7 +2,7 @@
 // save record of each class level from the base down. Snapshots live in memory only, for undo, redo and
 // copying.
 
-#include "common/core/dorv_exception.h"
+#include "base/dorv_exception.h"
 #include "common/core/dorv_stream.h"
 #include "common/core/object.h"
 #include "common/core/object_list.h"

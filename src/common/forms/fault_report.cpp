@@ -1,6 +1,6 @@
 #include "common/forms/fault_report.h"
 
-#include "common/core/dorv_exception.h"
+#include "base/dorv_exception.h"
 #include "common/core/user_messages.h"
 
 #include <QCoreApplication>

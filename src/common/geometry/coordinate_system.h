@@ -6,7 +6,7 @@
 // planes, and it draws itself in the 3D view as three labelled arrows. The axes are derived lazily:
 // any change of the plane or the alignment marks them stale and the next conversion rebuilds them.
 
-#include "common/core/dorv_exception.h"
+#include "base/dorv_exception.h"
 #include "common/core/geometry_types.h"
 #include "common/geometry/plane.h"
 

@@ -1,6 +1,6 @@
 #include "common/settings/system_file_reading.h"
 
-#include "common/core/dorv_exception.h"
+#include "base/dorv_exception.h"
 #include "common/core/file_open_error.h"
 
 DorvReadResult ReadSystemFile(const QString& fileName, DorvProgressClass* progress)

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/dorv_exception.h"
 #include "common/core/class_registry.h"
-#include "common/core/dorv_exception.h"
 #include "common/core/object.h"
 #include "common/core/object_list.h"
 #include "test_classes.h"

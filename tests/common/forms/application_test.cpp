@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/core/dorv_exception.h"
+#include "base/dorv_exception.h"
 #include "common/forms/application.h"
 #include "common/forms/paint_box.h"
 #include "support/recording_message_sink.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/dorv_exception.h"
 #include "common/core/date_helpers.h"
-#include "common/core/dorv_exception.h"
 #include "common/core/file_open_error.h"
 #include "common/core/xml_values.h"
 #include "common/settings/change_markers.h"

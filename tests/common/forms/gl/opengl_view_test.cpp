@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/core/dorv_exception.h"
+#include "base/dorv_exception.h"
 #include "common/forms/gl/gl_view_fixture.h"
 #include "common/geometry/gl_draw.h"
 #include "support/recording_message_sink.h"
