@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/core/class_registry.h"
+#include "all_classes.h"
 #include "common/forms/application.h"
 
 int main(int argc, char** argv)

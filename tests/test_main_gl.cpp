@@ -2,7 +2,7 @@
 
 #include <QSurfaceFormat>
 
-#include "common/core/class_registry.h"
+#include "all_classes.h"
 #include "common/forms/application.h"
 
 #include <dlfcn.h>

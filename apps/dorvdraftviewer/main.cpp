@@ -1,4 +1,4 @@
-#include "common/core/class_registry.h"
+#include "all_classes.h"
 #include "common/core/user_messages.h"
 #include "common/forms/application.h"
 #include "common/forms/message_box_sink.h"

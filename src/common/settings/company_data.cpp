@@ -2,6 +2,7 @@
 
 #include "common/core/dorv_stream.h"
 #include "common/core/save_record.h"
+#include "common/core/text_helpers.h"
 
 #include <array>
 
@@ -37,11 +38,9 @@ template <class Record>
 void SetTextField(DorvObjectClass& owner, Record& record, QString Record::*field, int width,
                   const QString& text)
 {
-    if (record.*field == text) {
-        return;
+    if (StoreCutText(record.*field, text, width)) {
+        owner.SetModified();
     }
-    record.*field = text.left(width);
-    owner.SetModified();
 }
 
 } // namespace

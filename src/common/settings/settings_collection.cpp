@@ -10,6 +10,7 @@
 #include "common/core/object_reader.h"
 #include "common/core/progress.h"
 #include "common/core/save_record.h"
+#include "common/core/text_helpers.h"
 #include "common/core/user_messages.h"
 #include "common/core/xml_values.h"
 #include "common/core/xml_writer.h"
@@ -90,11 +91,9 @@ std::span<const DorvFieldSpec<User>> DorvUsersDataSaveDataType::Fields()
 
 void DorvUserDataClass::SetText(QString R::*field, const QString& text)
 {
-    if (data_.*field == text) {
-        return;
+    if (StoreCutText(data_.*field, text, TextFieldWidth(R::Fields(), field))) {
+        SetModified();
     }
-    data_.*field = text.left(TextFieldWidth(R::Fields(), field));
-    SetModified();
 }
 
 void DorvUserDataClass::SetsortNumber(int32_t number)

@@ -2,6 +2,7 @@
 
 #include "common/core/dorv_stream.h"
 #include "common/core/save_record.h"
+#include "common/core/text_helpers.h"
 #include "common/core/xml_writer.h"
 #include "common/settings/change_markers.h"
 #include "common/settings/company_data.h"
@@ -513,11 +514,9 @@ DorvSystemDataClass::~DorvSystemDataClass() = default;
 
 void DorvSystemDataClass::SetText(QString R::*field, const QString& value)
 {
-    if (data_.*field == value) {
-        return;
+    if (StoreCutText(data_.*field, value, TextFieldWidth(R::Fields(), field))) {
+        SetModified();
     }
-    data_.*field = value.left(TextFieldWidth(R::Fields(), field));
-    SetModified();
 }
 
 QString DorvSystemDataClass::GetselectedPrinterName() const
@@ -623,7 +622,8 @@ QString DorvSystemDataClass::GetdataBaseSystemPath1() const
     if (stored.trimmed().isEmpty()) {
         return stored;
     }
-    while (stored.endsWith(u'\\')) {
+    // The separators the record may end a folder with: its own on Linux, and those of older files.
+    while (stored.size() > 1 && (stored.endsWith(u'/') || stored.endsWith(u'\\'))) {
         stored.chop(1);
     }
     return stored;
