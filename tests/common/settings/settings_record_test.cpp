@@ -153,7 +153,7 @@ TEST(SettingsRecord, WritesEveryFileFieldOnceAndNoRunTimeField)
     for (const auto& field : R::Fields()) {
         fileFields += field.file == dfr_File ? 1 : 0;
     }
-    EXPECT_EQ(static_cast<int>(R::AttributeOrder().size()), fileFields);
+    EXPECT_EQ(static_cast<int>(R::Fields().fileOrder().size()), fileFields);
 }
 
 TEST(SettingsRecord, EveryFieldAndSectionReadsBackEqual)
