@@ -62,12 +62,12 @@ public:
     QString description;
     bool braced = false;
     double x = 0, y = 0, z = 0;
-    std::unique_ptr<DorvObjectListClass> loads;
+    std::unique_ptr<DorvOwnedListBase> loads;
 
     void CreateLists() override
     {
         DorvObjectClass::CreateLists();
-        loads = std::make_unique<DorvObjectListClass>();
+        loads = std::make_unique<DorvOwnedListBase>();
     }
     void RestoreObject(std::unique_ptr<DorvObjectClass> object) override { loads->Add(std::move(object)); }
     void SaveXMLAttributes(DorvXmlAttributes& attributes) override
@@ -120,12 +120,12 @@ class BenchModelClass : public DorvBaseModelClass
 {
 public:
     using DorvBaseModelClass::DorvBaseModelClass;
-    std::unique_ptr<DorvObjectListClass> members;
+    std::unique_ptr<DorvOwnedListBase> members;
 
     void CreateLists() override
     {
         DorvBaseModelClass::CreateLists();
-        members = std::make_unique<DorvObjectListClass>();
+        members = std::make_unique<DorvOwnedListBase>();
     }
     void RestoreObject(std::unique_ptr<DorvObjectClass> object) override { members->Add(std::move(object)); }
     void SaveXMLAttributes(DorvXmlAttributes& attributes) override

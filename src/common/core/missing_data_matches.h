@@ -49,10 +49,10 @@ private:
 };
 
 // The pairs of one catalogue, owned by the list.
-class MatchMissingListClass : public DorvTypedObjectList<MatchMissingClass>
+class MatchMissingListClass : public DorvOwnedList<MatchMissingClass>
 {
 public:
-    using DorvTypedObjectList<MatchMissingClass>::DorvTypedObjectList;
+    using DorvOwnedList<MatchMissingClass>::DorvOwnedList;
 };
 
 // Registers MatchMissingClass; the core registration calls it.

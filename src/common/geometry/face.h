@@ -129,7 +129,7 @@ private:
     DorvFacePointFSaveDataType data_;
 };
 
-using DorvFacePointListClass = DorvTypedObjectList<DorvFacePointClass>;
+using DorvFacePointListClass = DorvOwnedList<DorvFacePointClass>;
 
 struct DorvFaceSaveDataType
 {
@@ -252,4 +252,4 @@ private:
     std::unique_ptr<DorvFacePointListClass> points_;
 };
 
-using DorvFaceListClass = DorvTypedObjectList<DorvFaceClass>;
+using DorvFaceListClass = DorvOwnedList<DorvFaceClass>;

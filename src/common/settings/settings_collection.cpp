@@ -58,25 +58,15 @@ constexpr std::array<const char*, 6> collectionAttributeOrder{"ButtonsAlignType"
 struct DorvCollectionListSpec
 {
     const char* caption;
-    const DorvObjectListClass* list;
+    const DorvOwnedListBase* list;
 };
 
 template <class T>
-T* Appended(DorvObjectListClass& list, std::unique_ptr<T> object)
+T* Appended(DorvOwnedList<T>& list, std::unique_ptr<T> object)
 {
     T* added = object.get();
     list.Add(std::move(object));
     return added;
-}
-
-template <class T>
-bool TakeInto(DorvObjectListClass& list, std::unique_ptr<DorvObjectClass>& object)
-{
-    if (!dynamic_cast<T*>(object.get())) {
-        return false;
-    }
-    list.Add(std::move(object));
-    return true;
 }
 
 } // namespace
@@ -164,8 +154,7 @@ std::span<const DorvFieldSpec<Collection>> DorvSystemDataCollectionSaveDataType:
 DorvSystemDataCollectionClass::DorvSystemDataCollectionClass(DorvCreateKey key, DorvObjectClass* parent)
     : DorvBaseModelClass(key, parent)
 {
-    applicationSettings_ = DorvCreate<DorvApplicationSettingsClass>(nullptr);
-    applicationSettings_->Setparent(this);
+    SetOwned(applicationSettings_, DorvCreate<DorvApplicationSettingsClass>(nullptr));
 }
 
 DorvSystemDataCollectionClass::~DorvSystemDataCollectionClass() = default;
@@ -182,10 +171,10 @@ void DorvSystemDataCollectionClass::AfterCreate()
 void DorvSystemDataCollectionClass::CreateLists()
 {
     DorvBaseModelClass::CreateLists();
-    systemDataList_ = std::make_unique<DorvSystemDataListClass>();
-    userList_ = std::make_unique<DorvUserDataListClass>();
-    buttonPositionList_ = std::make_unique<DorvButtonPositionListClass>();
-    printerList_ = std::make_unique<DorvPrinterListClass>();
+    systemDataList_ = std::make_unique<DorvSystemDataListClass>(this);
+    userList_ = std::make_unique<DorvUserDataListClass>(this);
+    buttonPositionList_ = std::make_unique<DorvButtonPositionListClass>(this);
+    printerList_ = std::make_unique<DorvPrinterListClass>(this);
     currentSystemData_ = nullptr;
     selectedUser_ = nullptr;
     currentUser_ = nullptr;
@@ -484,11 +473,10 @@ void DorvSystemDataCollectionClass::RenumberComponents()
 
 void DorvSystemDataCollectionClass::SaveObjects(DorvStream& stream)
 {
-    for (const DorvObjectListClass* list :
-         {static_cast<const DorvObjectListClass*>(buttonPositionList_.get()),
-          static_cast<const DorvObjectListClass*>(systemDataList_.get()),
-          static_cast<const DorvObjectListClass*>(userList_.get()),
-          static_cast<const DorvObjectListClass*>(printerList_.get())}) {
+    for (const DorvOwnedListBase* list : {static_cast<const DorvOwnedListBase*>(buttonPositionList_.get()),
+                                          static_cast<const DorvOwnedListBase*>(systemDataList_.get()),
+                                          static_cast<const DorvOwnedListBase*>(userList_.get()),
+                                          static_cast<const DorvOwnedListBase*>(printerList_.get())}) {
         for (DorvObjectClass* item : *list) {
             item->SaveIt(stream);
         }
@@ -547,14 +535,11 @@ void DorvSystemDataCollectionClass::RestoreAttribute(const QString& name, const 
 
 void DorvSystemDataCollectionClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
 {
-    if (TakeInto<DorvButtonPositionClass>(*buttonPositionList_, object) ||
-        TakeInto<DorvSystemDataClass>(*systemDataList_, object) ||
-        TakeInto<DorvUserDataClass>(*userList_, object) ||
-        TakeInto<DorvPrinterClass>(*printerList_, object)) {
+    if (buttonPositionList_->TakeIfOfClass(object) || systemDataList_->TakeIfOfClass(object) ||
+        userList_->TakeIfOfClass(object) || printerList_->TakeIfOfClass(object)) {
         return;
     }
     if (TakeChildOfClass(applicationSettings_, object)) {
-        applicationSettings_->Setparent(this);
         return;
     }
     DorvBaseModelClass::RestoreObject(std::move(object));

@@ -82,16 +82,16 @@ private:
     DorvUserDataClass* copyUser_ = nullptr;
 };
 
-class DorvUserDataListClass : public DorvTypedObjectList<DorvUserDataClass>
+class DorvUserDataListClass : public DorvOwnedList<DorvUserDataClass>
 {
 public:
-    using DorvTypedObjectList<DorvUserDataClass>::DorvTypedObjectList;
+    using DorvOwnedList<DorvUserDataClass>::DorvOwnedList;
 };
 
-class DorvSystemDataListClass : public DorvTypedObjectList<DorvSystemDataClass>
+class DorvSystemDataListClass : public DorvOwnedList<DorvSystemDataClass>
 {
 public:
-    using DorvTypedObjectList<DorvSystemDataClass>::DorvTypedObjectList;
+    using DorvOwnedList<DorvSystemDataClass>::DorvOwnedList;
 };
 
 // -------------------- The collection --------------------

@@ -884,7 +884,7 @@ private:
     void ReplaceOwned(DorvSystemDataObject role, std::unique_ptr<DorvObjectClass> object);
     void PasteListsTo(DorvSystemDataClass& target) const;
     // The recent files, the project types and the hot keys, in the order they are written.
-    std::array<const DorvObjectListClass*, 3> OwnedLists() const;
+    std::array<const DorvOwnedListBase*, 3> OwnedLists() const;
 
     DorvSystemDataSaveDataType data_;
     std::unique_ptr<DorvFileDataListClass> fileDataList_;

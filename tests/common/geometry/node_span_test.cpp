@@ -24,7 +24,7 @@ public:
     using DorvSelectableObjectClass::DorvSelectableObjectClass;
 
     DorvNodeListClass& nodes() { return *nodes_; }
-    DorvObjectListClass& spans() { return *spans_; }
+    DorvOwnedList<DorvBaseSpanClass>& spans() { return *spans_; }
 
     DorvNodeClass* AddNode(const TPoint3D& point)
     {
@@ -39,14 +39,8 @@ public:
     void CreateLists() override
     {
         DorvSelectableObjectClass::CreateLists();
-        // Spans go first: they leave their nodes' reference lists before the nodes are freed.
-        spans_ = std::make_unique<DorvObjectListClass>();
-        nodes_ = std::make_unique<DorvNodeListClass>();
-    }
-    ~NodeSpanTestFrame() override
-    {
-        spans_.reset();
-        nodes_.reset();
+        spans_ = std::make_unique<DorvOwnedList<DorvBaseSpanClass>>(this);
+        nodes_ = std::make_unique<DorvNodeListClass>(this);
     }
     void RenumberComponents() override
     {
@@ -81,20 +75,14 @@ public:
     }
     void RestoreObject(std::unique_ptr<DorvObjectClass> object) override
     {
-        if (auto* node = dynamic_cast<DorvNodeClass*>(object.get())) {
-            object.release();
-            node->Setparent(this);
-            nodes_->Add(std::unique_ptr<DorvNodeClass>(node));
-        } else if (dynamic_cast<DorvBaseSpanClass*>(object.get())) {
-            object->Setparent(this);
-            spans_->Add(std::move(object));
-        } else {
+        if (!nodes_->TakeIfOfClass(object) && !spans_->TakeIfOfClass(object)) {
             DorvSelectableObjectClass::RestoreObject(std::move(object));
         }
     }
 
 private:
-    std::unique_ptr<DorvObjectListClass> spans_;
+    // The nodes are freed first, while spans still end at them: the spans' links are emptied.
+    std::unique_ptr<DorvOwnedList<DorvBaseSpanClass>> spans_;
     std::unique_ptr<DorvNodeListClass> nodes_;
 };
 
@@ -353,7 +341,7 @@ TEST(Node, PasteCopiesPointAndBase)
 
 TEST(NodeList, SetItemReplacesAtAZeroBasedPositionOrAppends)
 {
-    DorvNodeListClass list;
+    DorvNodeListClass list(nullptr);
     list.SetItem(0, DorvCreate<DorvNodeClass>(nullptr));
     auto second = DorvCreate<DorvNodeClass>(nullptr);
     DorvNodeClass* replacement = second.get();
