@@ -5,7 +5,8 @@
 
 #include "common/core/user_messages.h"
 
-class QWidget;
+#include <QPointer>
+#include <QWidget>
 
 class DorvMessageBoxSink : public DorvMessageSink
 {
@@ -21,6 +22,6 @@ public:
                              TMsgDlgBtn defaultButton) override;
 
 private:
-    QWidget* parent_;
+    QPointer<QWidget> parent_;
     DorvMessageSink* previous_;
 };

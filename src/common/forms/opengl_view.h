@@ -9,6 +9,7 @@
 
 #include <QBasicTimer>
 #include <QOpenGLWidget>
+#include <QPointer>
 
 #include <cstdint>
 #include <functional>
@@ -51,7 +52,7 @@ public:
     // Another view repainted right after this one (the orientation cube); not owned.
     TDorvOpenGL* Buddy = nullptr;
     // When set, DumpToBitmap copies only the part of the view under this rectangle; not owned.
-    QWidget* SelectionBevel = nullptr;
+    QPointer<QWidget> SelectionBevel;
 
     using TDorvOpenGLBase::SetBackgroundColour;
     void SetBackgroundColour(const QColor& colour);

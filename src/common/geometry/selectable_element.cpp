@@ -2,6 +2,7 @@
 
 #include "common/core/dorv_stream.h"
 #include "common/core/save_record.h"
+#include "common/geometry/cutting_plane.h"
 #include "common/geometry/plane.h"
 
 void DorvSelectableElementSaveDataType::Transfer(DorvRecordIo& io)
@@ -9,6 +10,26 @@ void DorvSelectableElementSaveDataType::Transfer(DorvRecordIo& io)
     io.Double(Depth);
     io.Double(Width);
     io.Double(Length);
+}
+
+DorvCuttingPlaneClass* DorvSelectableElementClass::GetICuttingPlane() const
+{
+    return iCuttingPlane_;
+}
+
+void DorvSelectableElementClass::SetICuttingPlane(DorvCuttingPlaneClass* plane)
+{
+    iCuttingPlane_ = plane;
+}
+
+DorvCuttingPlaneClass* DorvSelectableElementClass::GetJCuttingPlane() const
+{
+    return jCuttingPlane_;
+}
+
+void DorvSelectableElementClass::SetJCuttingPlane(DorvCuttingPlaneClass* plane)
+{
+    jCuttingPlane_ = plane;
 }
 
 void DorvSelectableElementClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)

@@ -32,12 +32,12 @@ public:
     void Setwidth(double value) { data_.Width = value; }
     double Getlength() const { return data_.Length; }
     void Setlength(double value) { data_.Length = value; }
-    // The owner's cutting planes; neither made nor freed by the element, either may be absent. An owner
-    // that frees a plane clears it here first.
-    DorvCuttingPlaneClass* GetICuttingPlane() const { return iCuttingPlane_; }
-    void SetICuttingPlane(DorvCuttingPlaneClass* plane) { iCuttingPlane_ = plane; }
-    DorvCuttingPlaneClass* GetJCuttingPlane() const { return jCuttingPlane_; }
-    void SetJCuttingPlane(DorvCuttingPlaneClass* plane) { jCuttingPlane_ = plane; }
+    // The owner's cutting planes; neither made nor freed by the element, either may be absent. A plane
+    // freed while linked here leaves the link empty.
+    DorvCuttingPlaneClass* GetICuttingPlane() const;
+    void SetICuttingPlane(DorvCuttingPlaneClass* plane);
+    DorvCuttingPlaneClass* GetJCuttingPlane() const;
+    void SetJCuttingPlane(DorvCuttingPlaneClass* plane);
 
     void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
     void SaveIt(DorvStream& stream) override;
@@ -52,6 +52,6 @@ public:
 
 private:
     DorvSelectableElementSaveDataType data_;
-    DorvCuttingPlaneClass* iCuttingPlane_ = nullptr;
-    DorvCuttingPlaneClass* jCuttingPlane_ = nullptr;
+    DorvLink<DorvCuttingPlaneClass> iCuttingPlane_{this};
+    DorvLink<DorvCuttingPlaneClass> jCuttingPlane_{this};
 };

@@ -175,17 +175,11 @@ void DorvSystemDataCollectionClass::CreateLists()
     userList_ = std::make_unique<DorvUserDataListClass>(this);
     buttonPositionList_ = std::make_unique<DorvButtonPositionListClass>(this);
     printerList_ = std::make_unique<DorvPrinterListClass>(this);
-    currentSystemData_ = nullptr;
-    selectedUser_ = nullptr;
-    currentUser_ = nullptr;
 }
 
 void DorvSystemDataCollectionClass::ClearLists()
 {
     DorvBaseModelClass::ClearLists();
-    currentSystemData_ = nullptr;
-    selectedUser_ = nullptr;
-    currentUser_ = nullptr;
     systemDataList_->Clear();
     userList_->Clear();
     buttonPositionList_->Clear();
@@ -201,9 +195,6 @@ DorvSystemDataClass* DorvSystemDataCollectionClass::CreateAndAddDorvSystemData()
 
 void DorvSystemDataCollectionClass::RemoveDorvSystemData(DorvSystemDataClass* record)
 {
-    if (record == currentSystemData_) {
-        currentSystemData_ = nullptr;
-    }
     systemDataList_->Remove(record);
 }
 
@@ -282,28 +273,7 @@ DorvUserDataClass* DorvSystemDataCollectionClass::CreateAndAddUserData()
 
 void DorvSystemDataCollectionClass::RemoveUserData(DorvUserDataClass* user)
 {
-    if (!userList_->Contains(user)) {
-        return;
-    }
-    // No link may outlive the user: the records keep their user name and read as unlinked.
-    for (DorvObjectClass* item : *systemDataList_) {
-        auto* record = static_cast<DorvSystemDataClass*>(item);
-        if (record->Getuser() == user) {
-            record->Setuser(nullptr);
-        }
-    }
-    for (DorvObjectClass* other : *userList_) {
-        auto* copy = static_cast<DorvUserDataClass*>(other);
-        if (copy->GetcopyUser() == user) {
-            copy->SetcopyUser(nullptr);
-        }
-    }
-    if (selectedUser_ == user) {
-        selectedUser_ = nullptr;
-    }
-    if (currentUser_ == user) {
-        currentUser_ = nullptr;
-    }
+    // Freeing the user empties every link to it: the records keep their user name and read as unlinked.
     userList_->Remove(user);
 }
 
@@ -383,14 +353,9 @@ void DorvSystemDataCollectionClass::SaveItUndoRedoUsers(DorvStream& stream)
 
 void DorvSystemDataCollectionClass::RestoreItUndoRedoUsers(DorvStream& stream)
 {
-    // The records, the selection and the user being edited point at users about to be freed: they are
-    // linked again by name, position and not at all.
-    for (DorvObjectClass* record : *systemDataList_) {
-        static_cast<DorvSystemDataClass*>(record)->Setuser(nullptr);
-    }
+    // The records, the selection and the user being edited lose their links as the users are freed: they
+    // are linked again by name, position and not at all.
     const int selectedIndex = selectedUser_ ? userList_->IndexOf(selectedUser_) : 0;
-    selectedUser_ = nullptr;
-    currentUser_ = nullptr;
     userList_->Clear();
     RestoreItUndoRedoItems(stream);
     if (selectedIndex >= 1 && selectedIndex <= userList_->count()) {

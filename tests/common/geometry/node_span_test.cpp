@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "common/core/geometry_math.h"
+#include "common/core/undo_commands.h"
+#include "common/core/undo_controller.h"
 #include "common/geometry/cutting_plane.h"
 #include "common/geometry/drawing_plane.h"
 #include "common/geometry/face.h"
@@ -559,6 +561,58 @@ TEST(NodeSpanFrame, FreeingANodeClearsTheEndsOfItsSpans)
     EXPECT_EQ(SpanOf(*copy, 1)->GetINode(), copy->nodes().GetItem(1));
     EXPECT_EQ(SpanOf(*copy, 1)->GetJNode(), nullptr);
     EXPECT_EQ(SpanOf(*copy, 2)->GetJNode(), copy->nodes().GetItem(2));
+}
+
+// An edit of one node as an editor records it: the node it edits and the node's snapshot before it.
+class NodeEditCommand : public DorvCommand
+{
+public:
+    explicit NodeEditCommand(DorvNodeClass& edited)
+    {
+        node = &edited;
+        SaveWhole(edited, p_UndoStream);
+    }
+    void Reverse(DorvObjectClass* /*model*/) override
+    {
+        if (node) {
+            RestoreWhole(*node, p_UndoStream);
+            ++reversed;
+        }
+    }
+
+    DorvLink<DorvNodeClass> node;
+    int reversed = 0;
+};
+
+TEST(NodeSpanFrame, FreeingANodeEmptiesTheLinksOfItsSpansAndOfAnUndoCommand)
+{
+    auto frame = TwoSpanFrame();
+    NodeSpanTestSpan* left = SpanOf(*frame, 1);
+    NodeSpanTestSpan* right = SpanOf(*frame, 2);
+    DorvNodeClass* shared = frame->nodes().GetItem(2);
+    TController controller;
+    auto* command = controller.DoCommand(std::make_unique<NodeEditCommand>(*shared));
+    EXPECT_EQ(shared->GetnumberOfReferences(), 2) << "the spans refer to the node; the command only links it";
+
+    const float originalX = shared->GetX();
+    shared->SetX(1);
+    controller.Undo(frame.get());
+    EXPECT_EQ(command->reversed, 1);
+    EXPECT_EQ(shared->GetX(), originalX) << "the command's link reaches the live node";
+    controller.Redo(frame.get());
+
+    frame->nodes().Delete(2);
+    EXPECT_EQ(command->node.Get(), nullptr);
+    EXPECT_EQ(left->GetJNode(), nullptr);
+    EXPECT_EQ(left->GetJNodeIndex(), 0);
+    EXPECT_EQ(right->GetINode(), nullptr);
+    EXPECT_EQ(right->GetINodeIndex(), 0);
+    EXPECT_NE(left->GetINode(), nullptr) << "the other ends keep their nodes";
+
+    // Undoing against the freed node restores nothing; the sanitizer reports any write through a stale
+    // pointer.
+    controller.Undo(frame.get());
+    EXPECT_EQ(command->reversed, 1);
 }
 
 TEST(NodeSpanFrame, FreeingASpanTakesItOutOfItsNodesReferences)
