@@ -9,8 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "all_classes.h"
 #include "common/core/base_model.h"
-#include "common/core/class_registry.h"
 #include "common/core/object_list.h"
 #include "common/core/object_reader.h"
 #include "common/core/xml_values.h"

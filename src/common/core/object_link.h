@@ -12,7 +12,7 @@
 // The registry is an intrusive circular list through the links themselves: joining and leaving it are
 // O(1) and an object that nothing points at pays one pointer.
 
-#include "common/core/dorv_exception.h"
+#include "base/dorv_exception.h"
 
 #include <QString>
 

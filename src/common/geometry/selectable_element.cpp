@@ -1,15 +1,26 @@
 #include "common/geometry/selectable_element.h"
 
 #include "common/core/dorv_stream.h"
-#include "common/core/save_record.h"
 #include "common/geometry/cutting_plane.h"
 #include "common/geometry/plane.h"
 
-void DorvSelectableElementSaveDataType::Transfer(DorvRecordIo& io)
+namespace {
+
+using R = DorvSelectableElementSaveDataType;
+
+// The section and length live in snapshots only: the owner sets them from its member.
+constexpr DorvFieldSpec<R> elementFields[] = {
+    {"Depth", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::Depth>()},
+    {"Width", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::Width>()},
+    {"Length", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::Length>()},
+};
+
+} // namespace
+
+const DorvFieldTable<R>& R::Fields()
 {
-    io.Double(Depth);
-    io.Double(Width);
-    io.Double(Length);
+    static const DorvFieldTable<R> table("DorvSelectableElementClass", elementFields);
+    return table;
 }
 
 DorvCuttingPlaneClass* DorvSelectableElementClass::GetICuttingPlane() const
@@ -30,18 +41,6 @@ DorvCuttingPlaneClass* DorvSelectableElementClass::GetJCuttingPlane() const
 void DorvSelectableElementClass::SetJCuttingPlane(DorvCuttingPlaneClass* plane)
 {
     jCuttingPlane_ = plane;
-}
-
-void DorvSelectableElementClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
-{
-    DorvSelectableObjectClass::RestoreIt(parent, stream);
-    ReadSaveRecord(stream, "DorvSelectableElementClass", [this](DorvRecordIo& io) { data_.Transfer(io); });
-}
-
-void DorvSelectableElementClass::SaveIt(DorvStream& stream)
-{
-    DorvSelectableObjectClass::SaveIt(stream);
-    WriteSaveRecord(stream, [this](DorvRecordIo& io) { data_.Transfer(io); });
 }
 
 std::unique_ptr<DorvPlaneClass> DorvSelectableElementClass::BuildICuttingPlane() const
