@@ -7,7 +7,8 @@
 
 #include "common/core/user_messages.h"
 
-class QWidget;
+#include <QPointer>
+#include <QWidget>
 
 enum class DorvMessageDisplay
 {
@@ -36,7 +37,7 @@ public:
 private:
     bool ShowsBoxes() const;
 
-    QWidget* parent_;
+    QPointer<QWidget> parent_;
     DorvMessageDisplay display_;
     DorvMessageSink* previous_;
 };

@@ -10,6 +10,7 @@
 
 #include <QBasicTimer>
 #include <QOpenGLWidget>
+#include <QPointer>
 
 #include <cstdint>
 #include <functional>
@@ -52,7 +53,7 @@ public:
     // Another view repainted right after this one (the orientation cube); not owned.
     TDorvOpenGL* Buddy = nullptr;
     // When set, DumpToBitmap copies only the part of the view under this rectangle; not owned.
-    QWidget* SelectionBevel = nullptr;
+    QPointer<QWidget> SelectionBevel;
 
     using TDorvOpenGLBase::SetBackgroundColour;
     void SetBackgroundColour(const QColor& colour);
