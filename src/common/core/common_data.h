@@ -54,16 +54,16 @@ public:
     using DorvCommonDataClass::DorvCommonDataClass;
 };
 
-class DorvNotesListClass : public DorvTypedObjectList<DorvNotesClass>
+class DorvNotesListClass : public DorvOwnedList<DorvNotesClass>
 {
 public:
-    using DorvTypedObjectList<DorvNotesClass>::DorvTypedObjectList;
+    using DorvOwnedList<DorvNotesClass>::DorvOwnedList;
 };
 
-class DorvDescriptionListClass : public DorvTypedObjectList<DorvDescriptionClass>
+class DorvDescriptionListClass : public DorvOwnedList<DorvDescriptionClass>
 {
 public:
-    using DorvTypedObjectList<DorvDescriptionClass>::DorvTypedObjectList;
+    using DorvOwnedList<DorvDescriptionClass>::DorvOwnedList;
 };
 
 // Registers the description and then the notes class.

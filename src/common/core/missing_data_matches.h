@@ -39,10 +39,10 @@ public:
 };
 
 // The pairs of one catalogue, owned by the list.
-class MatchMissingListClass : public DorvTypedObjectList<MatchMissingClass>
+class MatchMissingListClass : public DorvOwnedList<MatchMissingClass>
 {
 public:
-    using DorvTypedObjectList<MatchMissingClass>::DorvTypedObjectList;
+    using DorvOwnedList<MatchMissingClass>::DorvOwnedList;
 };
 
 // Registers MatchMissingClass; the core registration calls it.

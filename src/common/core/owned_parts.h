@@ -67,6 +67,20 @@ struct Held<std::unique_ptr<T>>
     static T* Get(const std::unique_ptr<T>& value) { return value.get(); }
 };
 
+// Puts a rebuilt child in an owner's slot through the owner's own slot setter (SetOwned, which makes the
+// owner its parent). The setter is for the model classes alone; a pointer to it named through this
+// subclass may be applied to any owner.
+struct SlotSetter : DorvObjectClass
+{
+    template <class T>
+    static void Put(DorvObjectClass& owner, std::unique_ptr<T>& slot, std::unique_ptr<T> object)
+    {
+        using Setter = void (DorvObjectClass::*)(std::unique_ptr<T>&, std::unique_ptr<T>);
+        const Setter set = &SlotSetter::SetOwned<T, T>;
+        (owner.*set)(slot, std::move(object));
+    }
+};
+
 } // namespace owned_parts_detail
 
 // A single owned object held as `std::unique_ptr<T> Owner::*Member`; a child taken back gets the owner
@@ -89,8 +103,7 @@ DorvOwnedSlot(const char* role, DorvOwnedWriteRule write, bool paste)
             return false;
         }
         child.release();
-        object->Setparent(&owner);
-        (owner.*Member).reset(object);
+        owned_parts_detail::SlotSetter::Put(owner, owner.*Member, std::unique_ptr<T>(object));
         return true;
     };
     part.pasteTo = [](const Owner& source, Owner& target, bool copyName) {

@@ -459,14 +459,14 @@ public:
     using DorvObjectClass::DorvObjectClass;
 
     std::unique_ptr<TestLeafClass> leaf;
-    std::unique_ptr<DorvTypedObjectList<TestWideRecordClass>> items;
+    std::unique_ptr<DorvOwnedList<TestWideRecordClass>> items;
 
     static const DorvOwnedParts<TestPartsOwnerClass>& Parts();
 
     void CreateLists() override
     {
         DorvObjectClass::CreateLists();
-        items = std::make_unique<DorvTypedObjectList<TestWideRecordClass>>();
+        items = std::make_unique<DorvOwnedList<TestWideRecordClass>>(this);
     }
     void CreateOwnedObjects() override
     {
