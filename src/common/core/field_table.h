@@ -15,6 +15,7 @@
 #include "common/core/common_types.h"
 #include "common/core/date_helpers.h"
 #include "common/core/geometry_types.h"
+#include "common/core/member_of.h"
 #include "common/core/save_record.h"
 #include "common/core/xml_values.h"
 #include "common/core/xml_writer.h"
@@ -141,15 +142,6 @@ struct DorvDateTimeField
 {};
 
 namespace field_table_detail {
-
-template <class M>
-struct MemberOf;
-template <class C, class T>
-struct MemberOf<T C::*>
-{
-    using Owner = C;
-    using Value = T;
-};
 
 inline void Transfer(DorvRecordIo& io, bool& value, int /*width*/)
 {
@@ -293,7 +285,7 @@ private:
 template <auto Member, int Width = 0>
 constexpr auto DorvField()
 {
-    using Traits = field_table_detail::MemberOf<decltype(Member)>;
+    using Traits = DorvMemberOf<decltype(Member)>;
     using Record = typename Traits::Owner;
     using Value = typename Traits::Value;
     namespace d = field_table_detail;
@@ -340,7 +332,7 @@ constexpr auto DorvField()
 template <auto Member>
 constexpr auto DorvField(DorvDateTimeField)
 {
-    using Record = typename field_table_detail::MemberOf<decltype(Member)>::Owner;
+    using Record = typename DorvMemberOf<decltype(Member)>::Owner;
     DorvFieldOps<Record> ops = DorvField<Member>();
     ops.toText = [](const Record& record) { return DateTimeToFileText(record.*Member); };
     ops.fromText = [](Record& record, const QString& text) { record.*Member = TextToDateTime(text); };
@@ -352,7 +344,7 @@ constexpr auto DorvField(DorvDateTimeField)
 template <class Object, auto Setter, auto Member>
 constexpr auto DorvPasteBy()
 {
-    using Record = typename field_table_detail::MemberOf<decltype(Member)>::Owner;
+    using Record = typename DorvMemberOf<decltype(Member)>::Owner;
     return +[](const Record& source, DorvObjectClass& target) {
         (static_cast<Object&>(target).*Setter)(source.*Member);
     };

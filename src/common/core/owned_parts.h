@@ -11,6 +11,7 @@
 //         DorvOwnedSlot<&C::planeNormal_>("planeNormal", dow_WhenChanged, true),
 //     };
 
+#include "common/core/member_of.h"
 #include "common/core/object.h"
 
 #include <cstdint>
@@ -45,15 +46,6 @@ struct DorvOwnedPart
 
 namespace owned_parts_detail {
 
-template <class M>
-struct MemberOf;
-template <class C, class T>
-struct MemberOf<T C::*>
-{
-    using Owner = C;
-    using Value = T;
-};
-
 template <class T>
 struct Held
 {
@@ -86,11 +78,11 @@ struct SlotSetter : DorvObjectClass
 // A single owned object held as `std::unique_ptr<T> Owner::*Member`; a child taken back gets the owner
 // as its parent.
 template <auto Member>
-constexpr DorvOwnedPart<typename owned_parts_detail::MemberOf<decltype(Member)>::Owner>
+constexpr DorvOwnedPart<typename DorvMemberOf<decltype(Member)>::Owner>
 DorvOwnedSlot(const char* role, DorvOwnedWriteRule write, bool paste)
 {
-    using Owner = typename owned_parts_detail::MemberOf<decltype(Member)>::Owner;
-    using T = typename owned_parts_detail::MemberOf<decltype(Member)>::Value::element_type;
+    using Owner = typename DorvMemberOf<decltype(Member)>::Owner;
+    using T = typename DorvMemberOf<decltype(Member)>::Value::element_type;
     DorvOwnedPart<Owner> part{role, write, paste, nullptr, nullptr, nullptr};
     part.each = [](const Owner& owner, void* context, void (*visit)(void*, DorvObjectClass&)) {
         if (const auto& object = owner.*Member) {
@@ -117,11 +109,11 @@ DorvOwnedSlot(const char* role, DorvOwnedWriteRule write, bool paste)
 // An owning list held as `List Owner::*Member` or `std::unique_ptr<List> Owner::*Member`; its item class
 // is what the list's GetItem gives.
 template <auto Member>
-constexpr DorvOwnedPart<typename owned_parts_detail::MemberOf<decltype(Member)>::Owner>
+constexpr DorvOwnedPart<typename DorvMemberOf<decltype(Member)>::Owner>
 DorvOwnedItems(const char* role, DorvOwnedWriteRule write)
 {
-    using Owner = typename owned_parts_detail::MemberOf<decltype(Member)>::Owner;
-    using Holder = owned_parts_detail::Held<typename owned_parts_detail::MemberOf<decltype(Member)>::Value>;
+    using Owner = typename DorvMemberOf<decltype(Member)>::Owner;
+    using Holder = owned_parts_detail::Held<typename DorvMemberOf<decltype(Member)>::Value>;
     using List = typename Holder::Type;
     using T = std::remove_pointer_t<decltype(std::declval<const List&>().GetItem(1))>;
     DorvOwnedPart<Owner> part{role, write, false, nullptr, nullptr, nullptr};
