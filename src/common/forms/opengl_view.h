@@ -5,6 +5,7 @@
 // click that picks the nearest object under the mouse. Every module's 3D view, the viewer's plan view,
 // the orientation cube and the small previews are instances of it.
 
+#include "common/forms/fault_report.h"
 #include "common/geometry/gl_view_base.h"
 
 #include <QBasicTimer>
@@ -71,6 +72,7 @@ public:
     static Qt::CursorShape ModeCursorShape(MoveModeType mode);
 
 protected:
+    bool event(QEvent* event) override;
     void initializeGL() override;
     void paintGL() override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -101,4 +103,5 @@ private:
     int32_t startY_ = 0;
     int32_t lastX_ = 0;
     int32_t lastY_ = 0;
+    DorvPaintGuard paintGuard_;
 };
