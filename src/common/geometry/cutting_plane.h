@@ -7,6 +7,7 @@
 #include "common/core/common_types.h"
 #include "common/core/declared_fields.h"
 #include "common/core/geometry_types.h"
+#include "common/core/owned_parts.h"
 
 #include <memory>
 #include <optional>
@@ -61,6 +62,9 @@ protected:
     virtual std::optional<double> OwnerSpanLength() const;
 
 private:
+    // The plane normal: in every snapshot, in the file when it differs from its defaults, pasted onto
+    // the target's.
+    static const DorvOwnedParts<DorvCuttingPlaneClass>& Parts();
     void MarkChanged();
 
     std::unique_ptr<DorvPlaneNormalClass> planeNormal_;
