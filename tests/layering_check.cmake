@@ -8,7 +8,7 @@ set(rules
   "platform|common/"
   "common/core|common/geometry/|common/settings/")
 # Sources still moving off a higher layer; each must leave this list, never join it.
-set(pending "common/core/module_readers.cpp")
+set(pending "")
 
 set(faults "")
 foreach(rule IN LISTS rules)
