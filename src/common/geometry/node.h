@@ -6,10 +6,10 @@
 // with its number. Spans refer to nodes; a node knows the spans that refer to it through its reference
 // list and tells them when it is freed, so that no span keeps a link to a freed node.
 
-#include "common/core/common_types.h"
 #include "common/core/dorv_color.h"
 #include "common/core/geometry_types.h"
 #include "common/core/object_list.h"
+#include "common/core/view_types.h"
 #include "common/geometry/selectable_object.h"
 
 #include <cstdint>

@@ -5,8 +5,8 @@
 // are all driven. A class lists its fields as DorvFieldSpec entries in record order; one loop then does
 // what would otherwise be one branch per field.
 
-#include "common/core/common_types.h"
 #include "common/core/date_helpers.h"
+#include "common/core/enum_names.h"
 #include "common/core/save_record.h"
 #include "common/core/xml_values.h"
 #include "common/core/xml_writer.h"

@@ -7,7 +7,7 @@
 // settings dialog and on closing.
 
 #include "common/core/base_model.h"
-#include "common/core/common_types.h"
+#include "common/core/editing_types.h"
 #include "common/core/object_list.h"
 #include "common/settings/record_fields.h"
 #include "common/settings/settings_record.h"

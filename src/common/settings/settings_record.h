@@ -10,9 +10,12 @@
 // from which the snapshot record, the attributes and the copy are driven. The objects it owns sit in
 // role slots, so that the restore, write and copy orders are lists of roles.
 
-#include "common/core/common_types.h"
+#include "common/core/editing_types.h"
+#include "common/core/enum_names.h"
+#include "common/core/material_types.h"
 #include "common/core/object.h"
 #include "common/core/object_list.h"
+#include "common/core/view_types.h"
 #include "common/settings/record_fields.h"
 #include "common/settings/rounding.h"
 #include "common/settings/settings_record_operations.h"
