@@ -33,9 +33,9 @@ bool HasOnlyDigitsAndSigns(const QString& text)
 
 double RoundHalfEven(double x)
 {
-    if (std::fabs(x - std::trunc(x)) == 0.5)
-        return 2.0 * std::round(x / 2.0);
-    return std::round(x);
+    // The default rounding mode, which nothing in the system changes, rounds halves to even; drawing
+    // rounds every mapped point through here.
+    return std::nearbyint(x);
 }
 
 bool TryTextToFloat(const QString& text, double& value)

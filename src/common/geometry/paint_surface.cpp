@@ -390,6 +390,35 @@ double DorvPaintSurface::DTextWidth(const QString& text) const
     return width;
 }
 
+// --- Culling
+
+bool DorvPaintSurface::PixelBoxOffImage(double x1, double y1, double x2, double y2) const
+{
+    if (width_ <= 0 || height_ <= 0) {
+        return false;
+    }
+    const QPainter* painter = canvas();
+    const double margin = CullMargin + (painter != nullptr ? painter->pen().widthF() : 0.0);
+    // Written so that a box with a coordinate that is not a number is never off the image.
+    return std::max(x1, x2) < -margin || std::min(x1, x2) > width_ + margin || std::max(y1, y2) < -margin ||
+           std::min(y1, y2) > height_ + margin;
+}
+
+bool DorvPaintSurface::WorldBoxOffImage(double x1, double y1, double x2, double y2) const
+{
+    return PixelBoxOffImage(x1 * xscale_ + hShift_, y1 * yscale_ + vShift_, x2 * xscale_ + hShift_,
+                            y2 * yscale_ + vShift_);
+}
+
+bool DorvPaintSurface::WorldPointsOffImage(std::span<const TPointF> points) const
+{
+    if (points.empty()) {
+        return false;
+    }
+    const TDorvRectF box = TDorvRectF::Union(points);
+    return WorldBoxOffImage(box.Left, box.Top, box.Right, box.Bottom);
+}
+
 // --- Canvas
 
 void DorvPaintSurface::SetFont(const QFont& font)
@@ -409,9 +438,14 @@ void DorvPaintSurface::DMoveTo(double x, double y)
 
 void DorvPaintSurface::DLineTo(double x, double y)
 {
-    const QPoint to = WorldToCanvas(x, y);
-    if (QPainter* painter = canvas()) {
-        painter->drawLine(penPos_, to);
+    DrawMappedLine(penPos_, WorldToCanvas(x, y));
+}
+
+void DorvPaintSurface::DrawMappedLine(QPoint from, QPoint to)
+{
+    if (QPainter* painter = canvas();
+        painter != nullptr && !PixelBoxOffImage(from.x(), from.y(), to.x(), to.y())) {
+        painter->drawLine(from, to);
     }
     penPos_ = to;
 }
@@ -431,7 +465,7 @@ QRect DorvPaintSurface::MappedOutlineRect(double x1, double y1, double x2, doubl
 
 void DorvPaintSurface::DRectangle(double x1, double y1, double x2, double y2)
 {
-    if (QPainter* painter = canvas()) {
+    if (QPainter* painter = canvas(); painter != nullptr && !WorldBoxOffImage(x1, y1, x2, y2)) {
         painter->drawRect(MappedOutlineRect(x1, y1, x2, y2));
     }
 }
@@ -447,7 +481,7 @@ void DorvPaintSurface::DRectangleS(double x1, double y1, double x2, double y2)
 
 void DorvPaintSurface::DEllipse(double x1, double y1, double x2, double y2)
 {
-    if (QPainter* painter = canvas()) {
+    if (QPainter* painter = canvas(); painter != nullptr && !WorldBoxOffImage(x1, y1, x2, y2)) {
         painter->drawEllipse(MappedOutlineRect(x1, y1, x2, y2));
     }
 }
@@ -473,14 +507,14 @@ QPolygon MappedPolygon(const DorvPaintSurface& surface, std::span<const TPointF>
 
 void DorvPaintSurface::DPolygon(std::span<const TPointF> points)
 {
-    if (QPainter* painter = canvas(); painter != nullptr && !points.empty()) {
+    if (QPainter* painter = canvas(); painter != nullptr && !points.empty() && !WorldPointsOffImage(points)) {
         painter->drawPolygon(MappedPolygon(*this, points));
     }
 }
 
 void DorvPaintSurface::DPolyline(std::span<const TPointF> points)
 {
-    if (QPainter* painter = canvas(); painter != nullptr && !points.empty()) {
+    if (QPainter* painter = canvas(); painter != nullptr && !points.empty() && !WorldPointsOffImage(points)) {
         painter->drawPolyline(MappedPolygon(*this, points));
     }
 }
@@ -492,7 +526,17 @@ void DorvPaintSurface::DTextOut(double x, double y, const QString& text)
         return;
     }
     const QPoint corner = WorldToCanvas(x, y);
+    // The text runs right and down from its corner: one right of or below the control is off it before it
+    // is measured.
+    if (PixelBoxOffImage(corner.x(), corner.y(), MaxPixel, MaxPixel)) {
+        return;
+    }
     const QFontMetrics metrics = painter->fontMetrics();
+    if ((corner.x() < 0 || corner.y() < 0) &&
+        PixelBoxOffImage(corner.x(), corner.y(), corner.x() + metrics.horizontalAdvance(text),
+                         corner.y() + metrics.height())) {
+        return;
+    }
     // A solid brush paints the text cell first, as an opaque text background does on a window canvas.
     if (painter->brush().style() == Qt::SolidPattern) {
         painter->fillRect(QRect(corner, QSize(metrics.horizontalAdvance(text), metrics.height())),

@@ -147,6 +147,21 @@ public:
     void CanvasToWorldDistanceY(double d, double& y) const;
     double DTextWidth(const QString& text) const;
 
+    // --- Culling: what lies wholly off the drawing area is neither mapped point by point, nor drawn, nor
+    // registered for clicks. CAD exports take the whole drawing, so the procedures that write CAD data
+    // do not ask.
+
+    // Pixels around the control within which an item still counts as on it: the widest click band and
+    // the rounding of mapped points.
+    static constexpr double CullMargin = 16;
+    // Whether the pixel box between the two corners lies wholly outside the control grown by CullMargin
+    // and the canvas pen's width. Never for a surface without a size, which cannot tell.
+    bool PixelBoxOffImage(double x1, double y1, double x2, double y2) const;
+    // The same for a box in world coordinates, mapped without rounding.
+    bool WorldBoxOffImage(double x1, double y1, double x2, double y2) const;
+    // The same for the box around world points; never for no points.
+    bool WorldPointsOffImage(std::span<const TPointF> points) const;
+
     // --- Canvas
 
     // The printer painter while Print runs, else the painter the owner opened for the paint (nullptr
@@ -162,6 +177,8 @@ public:
     void DMoveTo(double x, double y);
     void DLineTo(double x, double y);
     void DDrawLine(double x1, double y1, double x2, double y2);
+    // The line between two points mapped already; the pen position moves to `to`.
+    void DrawMappedLine(QPoint from, QPoint to);
     void DRectangle(double x1, double y1, double x2, double y2);
     void DRectangleS(double x1, double y1, double x2, double y2);
     void DEllipse(double x1, double y1, double x2, double y2);

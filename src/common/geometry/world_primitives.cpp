@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -41,6 +42,27 @@ MappedFace& Scratch()
 {
     static MappedFace scratch;
     return scratch;
+}
+
+// Whether a face lies wholly off the image, tested on the box of its points before any point is mapped.
+// A face drawn into CAD data is never off: the export takes the whole drawing.
+bool FaceOffImage(const DorvPaintSurface& box, const DorvFaceClass& face, const DorvCADDataClass* cadData)
+{
+    if (cadData != nullptr || face.GetfacePoints().count() == 0) {
+        return false;
+    }
+    float left = std::numeric_limits<float>::infinity();
+    float right = -left;
+    float bottom = left;
+    float top = -left;
+    for (const DorvObjectClass* item : face.GetfacePoints()) {
+        const DorvFacePointClass& point = PointOf(item);
+        left = std::min(left, point.GetX());
+        right = std::max(right, point.GetX());
+        bottom = std::min(bottom, point.GetY());
+        top = std::max(top, point.GetY());
+    }
+    return box.WorldBoxOffImage(left, top, right, bottom);
 }
 
 MappedFace& MapFace(const DorvPaintSurface& box, const DorvFaceClass& face, bool withExact)
@@ -74,7 +96,7 @@ std::array<TPointI, 4> LineBand(QPoint q1, QPoint q2)
 {
     const double dx = q2.x() - q1.x();
     const double dy = q2.y() - q1.y();
-    const double length = std::hypot(dx, dy);
+    const double length = std::sqrt(dx * dx + dy * dy); // pixel distances cannot overflow
     const double ux = length > 0 ? dx / length : 1;
     const double uy = length > 0 ? dy / length : 0;
     const auto at = [&](double along, double across) {
@@ -82,6 +104,16 @@ std::array<TPointI, 4> LineBand(QPoint q1, QPoint q2)
     };
     const double half = LineClickHalfWidth;
     return {at(0, -half), at(0, half), at(length, half), at(length, -half)};
+}
+
+// The CAD line of a world line, when the drawing is exported.
+void AddCadLine(const DorvPaintSurface& box, DorvCADDataClass* cadData, double x1, double y1, double x2,
+                double y2)
+{
+    QPainter* canvas = box.canvas();
+    if (cadData != nullptr && canvas != nullptr) {
+        cadData->AddLine(*canvas, box.WorldToCanvasF(x1, y1), box.WorldToCanvasF(x2, y2));
+    }
 }
 
 double TextPixelHeight(const DorvPaintSurface& box)
@@ -125,10 +157,7 @@ void DrawWorldLine(DorvPaintSurface& box, DorvCADDataClass* cadData, double x1, 
                    double y2)
 {
     box.DDrawLine(x1, y1, x2, y2);
-    QPainter* canvas = box.canvas();
-    if (cadData != nullptr && canvas != nullptr) {
-        cadData->AddLine(*canvas, box.WorldToCanvasF(x1, y1), box.WorldToCanvasF(x2, y2));
-    }
+    AddCadLine(box, cadData, x1, y1, x2, y2);
 }
 
 void DrawWorldRectangle(DorvPaintSurface& box, DorvCADDataClass* cadData, double x1, double y1, double x2,
@@ -180,13 +209,16 @@ void DrawWorldText(DorvPaintSurface& box, double x, double y, const QString& tex
 void DrawLineWithClick(DorvPaintSurface& box, TPointF p1, TPointF p2, int32_t id, int32_t listIndex,
                        DorvCADDataClass* cadData)
 {
-    DrawWorldLine(box, cadData, p1.X, p1.Y, p2.X, p2.Y);
-    if (listIndex <= 0) {
+    const QPoint q1 = box.WorldToCanvas(p1.X, p1.Y);
+    const QPoint q2 = box.WorldToCanvas(p2.X, p2.Y);
+    if (cadData == nullptr && box.PixelBoxOffImage(q1.x(), q1.y(), q2.x(), q2.y())) {
         return;
     }
-    const std::array<TPointI, 4> band =
-        LineBand(box.WorldToCanvas(p1.X, p1.Y), box.WorldToCanvas(p2.X, p2.Y));
-    AddClickPolygon(box, band, id, listIndex);
+    box.DrawMappedLine(q1, q2);
+    AddCadLine(box, cadData, p1.X, p1.Y, p2.X, p2.Y);
+    if (listIndex > 0) {
+        AddClickPolygon(box, LineBand(q1, q2), id, listIndex);
+    }
 }
 
 void DrawCrossMarker(DorvPaintSurface& box, TPointF point, int32_t size, double angle, const QColor& penColor,
@@ -211,7 +243,7 @@ void DrawCrossMarker(DorvPaintSurface& box, TPointF point, int32_t size, double 
 
 void AddFaceClickPolygon(DorvPaintSurface& box, const DorvFaceClass& face, int32_t id, int32_t listIndex)
 {
-    if (listIndex <= 0) {
+    if (listIndex <= 0 || FaceOffImage(box, face, nullptr)) {
         return;
     }
     AddClickPolygon(box, MapFace(box, face, false).pixels, id, listIndex);
@@ -219,6 +251,9 @@ void AddFaceClickPolygon(DorvPaintSurface& box, const DorvFaceClass& face, int32
 
 void DrawFaceOutlineWithClick(DorvPaintSurface& box, const DorvFaceClass& face, int32_t id, int32_t listIndex)
 {
+    if (FaceOffImage(box, face, nullptr)) {
+        return;
+    }
     const MappedFace& mapped = MapFace(box, face, false);
     if (QPainter* canvas = box.canvas(); canvas != nullptr && !mapped.polygon.isEmpty()) {
         canvas->drawPolyline(mapped.polygon);
@@ -229,6 +264,9 @@ void DrawFaceOutlineWithClick(DorvPaintSurface& box, const DorvFaceClass& face, 
 void DrawFaceWithClick(DorvPaintSurface& box, bool noDraw, const DorvFaceClass& face, int32_t id,
                        int32_t listIndex, DorvCADDataClass* cadData)
 {
+    if (FaceOffImage(box, face, cadData)) {
+        return;
+    }
     QPainter* canvas = box.canvas();
     const bool toCad = cadData != nullptr && canvas != nullptr;
     const MappedFace& mapped = MapFace(box, face, toCad);
@@ -246,6 +284,9 @@ void DrawFaceWithClick(DorvPaintSurface& box, bool noDraw, const DorvFaceClass& 
 void DrawFilledFaceWithClick(DorvPaintSurface& box, bool noDraw, const DorvFaceClass& face, int32_t id,
                              int32_t listIndex, DorvCADDataClass* cadData)
 {
+    if (FaceOffImage(box, face, noDraw ? nullptr : cadData)) {
+        return;
+    }
     QPainter* canvas = box.canvas();
     const bool toCad = !noDraw && cadData != nullptr && canvas != nullptr;
     const MappedFace& mapped = MapFace(box, face, toCad);

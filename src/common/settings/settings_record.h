@@ -12,6 +12,7 @@
 
 #include "common/core/editing_types.h"
 #include "common/core/enum_names.h"
+#include "common/core/field_table.h"
 #include "common/core/material_types.h"
 #include "common/core/object.h"
 #include "common/core/object_list.h"
@@ -253,9 +254,8 @@ struct DorvSystemDataSaveDataType
     UpdateMissingDataType MissingDataType;
 
     // The fields in record order.
-    static std::span<const DorvFieldSpec<DorvSystemDataSaveDataType>> Fields();
+    static const DorvFieldTable<DorvSystemDataSaveDataType>& Fields();
     // The attribute names in the order the settings file holds them.
-    static std::span<const char* const> AttributeOrder();
     void Transfer(DorvRecordIo& io);
 };
 

@@ -216,6 +216,24 @@ TEST_F(Snapshot, ATruncatedStreamRaisesInsteadOfReadingGarbage)
     }
 }
 
+TEST_F(Snapshot, ASnapshotNestedDeeperThanAModelHoldsIsRefused)
+{
+    for (const int depth : {DorvMaxNestingDepth, DorvMaxNestingDepth + 1}) {
+        SCOPED_TRACE(depth);
+        auto top = DorvCreate<TestNodeClass>(nullptr);
+        TestNodeClass* deepest = top.get();
+        for (int level = 1; level < depth; ++level) {
+            deepest = AddChild<TestNodeClass>(deepest, *deepest->items);
+        }
+        DorvStream stream(SnapshotOf(*top));
+        if (depth > DorvMaxNestingDepth) {
+            EXPECT_THROW(DorvObjectClass::RestoreFromStream(stream, nullptr, false), EReadError);
+        } else {
+            EXPECT_NE(DorvObjectClass::RestoreFromStream(stream, nullptr, false), nullptr);
+        }
+    }
+}
+
 TEST_F(Snapshot, RestoreItUndoRedoReplacesTheContentInPlace)
 {
     auto tree = MakeTree();

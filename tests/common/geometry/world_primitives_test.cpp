@@ -233,6 +233,132 @@ TEST_F(WorldDrawingTest, FilledFaceWithNoDrawMakesNeitherPixelsNorCAD)
     EXPECT_EQ(box_.p_ClickLists.ClickList(3), nullptr);
 }
 
+// The square x .. x + 20, y 40 .. 60 through each clickable procedure, with ID 7 in list 1.
+struct CullProcedure
+{
+    const char* name;
+    void (*draw)(DorvPaintSurface& box, float x, DorvCADDataClass* cadData);
+    bool inks;
+    bool exports;
+};
+
+const CullProcedure cullProcedures[] = {
+    {"line along the square's middle",
+     [](DorvPaintSurface& box, float x, DorvCADDataClass* cad) {
+         DrawLineWithClick(box, {x, 50}, {x + 20, 50}, 7, 1, cad);
+     },
+     true, true},
+    {"filled face",
+     [](DorvPaintSurface& box, float x, DorvCADDataClass* cad) {
+         DrawFilledFaceWithClick(box, false, *Face({{x, 40}, {x + 20, 40}, {x + 20, 60}, {x, 60}}), 7, 1,
+                                 cad);
+     },
+     true, true},
+    {"open face outline",
+     [](DorvPaintSurface& box, float x, DorvCADDataClass* cad) {
+         DrawFaceWithClick(box, false, *Face({{x, 60}, {x, 40}, {x + 20, 40}, {x + 20, 60}}), 7, 1, cad);
+     },
+     true, true},
+    {"face outline without CAD",
+     [](DorvPaintSurface& box, float x, DorvCADDataClass*) {
+         DrawFaceOutlineWithClick(box, *Face({{x, 60}, {x, 40}, {x + 20, 40}, {x + 20, 60}}), 7, 1);
+     },
+     true, false},
+    {"click polygon only",
+     [](DorvPaintSurface& box, float x, DorvCADDataClass*) {
+         AddFaceClickPolygon(box, *Face({{x, 40}, {x + 20, 40}, {x + 20, 60}, {x, 60}}), 7, 1);
+     },
+     false, false},
+};
+
+TEST_F(WorldDrawingTest, ItemsWhollyOffTheImageAreNeitherDrawnNorClickable)
+{
+    canvas_->setBrush(QBrush(Qt::black));
+    for (const CullProcedure& procedure : cullProcedures) {
+        SCOPED_TRACE(procedure.name);
+        // x 200 .. 220 lies on pixels 500 .. 540, beyond the 400 pixels of the image and its margin; x -80
+        // .. -60 on pixels -60 .. -20, left of it.
+        for (const float x : {200.0f, -80.0f}) {
+            StartAfresh();
+            procedure.draw(box_, x, nullptr);
+            EXPECT_EQ(InkCount(), 0);
+            EXPECT_EQ(box_.p_ClickLists.Count(), 0);
+        }
+    }
+}
+
+TEST_F(WorldDrawingTest, ItemsPartlyOnTheImageAreDrawnAndClickable)
+{
+    canvas_->setBrush(QBrush(Qt::black));
+    for (const CullProcedure& procedure : cullProcedures) {
+        SCOPED_TRACE(procedure.name);
+        // x 140 .. 160 lies on pixels 380 .. 420: its left side, at row 100 for the line, is on the image.
+        StartAfresh();
+        procedure.draw(box_, 140, nullptr);
+        EXPECT_EQ(InkNear(381, 100), procedure.inks);
+        EXPECT_EQ(HitID(1, 385, 100), 7);
+    }
+}
+
+TEST_F(WorldDrawingTest, ZoomedInItemsLeftOutsideTheViewAreCulledThoseInsideKept)
+{
+    // Zoom 2 shows x 0 .. 100, y 25 .. 75: the square at x 120 (pixels 480 .. 560) has left the image, the
+    // one at x 60 (pixels 240 .. 320) is on it.
+    SetZoom(2);
+    for (const CullProcedure& procedure : cullProcedures) {
+        SCOPED_TRACE(procedure.name);
+        StartAfresh();
+        procedure.draw(box_, 120, nullptr);
+        EXPECT_EQ(box_.p_ClickLists.Count(), 0);
+        procedure.draw(box_, 60, nullptr);
+        EXPECT_EQ(HitID(1, 280, 100), 7);
+    }
+}
+
+TEST_F(WorldDrawingTest, ExportsKeepItemsOffTheImage)
+{
+    // CAD data takes the whole drawing, whatever part of it the screen shows.
+    for (const CullProcedure& procedure : cullProcedures) {
+        if (!procedure.exports) {
+            continue;
+        }
+        SCOPED_TRACE(procedure.name);
+        StartAfresh();
+        auto cad = DorvCreate<DorvCADDataClass>(nullptr);
+        procedure.draw(box_, 200, cad.get());
+        EXPECT_FALSE(cad->CADImage().ModelSpace().empty());
+    }
+    auto cad = DorvCreate<DorvCADDataClass>(nullptr);
+    DrawWorldLine(box_, cad.get(), 200, 50, 220, 50);
+    DrawWorldFilledRectangle(box_, cad.get(), 200, 60, 220, 40);
+    DrawWorldCircle(box_, cad.get(), 300, 50, 5);
+    EXPECT_EQ(cad->CADImage().ModelSpace().size(), 3U);
+}
+
+TEST_F(WorldDrawingTest, SurfaceTellsWhichPixelBoxesLieOffItsImage)
+{
+    // The 400 x 200 image with CullMargin (16) and the pen's width (0 here) around it.
+    const struct
+    {
+        double x1, y1, x2, y2;
+        bool off;
+    } cases[] = {
+        {10, 10, 20, 20, false},        {-100, 50, 500, 60, false}, // inside; across the whole image
+        {417, 10, 500, 20, true},       {415, 10, 500, 20, false},  // right of it; within the margin
+        {-50, 10, -17, 20, true},       {10, 217, 20, 300, true},   // left of it; below it
+        {10, -40, 20, -17, true},       {10, -40, 20, -15, false},  // above it; reaching into the margin
+        {std::nan(""), 0, 1, 1, false},                             // not a number: drawn as before
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x1 << ", " << c.y1 << " - " << c.x2 << ", " << c.y2);
+        EXPECT_EQ(box_.PixelBoxOffImage(c.x1, c.y1, c.x2, c.y2), c.off);
+        EXPECT_EQ(box_.PixelBoxOffImage(c.x2, c.y2, c.x1, c.y1), c.off);
+    }
+    // A surface that has no size yet cannot tell: it culls nothing.
+    DorvPaintSurface unsized;
+    EXPECT_FALSE(unsized.PixelBoxOffImage(1e6, 1e6, 2e6, 2e6));
+}
+
 TEST_F(WorldDrawingTest, DiagonalLineIsClickableFiveEitherSideAlongItsWholeLength)
 {
     // World (10, 10)-(90, 70) -> pixels (120, 180)-(280, 60): length 200, direction u = (0.8, -0.6),

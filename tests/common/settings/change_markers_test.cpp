@@ -116,8 +116,7 @@ TEST_F(ChangeMarkerFolder, MarkerThatFailsToReadIsToldAndRaises)
     const QString fileName = Folder() + Marker::CommonDataFileName;
     QFile file(fileName);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(
-        ElementDocument(QStringLiteral("DorvSystemDataChangeClass"), QStringLiteral("VersionNumber=\"x\"")));
+    file.write(ElementDocument(QStringLiteral("DorvSystemDataChangeClass"), QStringLiteral("Color=\"x\"")));
     file.close();
     EXPECT_THROW(LoadCommonDataChange(Folder(), nullptr), EConvertError);
     ASSERT_EQ(sink.messages.size(), 1);

@@ -82,4 +82,29 @@ TEST_F(WorldTextTest, TextHangsBelowItsWorldPointAtBothZoomLevels)
     }
 }
 
+TEST_F(WorldTextTest, TextOffTheImageIsSkippedTextRunningOntoItIsDrawn)
+{
+    const QString text = QStringLiteral("HEB 200 HEB 200");
+    StartAfresh(); // the painter's font from here on
+    const double runWorld = canvas_->fontMetrics().horizontalAdvance(text) / 2.0;
+    const struct
+    {
+        const char* name;
+        double x, y;
+        bool drawn;
+    } cases[] = {
+        {"right of the image", 160, 60, false},
+        {"below the image", 50, -20, false},
+        {"left of the image, running onto it", -50 - runWorld + 10, 60, true},
+        {"left of the image, ending before it", -50 - runWorld - 20, 60, false},
+        {"above the image, hanging into it", 50, 105, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartAfresh();
+        DrawWorldText(box_, c.x, c.y, text);
+        EXPECT_EQ(InkCount() > 0, c.drawn);
+    }
+}
+
 } // namespace
