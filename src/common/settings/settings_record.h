@@ -306,14 +306,6 @@ enum DorvSystemDataObject : uint8_t
     sdo_Count
 };
 
-// The text with the ASCII letters in upper case and every other character as it is: the settings
-// compare names and folders that way, so that a name never matches another by a locale's case rules.
-QString AsciiUpperCase(const QString& text);
-
-// The folder of the running program with a trailing separator: DORV_PROGRAM_DIR when set, else the
-// folder of the executable.
-QString DorvProgramFolder();
-
 class DorvSystemDataClass : public DorvObjectClass
 {
     using R = DorvSystemDataSaveDataType;

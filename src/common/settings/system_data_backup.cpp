@@ -3,6 +3,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/job_archive.h"
 #include "common/core/numbered_backups.h"
+#include "common/core/program_folder.h"
 #include "common/core/user_messages.h"
 #include "common/settings/change_markers.h"
 #include "common/settings/settings_record.h"
