@@ -21,8 +21,9 @@
 // model, the settings collection). Those subsystems register one scope row per pair of object class and
 // editors type at start-up, beside their classes; a pair with no row saves and restores nothing.
 
-#include "common/core/common_types.h"
 #include "common/core/dorv_stream.h"
+#include "common/core/editing_types.h"
+#include "common/core/member_types.h"
 
 #include <QString>
 #include <QStringList>
