@@ -320,30 +320,32 @@ void DorvSelectableObjectClass::AddHoleToFace(DorvFaceClass& face, double bridge
 
 // -------------------- Snapshots --------------------
 
+const DorvOwnedParts<DorvSelectableObjectClass>& DorvSelectableObjectClass::Parts()
+{
+    static constexpr DorvOwnedPart<DorvSelectableObjectClass> parts[] = {
+        DorvOwnedSlot<&DorvSelectableObjectClass::label_>("label", dow_WhenChanged, false),
+    };
+    static constexpr DorvOwnedParts<DorvSelectableObjectClass> table(parts);
+    return table;
+}
+
 void DorvSelectableObjectClass::SaveObjects(DorvStream& stream)
 {
-    if (label_) {
-        label_->SaveIt(stream);
-    }
+    Parts().SaveObjects(*this, stream);
     Declared::SaveObjects(stream);
 }
 
 void DorvSelectableObjectClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
 {
-    if (auto* label = dynamic_cast<DorvSelectableLabelClass*>(object.get())) {
-        object.release();
-        SetOwned(label_, std::unique_ptr<DorvSelectableLabelClass>(label));
-        return;
+    if (!Parts().RestoreObject(*this, object)) {
+        Declared::RestoreObject(std::move(object));
     }
-    Declared::RestoreObject(std::move(object));
 }
 
 // -------------------- XML --------------------
 
 void DorvSelectableObjectClass::SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress)
 {
-    if (label_ && label_->GethasChanged()) {
-        label_->SaveToXML(writer, QString(), progress);
-    }
+    Parts().SaveXMLObjects(*this, writer, progress);
     Declared::SaveXMLObjects(writer, progress);
 }

@@ -15,6 +15,7 @@
 #include "common/core/dorv_color.h"
 #include "common/core/geometry_types.h"
 #include "common/core/object_list.h"
+#include "common/core/owned_parts.h"
 
 #include <cstdint>
 #include <memory>
@@ -192,6 +193,9 @@ protected:
 
 private:
     using Record = DorvSelectableObjectSaveDataType;
+
+    // The label: in the snapshot when there is one, in the file when it differs from its defaults.
+    static const DorvOwnedParts<DorvSelectableObjectClass>& Parts();
 
     template <class T>
     void SetValue(T Record::*field, T value)
