@@ -30,6 +30,14 @@ enum DorvOwnedWriteRule : uint8_t
     dow_SnapshotOnly
 };
 
+// Whether a slot's object is the owner's child in the model tree, or a part kept out of it whose changes
+// stay its own (it has no parent).
+enum DorvOwnedParentRule : uint8_t
+{
+    dop_Child,
+    dop_Unparented
+};
+
 template <class Owner>
 struct DorvOwnedPart
 {
@@ -71,15 +79,20 @@ struct SlotSetter : DorvObjectClass
         const Setter set = &SlotSetter::SetOwned<T, T>;
         (owner.*set)(slot, std::move(object));
     }
+    template <class T>
+    static void PutUnparented(std::unique_ptr<T>& slot, std::unique_ptr<T> object)
+    {
+        SetOwnedUnparented(slot, std::move(object));
+    }
 };
 
 } // namespace owned_parts_detail
 
 // A single owned object held as `std::unique_ptr<T> Owner::*Member`; a child taken back gets the owner
-// as its parent.
+// as its parent, or none for an unparented part.
 template <auto Member>
 constexpr DorvOwnedPart<typename DorvMemberOf<decltype(Member)>::Owner>
-DorvOwnedSlot(const char* role, DorvOwnedWriteRule write, bool paste)
+DorvOwnedSlot(const char* role, DorvOwnedWriteRule write, bool paste, DorvOwnedParentRule parent = dop_Child)
 {
     using Owner = typename DorvMemberOf<decltype(Member)>::Owner;
     using T = typename DorvMemberOf<decltype(Member)>::Value::element_type;
@@ -89,15 +102,27 @@ DorvOwnedSlot(const char* role, DorvOwnedWriteRule write, bool paste)
             visit(context, *object);
         }
     };
-    part.take = [](Owner& owner, std::unique_ptr<DorvObjectClass>& child) {
-        auto* object = dynamic_cast<T*>(child.get());
-        if (!object) {
-            return false;
-        }
-        child.release();
-        owned_parts_detail::SlotSetter::Put(owner, owner.*Member, std::unique_ptr<T>(object));
-        return true;
-    };
+    if (parent == dop_Child) {
+        part.take = [](Owner& owner, std::unique_ptr<DorvObjectClass>& child) {
+            auto* object = dynamic_cast<T*>(child.get());
+            if (!object) {
+                return false;
+            }
+            child.release();
+            owned_parts_detail::SlotSetter::Put(owner, owner.*Member, std::unique_ptr<T>(object));
+            return true;
+        };
+    } else {
+        part.take = [](Owner& owner, std::unique_ptr<DorvObjectClass>& child) {
+            auto* object = dynamic_cast<T*>(child.get());
+            if (!object) {
+                return false;
+            }
+            child.release();
+            owned_parts_detail::SlotSetter::PutUnparented(owner.*Member, std::unique_ptr<T>(object));
+            return true;
+        };
+    }
     part.pasteTo = [](const Owner& source, Owner& target, bool copyName) {
         if (source.*Member && target.*Member) {
             (source.*Member)->PastePropertiesTo(*(target.*Member), copyName);

@@ -214,21 +214,27 @@ void DorvSolidLineClass::CreateOwnedObjects()
     }
 }
 
+const DorvOwnedParts<DorvSolidLineClass>& DorvSolidLineClass::Parts()
+{
+    // The head is the line's part, not a child in its model tree; snapshots keep it, files do not.
+    static constexpr DorvOwnedPart<DorvSolidLineClass> parts[] = {
+        DorvOwnedSlot<&DorvSolidLineClass::arrow_>("arrow", dow_SnapshotOnly, false, dop_Unparented),
+    };
+    static constexpr DorvOwnedParts<DorvSolidLineClass> table(parts);
+    return table;
+}
+
 void DorvSolidLineClass::SaveObjects(DorvStream& stream)
 {
-    arrow_->SaveIt(stream);
+    Parts().SaveObjects(*this, stream);
     Declared::SaveObjects(stream);
 }
 
 void DorvSolidLineClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
 {
-    if (dynamic_cast<DorvArrowClass*>(object.get())) {
-        // The head is the line's part, not a child in its model tree.
-        SetOwnedUnparented(arrow_,
-                           std::unique_ptr<DorvArrowClass>(static_cast<DorvArrowClass*>(object.release())));
-        return;
+    if (!Parts().RestoreObject(*this, object)) {
+        Declared::RestoreObject(std::move(object));
     }
-    Declared::RestoreObject(std::move(object));
 }
 
 void DorvSolidLineClass::SetToRedraw()

@@ -8,6 +8,7 @@
 
 #include "common/core/declared_fields.h"
 #include "common/core/geometry_types.h"
+#include "common/core/owned_parts.h"
 #include "common/core/view_types.h"
 #include "common/geometry/selectable_object.h"
 
@@ -108,6 +109,7 @@ public:
     int32_t EndHeadLength() const;
 
 private:
+    static const DorvOwnedParts<DorvSolidLineClass>& Parts();
     void MarkChanged();
 
     std::unique_ptr<DorvArrowClass> arrow_;
