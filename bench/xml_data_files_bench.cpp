@@ -62,14 +62,14 @@ public:
     QString description;
     bool braced = false;
     double x = 0, y = 0, z = 0;
-    std::unique_ptr<DorvObjectListClass> loads;
+    std::unique_ptr<DorvOwnedList<BenchLoadClass>> loads;
 
     void CreateLists() override
     {
         DorvObjectClass::CreateLists();
-        loads = std::make_unique<DorvObjectListClass>();
+        loads = std::make_unique<DorvOwnedList<BenchLoadClass>>(this);
     }
-    void RestoreObject(std::unique_ptr<DorvObjectClass> object) override { loads->Add(std::move(object)); }
+    void RestoreObject(std::unique_ptr<DorvObjectClass> object) override { loads->TakeIfOfClass(object); }
     void SaveXMLAttributes(DorvXmlAttributes& attributes) override
     {
         DorvObjectClass::SaveXMLAttributes(attributes);
@@ -120,14 +120,14 @@ class BenchModelClass : public DorvBaseModelClass
 {
 public:
     using DorvBaseModelClass::DorvBaseModelClass;
-    std::unique_ptr<DorvObjectListClass> members;
+    std::unique_ptr<DorvOwnedList<BenchMemberClass>> members;
 
     void CreateLists() override
     {
         DorvBaseModelClass::CreateLists();
-        members = std::make_unique<DorvObjectListClass>();
+        members = std::make_unique<DorvOwnedList<BenchMemberClass>>(this);
     }
-    void RestoreObject(std::unique_ptr<DorvObjectClass> object) override { members->Add(std::move(object)); }
+    void RestoreObject(std::unique_ptr<DorvObjectClass> object) override { members->TakeIfOfClass(object); }
     void SaveXMLAttributes(DorvXmlAttributes& attributes) override
     {
         DorvBaseModelClass::SaveXMLAttributes(attributes);

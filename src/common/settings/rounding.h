@@ -92,5 +92,5 @@ public:
     using DorvObjectClass::DorvObjectClass;
 };
 
-using DorvFileDataListClass = DorvTypedObjectList<DorvFileDataClass>;
-using ProjectTypeListClass = DorvTypedObjectList<ProjectTypeClass>;
+using DorvFileDataListClass = DorvOwnedList<DorvFileDataClass>;
+using ProjectTypeListClass = DorvOwnedList<ProjectTypeClass>;
