@@ -18,6 +18,8 @@
 #include <span>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
+#include <vector>
 
 // How one field moves: through a save record, to and from its XML attribute value, and onto another
 // record. `copy` returns true when it changed a text (texts mark their owner modified, other fields
@@ -225,22 +227,71 @@ void TransferFields(std::span<const DorvFieldSpec<Record>> fields, Record& recor
     }
 }
 
+namespace record_fields_detail {
+
+// What a table needs for its files, worked out once per table: the attribute names as texts and the
+// lookup of names read back.
+template <class Record>
+struct TableFileNames
+{
+    std::vector<QString> names; // in table order
+    DorvXmlNameIndex index;     // attribute and older names of file fields to their table positions
+};
+
+template <class Record>
+const TableFileNames<Record>& FileNamesOf(std::span<const DorvFieldSpec<Record>> fields)
+{
+    static std::unordered_map<const DorvFieldSpec<Record>*, TableFileNames<Record>> tables;
+    auto [found, added] = tables.try_emplace(fields.data());
+    if (added) {
+        TableFileNames<Record>& table = found->second;
+        for (size_t i = 0; i < fields.size(); ++i) {
+            const DorvFieldSpec<Record>& field = fields[i];
+            table.names.push_back(QString::fromLatin1(field.name));
+            if (field.file != dfr_File) {
+                continue;
+            }
+            // In table order, a field's own name before its older one: the first field to claim a name
+            // keeps it.
+            table.index.Add(QLatin1StringView(field.name), static_cast<int>(i));
+            if (field.alias) {
+                table.index.Add(QLatin1StringView(field.alias), static_cast<int>(i));
+            }
+        }
+    }
+    return found->second;
+}
+
+// The table positions of the fields named in `order`, worked out once per order.
+template <class Record>
+const std::vector<size_t>& PositionsOf(std::span<const DorvFieldSpec<Record>> fields,
+                                       std::span<const char* const> order)
+{
+    static std::unordered_map<const char* const*, std::vector<size_t>> orders;
+    auto [found, added] = orders.try_emplace(order.data());
+    if (added) {
+        for (const std::string_view name : order) {
+            for (size_t i = 0; i < fields.size(); ++i) {
+                if (name == fields[i].name) {
+                    found->second.push_back(i);
+                    break;
+                }
+            }
+        }
+    }
+    return found->second;
+}
+
+} // namespace record_fields_detail
+
 // The field whose attribute name (or older name) is `name`, compared without regard to case; nullptr
 // when none is.
 template <class Record>
 const DorvFieldSpec<Record>* FindFieldByAttribute(std::span<const DorvFieldSpec<Record>> fields,
                                                   const QString& name)
 {
-    for (const auto& field : fields) {
-        if (field.file != dfr_File) {
-            continue;
-        }
-        if (SameXmlName(name, QLatin1StringView(field.name)) ||
-            (field.alias && SameXmlName(name, QLatin1StringView(field.alias)))) {
-            return &field;
-        }
-    }
-    return nullptr;
+    const int position = record_fields_detail::FileNamesOf(fields).index.Find(name);
+    return position >= 0 ? &fields[static_cast<size_t>(position)] : nullptr;
 }
 
 // Reads one attribute into its field; false when no file field has that name.
@@ -256,15 +307,15 @@ bool RestoreFieldAttribute(std::span<const DorvFieldSpec<Record>> fields, Record
     return true;
 }
 
-// Adds the attribute of one file field, under its rule.
+// Adds the attribute of one file field under `name`, under its rule.
 template <class Record>
-void SaveFieldAttribute(const DorvFieldSpec<Record>& field, const Record& record,
+void SaveFieldAttribute(const DorvFieldSpec<Record>& field, const QString& name, const Record& record,
                         DorvXmlAttributes& attributes)
 {
     if (field.file != dfr_File || (field.writeWhen && !field.writeWhen(record))) {
         return;
     }
-    attributes.setAttribute(QString::fromLatin1(field.name), field.ops.toText(record));
+    attributes.setAttribute(name, field.ops.toText(record));
 }
 
 // Adds the attributes of every file field in table order.
@@ -272,8 +323,9 @@ template <class Record>
 void SaveFieldAttributes(std::span<const DorvFieldSpec<Record>> fields, const Record& record,
                          DorvXmlAttributes& attributes)
 {
-    for (const auto& field : fields) {
-        SaveFieldAttribute(field, record, attributes);
+    const std::vector<QString>& names = record_fields_detail::FileNamesOf(fields).names;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        SaveFieldAttribute(fields[i], names[i], record, attributes);
     }
 }
 
@@ -284,13 +336,9 @@ void SaveFieldAttributesInOrder(std::span<const DorvFieldSpec<Record>> fields,
                                 std::span<const char* const> order, const Record& record,
                                 DorvXmlAttributes& attributes)
 {
-    for (const std::string_view name : order) {
-        for (const auto& field : fields) {
-            if (name == field.name) {
-                SaveFieldAttribute(field, record, attributes);
-                break;
-            }
-        }
+    const std::vector<QString>& names = record_fields_detail::FileNamesOf(fields).names;
+    for (const size_t i : record_fields_detail::PositionsOf(fields, order)) {
+        SaveFieldAttribute(fields[i], names[i], record, attributes);
     }
 }
 

@@ -115,3 +115,49 @@ TEST(XmlDocumentWriter, AFolderThatDoesNotExistRaisesAFileCreationError)
     DorvXmlDocumentWriter writer(dir.filePath(QStringLiteral("missing/Job.3DJB")));
     EXPECT_THROW(writer.StartDocument(), EFCreateError);
 }
+
+TEST(XmlDocumentWriter, ADocumentManyTimesItsBufferIsWrittenWholeAndInOrder)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    DorvXmlDocumentWriter writer(buffer);
+    writer.StartDocument();
+    writer.StartElement(QStringLiteral("Root"), {});
+    constexpr int Elements = 20000;
+    for (int i = 0; i < Elements; ++i) {
+        writer.WriteRecordElement(QStringLiteral("R"), Attributes({{"N", QString::number(i)}}));
+    }
+    // One value whose references alone outgrow the buffer several times over.
+    const QString markup(800000, u'&');
+    writer.WriteRecordElement(QStringLiteral("Big"), Attributes({{"V", markup}}));
+    writer.EndElement(QStringLiteral("Root"));
+    writer.EndDocument();
+
+    const QString text = DecodeUtf16Le(buffer.data());
+    EXPECT_EQ(text.count(QStringLiteral("<R N=")), Elements);
+    EXPECT_TRUE(text.contains(QStringLiteral("  <R N=\"0\"/>\r\n  <R N=\"1\"/>\r\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("  <R N=\"19999\"/>\r\n  <Big V=\"&amp;&amp;")));
+    EXPECT_EQ(text.count(QStringLiteral("&amp;")), markup.size());
+    EXPECT_TRUE(text.endsWith(QStringLiteral("&amp;\"/>\r\n</Root>\r\n")));
+}
+
+TEST(XmlAttributes, ASecondValueOfANameReplacesTheFirstAmongHundreds)
+{
+    DorvXmlAttributes attributes;
+    for (int i = 0; i < 300; ++i) {
+        attributes.setAttribute(QStringLiteral("Field%1").arg(i), QString::number(i));
+    }
+    // Names of one length that share their first, middle and last letters are still told apart.
+    attributes.setAttribute(QStringLiteral("AbcZ"), QStringLiteral("first"));
+    attributes.setAttribute(QStringLiteral("AxcZ"), QStringLiteral("second"));
+    attributes.setAttribute(QStringLiteral("Field150"), QStringLiteral("again"));
+    attributes.setAttribute(QStringLiteral("AbcZ"), QStringLiteral("third"));
+    ASSERT_EQ(attributes.count(), 302);
+    EXPECT_EQ(attributes.name(150), QStringLiteral("Field150"));
+    EXPECT_EQ(attributes.value(150), QStringLiteral("again"));
+    EXPECT_EQ(attributes.value(QStringLiteral("AbcZ")), QStringLiteral("third"));
+    EXPECT_EQ(attributes.value(QStringLiteral("AxcZ")), QStringLiteral("second"));
+    attributes.clear();
+    attributes.setAttribute(QStringLiteral("Field150"), QStringLiteral("new"));
+    EXPECT_EQ(attributes.count(), 1);
+}
