@@ -17,8 +17,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "all_classes.h"
 #include "common/core/base_model.h"
-#include "common/core/class_registry.h"
 #include "common/core/object_list.h"
 #include "common/core/object_reader.h"
 #include "common/core/xml_writer.h"
@@ -378,7 +378,8 @@ int main(int argc, char** argv)
     const auto rate = [&reporter](const char* name) { return reporter.medians[name]; };
     const double expat = rate("BM_ExpatRawParse");
     const double firstExpat = rate("BM_FirstExpatRawParseOfAProcess");
-    std::printf("\nFile of %.1f MB: %d settings records, %d nodes, %d spans (wall time, medians)\n",
+    std::printf("\n== XML data files ==\nFile of %.1f MB: %d settings records, %d nodes, %d spans (wall "
+                "time, medians)\n",
                 static_cast<double>(Data().bytes.size()) / 1e6, SettingsRecords, Nodes, Spans);
     PrintRatio("expat raw parse", expat, expat, "expat", "");
     PrintRatio("expat raw parse, first of a process", firstExpat, expat, "expat", "");

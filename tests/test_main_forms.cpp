@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "common/core/class_registry.h"
+#include "all_classes.h"
 
 int main(int argc, char** argv)
 {

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QSurfaceFormat>
 
-#include "common/core/class_registry.h"
+#include "all_classes.h"
 
 #include <dlfcn.h>
 #include <link.h>

@@ -2,7 +2,7 @@
 
 #include <QGuiApplication>
 
-#include "common/core/class_registry.h"
+#include "all_classes.h"
 
 // Model drawing code measures and draws text through the font database, which only a GUI
 // application has; the offscreen platform gives one without a display.

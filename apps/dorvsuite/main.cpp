@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <QTextStream>
 
-#include "common/core/class_registry.h"
+#include "all_classes.h"
 #include "common/core/user_messages.h"
 #include "common/forms/message_box_sink.h"
 

@@ -1,6 +1,6 @@
 #include "platform/cad_import.h"
 
-#include "common/core/dorv_exception.h"
+#include "base/dorv_exception.h"
 #include "platform/cad_export.h"
 #include "platform/dxf_colors.h"
 

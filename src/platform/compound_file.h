@@ -8,7 +8,7 @@
 // Damaged input is expected (cut-off downloads, files from other programs): every sector index, chain
 // and size taken from the file is checked before use, and a fault is reported as ECompoundFileError.
 
-#include "common/core/dorv_exception.h"
+#include "base/dorv_exception.h"
 
 #include <QByteArray>
 #include <QDateTime>

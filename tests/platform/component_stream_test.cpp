@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/core/dorv_exception.h"
+#include "base/dorv_exception.h"
 #include "platform/component_stream.h"
 
 #include <cmath>

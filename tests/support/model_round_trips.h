@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/core/dorv_exception.h"
+#include "base/dorv_exception.h"
 #include "common/core/dorv_stream.h"
 #include "common/core/object.h"
 #include "common/core/object_reader.h"

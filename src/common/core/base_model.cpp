@@ -1,11 +1,48 @@
 #include "common/core/base_model.h"
 
 #include "common/core/dorv_stream.h"
+#include "common/core/object_reader.h"
 #include "common/core/save_record.h"
 #include "common/core/xml_values.h"
 #include "common/core/xml_writer.h"
 
 #include <cmath>
+#include <limits>
+
+namespace {
+
+// A version that is no number would be read as the oldest and have every upgrade run over the file.
+[[noreturn]] void RefuseVersion(const QString& value)
+{
+    throw EInvalidDataFileException(QStringLiteral("the data version \"%1\" is no version").arg(value));
+}
+
+// The oldest files give the version as a decimal number: 3.05 is version 3050.
+int32_t DecimalVersionNumber(const QString& value)
+{
+    double version = 0;
+    try {
+        version = std::round(XmlToReal(value) * 1000);
+    } catch (const EConvertError&) {
+        RefuseVersion(value);
+    }
+    if (!std::isfinite(version) || version < std::numeric_limits<int32_t>::min() ||
+        version > std::numeric_limits<int32_t>::max()) {
+        RefuseVersion(value);
+    }
+    return static_cast<int32_t>(version);
+}
+
+int32_t IntegerVersionNumber(const QString& value)
+{
+    try {
+        return XmlToInteger(value);
+    } catch (const EConvertError&) {
+        RefuseVersion(value);
+    }
+}
+
+} // namespace
 
 void DorvBaseModelClass::AfterCreate()
 {
@@ -46,10 +83,9 @@ void DorvBaseModelClass::SaveRootToXML(DorvXmlDocumentWriter& writer, DorvProgre
 void DorvBaseModelClass::RestoreAttribute(const QString& name, const QString& value)
 {
     if (SameXmlName(name, QLatin1StringView("MVersionNumber"))) {
-        // The oldest files give the version as a decimal number: 3.05 is version 3050.
-        versionNumber_ = static_cast<int32_t>(std::lround(XmlToReal(value) * 1000));
+        versionNumber_ = DecimalVersionNumber(value);
     } else if (SameXmlName(name, QLatin1StringView("VersionNumber"))) {
-        versionNumber_ = XmlToInteger(value);
+        versionNumber_ = IntegerVersionNumber(value);
     } else {
         DorvObjectClass::RestoreAttribute(name, value);
     }

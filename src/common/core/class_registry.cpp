@@ -4,11 +4,8 @@
 #include "common/core/common_data.h"
 #include "common/core/missing_data_matches.h"
 #include "common/core/object.h"
-#include "common/geometry/geometry_classes.h"
-#include "common/settings/settings_classes.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include <cxxabi.h>
 
@@ -45,56 +42,42 @@ int32_t TClassRegistryListClass::Add(const DorvClassType& type)
     entry->classID = count() + 1;
     entry->classText = type.name.toUpper();
     entry->classReference = &type;
+    // A class registered twice is known by its first entry.
+    if (!byName_.contains(entry->classText)) {
+        byName_.insert(entry->classText, entry.get());
+    }
+    byType_.try_emplace(type.type, entry->classID);
+    // Ordinal order of the upper-case texts; a class registered twice keeps its entries in ID order.
+    const auto place = std::upper_bound(
+        nameOrder_.begin(), nameOrder_.end(), entry->classText,
+        [](const QString& text, const auto* other) { return QString::compare(text, other->classText) < 0; });
+    nameOrder_.insert(place, entry.get());
     entries_.push_back(std::move(entry));
-    modified_ = true;
     return count();
 }
 
-void TClassRegistryListClass::setSortOrder(ClassRegistrySortOrderType order)
+const DorvObjectClassReferenceClass& TClassRegistryListClass::GetItem(int index) const
 {
-    if (order == sortOrder_ && !modified_) {
-        return;
-    }
-    sortOrder_ = order;
-    if (entries_.size() > 1) {
-        if (order == _soID) {
-            std::stable_sort(entries_.begin(), entries_.end(),
-                             [](const auto& a, const auto& b) { return a->classID < b->classID; });
-        } else {
-            // Ordinal comparison of the upper-case texts; a class registered twice keeps its entries
-            // in ID order.
-            std::stable_sort(entries_.begin(), entries_.end(), [](const auto& a, const auto& b) {
-                return QString::compare(a->classText, b->classText, Qt::CaseSensitive) < 0;
-            });
-        }
-    }
-    modified_ = false;
+    const auto position = static_cast<size_t>(index);
+    return sortOrder_ == _soName ? *nameOrder_.at(position) : *entries_.at(position);
 }
 
-const DorvClassType* TClassRegistryListClass::Find(int32_t classID)
+const DorvClassType* TClassRegistryListClass::Find(int32_t classID) const
 {
-    setSortOrder(_soID);
-    const auto it = std::lower_bound(entries_.begin(), entries_.end(), classID,
-                                     [](const auto& entry, int32_t id) { return entry->classID < id; });
-    return it != entries_.end() && (*it)->classID == classID ? (*it)->classReference : nullptr;
+    return classID >= 1 && classID <= count() ? entries_[static_cast<size_t>(classID - 1)]->classReference
+                                              : nullptr;
 }
 
-const DorvClassType* TClassRegistryListClass::Find(const QString& name)
+const DorvClassType* TClassRegistryListClass::Find(const QString& name) const
 {
-    setSortOrder(_soName);
-    const QString key = name.toUpper();
-    const auto it =
-        std::lower_bound(entries_.begin(), entries_.end(), key, [](const auto& entry, const QString& k) {
-            return QString::compare(entry->classText, k, Qt::CaseSensitive) < 0;
-        });
-    return it != entries_.end() && (*it)->classText == key ? (*it)->classReference : nullptr;
+    const DorvObjectClassReferenceClass* entry = byName_.value(name.toUpper());
+    return entry ? entry->classReference : nullptr;
 }
 
 int32_t TClassRegistryListClass::FindID(std::type_index type) const
 {
-    const auto it = std::find_if(entries_.begin(), entries_.end(),
-                                 [&](const auto& entry) { return entry->classReference->type == type; });
-    return it != entries_.end() ? (*it)->classID : 0;
+    const auto it = byType_.find(type);
+    return it != byType_.end() ? it->second : 0;
 }
 
 TClassRegistryListClass& ClassRegistry()
@@ -109,16 +92,4 @@ void RegisterCoreClasses()
     RegisterBaseModelClasses();
     RegisterCommonDataClasses();
     RegisterMissingDataMatchClasses();
-}
-
-void RegisterAllClasses()
-{
-    static bool registered = false;
-    if (registered) {
-        return;
-    }
-    registered = true;
-    RegisterCoreClasses();
-    RegisterGeometryClasses();
-    RegisterSettingsClasses();
 }

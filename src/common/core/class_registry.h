@@ -2,15 +2,17 @@
 
 // The class registry: the one table that maps every persistent model class to a class ID (stored in
 // binary snapshots) and to its name (stored as the element name of XML data files). Each folder has
-// one Register...Classes() function; RegisterAllClasses() calls them in subsystem order at program and
-// test start-up, before any model object exists. IDs are given from 1 in registration order and only
-// have to agree within one run of one build.
+// one Register...Classes() function; RegisterAllClasses() (all_classes.h, above every subsystem) calls
+// them in subsystem order at program and test start-up, before any model object exists. IDs are given from 1
+// in registration order and only have to agree within one run of one build.
 
+#include <QHash>
 #include <QString>
 
 #include <cstdint>
 #include <memory>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 class DorvObjectClass;
@@ -45,6 +47,9 @@ enum ClassRegistrySortOrderType
     _soName
 };
 
+// Lookups by ID, by name and by C++ class are answered from indexes that each registration extends at
+// once, so a lookup never sorts and writing an object never scans the table. A class registered after
+// the program's start-up (a test's own classes) is indexed the same way.
 class TClassRegistryListClass
 {
 public:
@@ -54,22 +59,25 @@ public:
 
     // Appends an entry for `type` with the next ID; returns the ID.
     int32_t Add(const DorvClassType& type);
-    const DorvClassType* Find(int32_t classID);
-    const DorvClassType* Find(const QString& name);
-    // The ID of the first entry, in the current order, whose class is `type`; 0 when there is none.
+    const DorvClassType* Find(int32_t classID) const;
+    // Whatever the case of `name`.
+    const DorvClassType* Find(const QString& name) const;
+    // The lowest ID registered for `type`; 0 when there is none.
     int32_t FindID(std::type_index type) const;
     int count() const { return static_cast<int>(entries_.size()); }
     // 0-based, in the current sort order.
-    const DorvObjectClassReferenceClass& GetItem(int index) const
-    {
-        return *entries_.at(static_cast<size_t>(index));
-    }
+    const DorvObjectClassReferenceClass& GetItem(int index) const;
     ClassRegistrySortOrderType sortOrder() const { return sortOrder_; }
-    void setSortOrder(ClassRegistrySortOrderType order);
+    void setSortOrder(ClassRegistrySortOrderType order) { sortOrder_ = order; }
 
 private:
+    // In ID order: the entry of ID n is at n - 1.
     std::vector<std::unique_ptr<DorvObjectClassReferenceClass>> entries_;
-    bool modified_ = false;
+    // The first entry of each upper-case name and of each class.
+    QHash<QString, const DorvObjectClassReferenceClass*> byName_;
+    std::unordered_map<std::type_index, int32_t> byType_;
+    // The entries in name order, for listing.
+    std::vector<const DorvObjectClassReferenceClass*> nameOrder_;
     ClassRegistrySortOrderType sortOrder_ = _soID;
 };
 
@@ -78,7 +86,3 @@ TClassRegistryListClass& ClassRegistry();
 
 // Registers the classes of the object model core.
 void RegisterCoreClasses();
-
-// Registers every persistent class of the system, in subsystem order. Safe to call more than once:
-// only the first call registers.
-void RegisterAllClasses();

@@ -8,7 +8,7 @@
 // write permission; it is hidden when its name begins with '.'. Short (8.3) names do not exist, so
 // the short and long forms of a path are the path itself.
 
-#include "common/core/dorv_exception.h"
+#include "base/dorv_exception.h"
 
 #include <QDateTime>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "common/core/load_variables.h"
 
-#include "common/core/dorv_exception.h"
+#include "base/dorv_exception.h"
 
 #include <algorithm>
 #include <array>

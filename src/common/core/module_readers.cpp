@@ -4,87 +4,27 @@
 #include "common/core/class_registry.h"
 #include "common/core/object.h"
 #include "common/core/progress.h"
-#include "common/core/text_helpers.h"
 #include "common/core/xml_values.h"
-#include "common/settings/module_sections.h"
-#include "common/settings/report_selections.h"
-#include "common/settings/settings_record.h"
-
-#include <QFileInfo>
 
 #include <array>
 #include <cmath>
 
 namespace {
 
-// -------------------- Value renames shared by the tables --------------------
+// -------------------- The tables of the core's own classes --------------------
 
-// The report kinds of two modules renamed in version 3014.
-constexpr std::array<DorvValueRename, 4> ReportTypes3014{{
-    {"rt_Vodova", "rt_Rorero"},
-    {"rt_VodovaCalculation", "rt_RoreroCalculation"},
-    {"rt_Connection", "rt_Connect"},
-    {"rt_ConnectionCalculation", "rt_ConnectCalculation"},
-}};
-// The bracing layout became the floor layout when the plane layout was added.
-constexpr std::array<DorvValueRename, 1> BracingLayout{{{"rt_BracingLayout", "rt_BracingFloorLayout"}}};
-constexpr std::array<DorvValueRename, 5> DefaultMemberTypes{{
-    {"dmt_Roof", "lt_Roof"},
-    {"dmt_Wall", "lt_Wall"},
-    {"dmt_Lintel", "lt_Lintel"},
-    {"dmt_Floor", "lt_Floor"},
-    {"dmt_Special", "lt_Special"},
-}};
-constexpr std::array<DorvValueRename, 3> MemberLocations{{
-    {"ll_Roof", "lt_Roof"},
-    {"ll_Wall", "lt_Wall"},
-    {"ll_Floor", "lt_Floor"},
-}};
-constexpr std::array<DorvValueRename, 2> CompositeMemberTypes{{
-    {"mt_CompMF", "mt_CompFrame"},
-    {"mt_CompMFAltGeo", "mt_CompFrameAltGeo"},
-}};
-
-// -------------------- Base model reader --------------------
-
-constexpr std::array<DorvAttributeRename, 15> BaseModelRenames{{
+// Notes and descriptions of the oldest files kept their line breaks as "@&".
+constexpr std::array<DorvAttributeRename, 1> CommonDataRenames{{
     {3002, "DorvCommonDataClass", "Description", nullptr, {}, &DorvUnescapeOldLineBreaks},
-    {3014, "DorvReportSelectItemClass", "ReportType", nullptr, ReportTypes3014},
-    {3014, "DorvReportSTDSelectionClass", "ReportType", nullptr, ReportTypes3014},
-    {3014, "DorvReportSTDSelectionClass", "FormReportType", nullptr, ReportTypes3014},
-    {3017, "DorvMemberClass", "DefaultMemberType", "LocationType", DefaultMemberTypes},
-    {3017, "DorvMemberClass", "Location", "LocationType", MemberLocations},
-    {3017, "DorvMemberClass", "MemberType", nullptr, CompositeMemberTypes},
-    {3046, "DorvReportSTDSelectionClass", "ReportType", nullptr, BracingLayout},
-    {3046, "DorvReportSTDSelectionClass", "FormReportType", nullptr, BracingLayout},
-    {3046, "DorvReportSelectItemClass", "ReportType", nullptr, BracingLayout},
-    {3046, "DorvReportSelectItemClass", "FormReportType", nullptr, BracingLayout},
-    // Drawings went to CAD formats other than DXF in 3060.
-    {3060, "DorvDrawingPlaneClass", "SaveToDXF", "SaveToCAD"},
-    {3060, "DorvDrawingPlaneClass", "DXFFileName", "CADFileName"},
-    {3060, "DorvMemberScheduleClass", "SaveToDXF", "SaveToCAD"},
-    {3060, "DorvMemberScheduleClass", "DXFFileName", "CADFileName"},
 }};
 
-constexpr std::array<DorvElementSubstitution, 8> BaseModelElements{{
-    {3002, "DorvCompMemberScheduleClass", er_Build, "DorvMemberScheduleClass"},
+// Before 3002 the common-data classes carried the "Comp" of the member-design module in their names.
+constexpr std::array<DorvElementSubstitution, 2> CommonDataElements{{
     {3002, "DorvCompNotesClass", er_Build, "DorvNotesClass"},
     {3002, "DorvCompDescriptionClass", er_Build, "DorvDescriptionClass"},
-    {3002, "DorvCompCommonDataCollectionClass", er_Build, "DorvCommonDataCollectionClass"},
-    // A span's first and second cutting planes are its I-end and J-end planes.
-    {3050, "DorvCompCuttingPlaneClass", er_BuildByCount, "DorvCuttingIPlaneClass", nullptr, 0},
-    {3050, "DorvCompCuttingPlaneClass", er_BuildByCount, "DorvCuttingJPlaneClass", nullptr, 1},
-    {3050, "DorvCuttingPlaneClass", er_BuildByCount, "DorvCuttingIPlaneClass", nullptr, 0},
-    {3050, "DorvCuttingPlaneClass", er_BuildByCount, "DorvCuttingJPlaneClass", nullptr, 1},
 }};
 
-constexpr std::array<DorvUpgradeStep, 3> BaseModelSteps{{
-    {3015, "DorvReportSelectClass", ua_ReportSelectDefaults},
-    {3017, "DorvCommonDataCollectionClass", ua_AssignModelGroups},
-    {3050, "DorvSpanClass", ua_ResetElementCounter},
-}};
-
-constexpr std::array<DorvReadBaseModelClass::MarkSource, 1> BaseModelMarkSources{{{3017, "DorvMemberClass"}}};
+constexpr DorvReaderTables CommonDataTables{.renames = CommonDataRenames, .elements = CommonDataElements};
 
 // The locations of the oldest member files, as the model group each names.
 constexpr std::array<DorvValueRename, 5> MarkLocations{{
@@ -95,186 +35,40 @@ constexpr std::array<DorvValueRename, 5> MarkLocations{{
     {"lt_Special", "Special"},
 }};
 
-// -------------------- Top model reader --------------------
+// -------------------- The tables the subsystems registered --------------------
 
-constexpr std::array<DorvAttributeRename, 6> ModelRenames{{
-    {3014, "DorvReportSummaryGroupClass", "ReportType", nullptr, ReportTypes3014},
-    {3014, "DorvReportApplicationSummaryClass", "ReportType", nullptr, ReportTypes3014},
-    {3046, "DorvReportSummaryGroupClass", "ReportType", nullptr, BracingLayout},
-    {3046, "DorvReportSummaryGroupClass", "FormReportType", nullptr, BracingLayout},
-    {3046, "DorvReportApplicationSummaryClass", "ReportType", nullptr, BracingLayout},
-    {3046, "DorvReportApplicationSummaryClass", "FormReportType", nullptr, BracingLayout},
-}};
+constexpr size_t ModuleReaderCount = mr_Common + 1;
 
-constexpr std::array<DorvUpgradeStep, 1> ModelSteps{
-    {{3015, "DorvReportSummaryClass", ua_ReportSummaryDefaults}}};
-
-// -------------------- Material reader --------------------
-
-constexpr std::array<DorvValueRename, 1> SpeciesFormatName{{{"Species", "Material name"}}};
-constexpr std::array<DorvValueRename, 1> SpeciesFormatCode{{{"<SPECIES>", "^3^MATERIAL_NAME^4^"}}};
-constexpr std::array<DorvValueRename, 1> PurlinSteelType{{{"PR", "ZPR"}}};
-
-constexpr std::array<DorvAttributeRename, 13> MaterialRenames{{
-    {3002, "TimberMaterialClass", "Notes", "Note"},
-    {3002, "MaterialSizeFormatClass", "Name", nullptr, SpeciesFormatName},
-    {3002, "MaterialSizeFormatClass", "Code", nullptr, SpeciesFormatCode},
-    {3008, "SteelMaterialClass", "TypeOfSteel", nullptr, PurlinSteelType},
-    {3019, "ManufacturedCodeClass", "GJ_", "GJ"},
-    {3020, "SteelMaterialSizeClass", "Cost", "UserCost"},
-    {3057, "SteelDataClass", "SteelMaterialName", "MaterialName"},
-    {3057, "SteelDataClass", "SteelMaterialSizeName", "MaterialSizeName"},
-    {3057, "SteelDataClass", "SteelMaterialGradeName", "MaterialGradeName"},
-    {3062, "TimberCrossLamCodeLayerClass", "TimberMaterialName", "MaterialName"},
-    {3062, "TimberCrossLamCodeLayerClass", "TimberGradeName", "GradeName"},
-    {3062, "TimberCrossLamCodeLayerClass", "DepthDimensionName", "DepthName"},
-    {3062, "TimberCrossLamCodeLayerClass", "WidthDimensionName", "WidthName"},
-}};
-
-constexpr std::array<DorvElementSubstitution, 6> MaterialElements{{
-    {3008, "SteelMaterialPurlinSizeClass", er_Build, "SteelMaterialColdFormedZSectionSizeClass"},
-    {3015, "DorvCompDimensionsCollectionClass", er_Build, "DorvDimensionsCollectionClass"},
-    {3034, "ManufacturedCodeClass", er_Build, "TimberIBeamCodeClass"},
-    {3002, "ZoruRadiMemberData1989Class", er_Skip},
-    {3002, "ZoruRadiMemberData2002Class", er_Skip},
-    {3002, "ZoruRadiEnclosedData1989Class", er_Skip},
-}};
-
-// In this order: a step later in the table sees what the earlier ones did.
-constexpr std::array<DorvUpgradeStep, 7> MaterialSteps{{
-    {3008, "SteelMaterialColdFormedCSectionSizeClass", ua_SteelSizeDepth16},
-    {3019, "TimberMaterialClass", ua_TimberRepairGrades},
-    {3031, "TimberMaterialClass", ua_TimberRepairGrades},
-    {3036, "DorvTimberMaterialCollectionClass", ua_TimberCatalogueFormats},
-    {3054, "ConcreteMaterialSizeClass", ua_ConcreteSizeVersion54},
-    {3064, "SteelMaterialClass", ua_SteelResidualStress},
-    // Every library read: blank grades are removed whatever the version.
-    {CurrentDataVersion + 1, "SteelMaterialSizeClass", ua_SteelSizeVersion64},
-}};
-
-// The root element names of the single library and the catalogues it is read into.
-constexpr std::array<const char*, 2> SingleLibraryElements{
-    {"DorvMaterialCollectionClass", "DorvCompMaterialCollectionClass"}};
-constexpr std::array<const char*, 3> CatalogueClasses{{"DorvTimberMaterialCollectionClass",
-                                                       "DorvSteelMaterialCollectionClass",
-                                                       "DorvConcreteMaterialCollectionClass"}};
-
-struct ResidualStressOfSteelType
+std::array<std::vector<DorvReaderTables>, ModuleReaderCount>& RegisteredTables()
 {
-    const char* steelType;
-    const char* residualStressType; // nullptr: unchanged
-};
-constexpr std::array<ResidualStressOfSteelType, 18> ResidualStressTypes{{
-    {"ZPR", "rst_CF"},
-    {"CPR", "rst_CF"},
-    {"LSB", "rst_CF"},
-    {"TH", "rst_CF"},
-    {"IT", "rst_LW"},
-    {"SP", nullptr},
-    {"NotDef", nullptr},
-    {"EA", "rst_HR"},
-    {"UB", "rst_HR"},
-    {"UC", "rst_HR"},
-    {"CH", "rst_HR"},
-    {"CHS", "rst_HR"},
-    {"RB", "rst_HR"},
-    {"RHS", "rst_HR"},
-    {"SHS", "rst_HR"},
-    {"UA", "rst_HR"},
-    {"MSF", "rst_HR"},
-    {"TFB", "rst_HR"},
-}};
-
-// -------------------- Settings reader --------------------
-
-constexpr std::array<DorvAttributeRename, 20> CommonRenames{{
-    {3014, "DorvReportSelectItemClass", "ReportType", nullptr, ReportTypes3014},
-    {3014, "DorvReportSTDSelectionClass", "ReportType", nullptr, ReportTypes3014},
-    {3014, "DorvReportSTDSelectionClass", "FormReportType", nullptr, ReportTypes3014},
-    {3019, "DorvFootSystemDataClass", "SafteyFactorGravity", "SafetyFactorGravity"},
-    {3019, "DorvFootSystemDataClass", "SafteyFactorUpLift", "SafetyFactorUpLift"},
-    {3019, "DorvFootSystemDataClass", "PageLetter", "BeforePageNumber"},
-    {3019, "DorvSystemDataClass", "PageLetter", "BeforePageNumber"},
-    // Every module section, the footing section among them.
-    {3019, "DorvSystemCommonDataClass", "PageLetter", "BeforePageNumber"},
-    {3019, "DorvScheduleViewDataClass", "MarkFieldWidth", "FirstColWidth"},
-    {3019, "DorvScheduleViewDataClass", "PictureFieldWidth", "SecondColWidth"},
-    {3019, "DorvScheduleViewDataClass", "RevisionFieldWidth", "ThirdColWidth"},
-    {3019, "DorvScheduleViewDataClass", "SizeFieldWidth", "FourtColWidth"},
-    {3019, "DorvScheduleViewDataClass", "TotalTableWidth", "TotalWidth"},
-    {3021, "DorvCompSystemDataClass", "MinWeight", "MinimumWeightToShow"},
-    {3046, "DorvReportSTDSelectionClass", "ReportType", nullptr, BracingLayout},
-    {3046, "DorvReportSTDSelectionClass", "FormReportType", nullptr, BracingLayout},
-    {3046, "DorvReportSelectItemClass", "ReportType", nullptr, BracingLayout},
-    {3046, "DorvReportSelectItemClass", "FormReportType", nullptr, BracingLayout},
-    {3052, "DorvReportSTDSelectionClass", "ReportType", nullptr, BracingLayout},
-    {3052, "DorvReportSTDSelectionClass", "FormReportType", nullptr, BracingLayout},
-}};
-
-constexpr std::array<DorvElementSubstitution, 13> CommonElements{{
-    {3002, "DorvCompNotesClass", er_Build, "DorvNotesClass"},
-    {3002, "DorvCompDescriptionClass", er_Build, "DorvDescriptionClass"},
-    {3002, "DorvCompCommonDataCollectionClass", er_Build, "DorvCommonDataCollectionClass"},
-    {3017, "DorvSystemUserDataClass", er_Skip},
-    {3045, "DorvCompToolBarPositionClass", er_Skip},
-    {3045, "DorvToolBarPositionClass", er_Skip},
-    {3045, "DorvLastToolBarPositionClass", er_Skip},
-    // A view's pens were told apart by their order before they had classes of their own.
-    {3050, "DorvPenClass", er_BuildByCount, "DorvHorizontalPenClass", nullptr, 0},
-    {3050, "DorvPenClass", er_BuildByCount, "DorvVerticalPenClass", nullptr, 1},
-    {3050, "DorvPenClass", er_BuildByCount, "DorvOutsidePenClass", nullptr, 2},
-    {3050, "DorvPenClass", er_BuildByCount, "DorvHeaderPenClass", nullptr, 3},
-    {3052, "DorvScheduleViewDataClass", er_BuildByOwner, "DorvCompScheduleViewDataClass",
-     "DorvCompSystemDataClass"},
-    {3052, "DorvScheduleViewDataClass", er_BuildByOwner, "DorvFootScheduleViewDataClass",
-     "DorvFootSystemDataClass"},
-}};
-
-constexpr std::array<DorvUpgradeStep, 5> CommonSteps{{
-    {3015, "DorvReportSelectClass", ua_ReportSelectDefaults},
-    {3046, "DorvReportSelectClass", ua_ReportSelectVersion47},
-    {3047, "DorvReportSelectClass", ua_ReportSelectVersion48},
-    {3050, "DorvViewDataClass", ua_ResetElementCounter},
-    {3054, "DorvSystemDataClass", ua_UpdateHotKeys},
-}};
-
-constexpr int32_t MaterialSettingsMoved = 3057;
-
-// -------------------- Upgrade handlers --------------------
-
-template <class T, void (T::*Operation)()>
-void RunOn(DorvObjectClass& object)
-{
-    if (auto* target = dynamic_cast<T*>(&object)) {
-        (target->*Operation)();
-    }
+    static std::array<std::vector<DorvReaderTables>, ModuleReaderCount> registered;
+    return registered;
 }
 
-std::array<DorvUpgradeHandler, ua_Count>& UpgradeHandlers()
+bool SameTables(const DorvReaderTables& a, const DorvReaderTables& b)
 {
-    static std::array<DorvUpgradeHandler, ua_Count> handlers = [] {
-        std::array<DorvUpgradeHandler, ua_Count> filled;
-        filled[ua_ReportSelectDefaults] = &RunOn<DorvReportSelectClass, &DorvReportSelectClass::SetDefaults>;
-        filled[ua_ReportSelectVersion47] =
-            &RunOn<DorvReportSelectClass, &DorvReportSelectClass::UpdateModelVersion47>;
-        filled[ua_ReportSelectVersion48] =
-            &RunOn<DorvReportSelectClass, &DorvReportSelectClass::UpdateModelVersion48>;
-        filled[ua_UpdateHotKeys] = &RunOn<DorvSystemDataClass, &DorvSystemDataClass::UpdateHotKeys>;
-        return filled;
-    }();
-    return handlers;
+    return a.renames.data() == b.renames.data() && a.elements.data() == b.elements.data() &&
+           a.roots.data() == b.roots.data() && a.steps.data() == b.steps.data() &&
+           a.attributeHooks.data() == b.attributeHooks.data();
 }
 
-bool IsReaderStep(DorvUpgradeAction action)
+bool IsOf(const DorvObjectClass& object, const char* className)
 {
-    return action == ua_ResetElementCounter || action == ua_AssignModelGroups;
+    return DorvObjectIsOfClass(object, QLatin1StringView(className));
 }
 
-template <size_t N>
-bool AnyName(const QString& name, const std::array<const char*, N>& names)
+DorvReadBaseModelClass* BaseReader(DorvReadVersionedClass& reader)
 {
-    for (const char* candidate : names) {
-        if (SameXmlName(name, QLatin1StringView(candidate))) {
+    return dynamic_cast<DorvReadBaseModelClass*>(&reader);
+}
+
+// Whether the root's attributes state a data version.
+bool StatesVersion(const DorvXmlAttributes& attributes)
+{
+    for (int i = 0; i < attributes.count(); ++i) {
+        const QString& name = attributes.name(i);
+        if (SameXmlName(name, QLatin1StringView("VersionNumber")) ||
+            SameXmlName(name, QLatin1StringView("MVersionNumber"))) {
             return true;
         }
     }
@@ -283,24 +77,91 @@ bool AnyName(const QString& name, const std::array<const char*, N>& names)
 
 } // namespace
 
-void DorvSetUpgradeHandler(DorvUpgradeAction action, DorvUpgradeHandler handler)
+void DorvRegisterReaderTables(DorvModuleReader reader, const DorvReaderTables& tables)
 {
-    UpgradeHandlers().at(action) = std::move(handler);
-}
-
-const DorvUpgradeHandler& DorvGetUpgradeHandler(DorvUpgradeAction action)
-{
-    return UpgradeHandlers().at(action);
-}
-
-const char* DorvResidualStressTypeOfSteelType(const QString& steelTypeName)
-{
-    for (const ResidualStressOfSteelType& row : ResidualStressTypes) {
-        if (SameXmlName(steelTypeName, QLatin1StringView(row.steelType))) {
-            return row.residualStressType;
+    std::vector<DorvReaderTables>& registered = RegisteredTables().at(reader);
+    for (const DorvReaderTables& known : registered) {
+        if (SameTables(known, tables)) {
+            return;
         }
     }
-    return nullptr;
+    registered.push_back(tables);
+}
+
+// -------------------- Generic operations --------------------
+
+void DorvRecordMarkAttribute(const DorvObjectClass& /*object*/, const QString& name, const QString& value,
+                             DorvReadVersionedClass& reader)
+{
+    DorvReadBaseModelClass* base = BaseReader(reader);
+    if (!base) {
+        return;
+    }
+    if (SameXmlName(name, QLatin1StringView("Name"))) {
+        if (!base->p_ListMarkNames) {
+            base->p_ListMarkNames = std::make_unique<QStringList>();
+        }
+        base->p_ListMarkNames->append(XmlToText(value, DorvObjectSaveDataType::NameLength));
+        return;
+    }
+    if (!SameXmlName(name, QLatin1StringView("LocationType"))) {
+        return;
+    }
+    for (const DorvValueRename& location : MarkLocations) {
+        if (value.compare(QLatin1StringView(location.from), Qt::CaseInsensitive) == 0) {
+            if (!base->p_ListMarkLocations) {
+                base->p_ListMarkLocations = std::make_unique<QStringList>();
+            }
+            base->p_ListMarkLocations->append(QString::fromLatin1(location.to));
+            return;
+        }
+    }
+}
+
+namespace {
+
+void AssignToGroups(DorvModelGroupAssignment& collection, const QStringList& names,
+                    const QStringList& locations)
+{
+    if (names.isEmpty() || names.size() != locations.size()) {
+        return;
+    }
+    if (collection.GetnumberOfModelGroups() == 0) {
+        collection.SetModelGroupDefaults();
+    }
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        DorvObjectClass* member = collection.GetMemberByName(names.at(i));
+        if (!member) {
+            continue;
+        }
+        DorvObjectClass* group = collection.GetModelGroupByName(locations.at(i));
+        if (!group && collection.GetnumberOfModelGroups() > 0) {
+            group = collection.GetModelGroup(1);
+        }
+        if (group) {
+            collection.SetMemberModelGroupName(*member, group->Getname());
+        }
+    }
+}
+
+} // namespace
+
+void DorvAssignModelGroups(DorvObjectClass& object, DorvReadVersionedClass& reader)
+{
+    DorvReadBaseModelClass* base = BaseReader(reader);
+    if (!base) {
+        return;
+    }
+    auto* collection = dynamic_cast<DorvModelGroupAssignment*>(&object);
+    if (collection && base->p_ListMarkNames && base->p_ListMarkLocations) {
+        AssignToGroups(*collection, *base->p_ListMarkNames, *base->p_ListMarkLocations);
+    }
+    if (base->p_ListMarkNames) {
+        base->p_ListMarkNames->clear();
+    }
+    if (base->p_ListMarkLocations) {
+        base->p_ListMarkLocations->clear();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -309,61 +170,92 @@ DorvReadVersionedClass::DorvReadVersionedClass(DorvObjectClass* readerObject, Do
     : DorvReadObjectClass(readerObject, parent)
 {}
 
-int32_t DorvReadVersionedClass::EffectiveVersion(int32_t stated) const
+void DorvReadVersionedClass::AddRegisteredTables(DorvModuleReader reader)
 {
-    return stated == 0 && unversionedIsCurrent_ ? CurrentDataVersion : stated;
+    for (const DorvReaderTables& tables : RegisteredTables().at(reader)) {
+        AddTables(tables);
+    }
 }
 
 void DorvReadVersionedClass::UpdateVersion()
 {
     if (!p_topObject) {
-        FModelVersionNumber.reset();
+        renameVersion_.reset();
+        stepVersion_.reset();
+        return;
+    }
+    if (!versionStated_) {
+        renameVersion_ = 0;
+        stepVersion_ = unstatedVersion_ == uv_Oldest ? 0 : CurrentDataVersion;
         return;
     }
     const auto* model = dynamic_cast<const DorvBaseModelClass*>(p_topObject);
-    FModelVersionNumber = EffectiveVersion(model ? model->GetversionNumber() : 0);
+    renameVersion_ = model ? model->GetversionNumber() : 0;
+    stepVersion_ = renameVersion_;
 }
 
-bool DorvReadVersionedClass::FileIsNewer() const
+void DorvReadVersionedClass::StartRoot(const QString& name, const DorvXmlAttributes& attributes)
 {
-    return FModelVersionNumber && *FModelVersionNumber > CurrentDataVersion;
+    // The root's own element and attributes: its version is not known yet.
+    renameVersion_.reset();
+    stepVersion_.reset();
+    versionStated_ = StatesVersion(attributes);
+    const DorvObjectClass* readerObject = this->readerObject();
+    for (const DorvReaderTables& tables : tables_) {
+        for (const DorvRootSubstitution& row : tables.roots) {
+            if (!readerObject || !SameXmlName(name, QLatin1StringView(row.element)) ||
+                !IsOf(*readerObject, row.readerObjectClass)) {
+                continue;
+            }
+            if (const DorvClassType* type =
+                    DorvObjectClass::GetClassReferenceByName(readerObject->ClassName())) {
+                BuildElement(*type, attributes);
+                UpdateVersion();
+                return;
+            }
+        }
+    }
+    DorvReadObjectClass::OnStartElement(name, attributes);
+    UpdateVersion();
 }
 
 void DorvReadVersionedClass::OnStartElement(const QString& name, const DorvXmlAttributes& attributes)
 {
-    if (p_stackIndex == 0) {
-        // The root's own element and attributes: its version is not known yet.
-        FModelVersionNumber.reset();
-        DorvReadObjectClass::OnStartElement(name, attributes);
-        return;
+    const int depth = p_stackIndex;
+    if (static_cast<size_t>(depth) + 1 >= counts_.size()) {
+        counts_.resize(static_cast<size_t>(depth) + 2, 0);
     }
-    UpdateVersion();
-    // The object reader refuses a newer file; nothing of it is renamed.
-    if (!FModelVersionNumber || FileIsNewer()) {
-        DorvReadObjectClass::OnStartElement(name, attributes);
-        return;
-    }
-    DorvElementAction action{};
-    for (const auto& table : elements_) {
-        action = DorvFindElementAction(table, *FModelVersionNumber, name, StackTop(), p_elementCounter);
-        if (action.kind != DorvElementAction::ea_Inherited || action.counted) {
+    if (depth == 0) {
+        StartRoot(name, attributes);
+    } else {
+        DorvElementAction action{};
+        if (renameVersion_) {
+            int& count = counts_[static_cast<size_t>(depth)];
+            for (const DorvReaderTables& tables : tables_) {
+                action = DorvFindElementAction(tables.elements, *renameVersion_, name, StackTop(), count);
+                if (action.kind != DorvElementAction::ea_Inherited || action.counted) {
+                    break;
+                }
+            }
+            if (action.counted) {
+                ++count;
+            }
+        }
+        switch (action.kind) {
+        case DorvElementAction::ea_Skip:
+            FCurrentObject = nullptr;
+            skippedAt_.push_back(p_stackIndex);
+            return;
+        case DorvElementAction::ea_Build:
+            BuildElement(*action.type, attributes);
+            break;
+        case DorvElementAction::ea_Inherited:
+            DorvReadObjectClass::OnStartElement(name, attributes);
             break;
         }
     }
-    if (action.counted) {
-        ++p_elementCounter;
-    }
-    switch (action.kind) {
-    case DorvElementAction::ea_Skip:
-        FCurrentObject = nullptr;
-        skippedAt_.push_back(p_stackIndex);
-        return;
-    case DorvElementAction::ea_Build:
-        BuildElement(*action.type, attributes);
-        return;
-    case DorvElementAction::ea_Inherited:
-        DorvReadObjectClass::OnStartElement(name, attributes);
-        return;
+    if (p_stackIndex > depth) {
+        counts_[static_cast<size_t>(p_stackIndex)] = 0; // the new object has had no counted element yet
     }
 }
 
@@ -408,12 +300,19 @@ std::pair<QString, QString>
 DorvReadVersionedClass::TranslateAttribute(DorvObjectClass* object, const QString& name, const QString& value)
 {
     auto translated = DorvReadObjectClass::TranslateAttribute(object, name, value);
-    if (!FModelVersionNumber || !object) {
+    if (!renameVersion_ || !object) {
         return translated;
     }
-    for (const auto& table : renames_) {
-        translated = DorvTranslateAttribute(table, *FModelVersionNumber, *object, std::move(translated.first),
-                                            std::move(translated.second));
+    for (const DorvReaderTables& tables : tables_) {
+        for (const DorvAttributeHook& hook : tables.attributeHooks) {
+            if (Below(renameVersion_, hook.olderThan) && IsOf(*object, hook.className)) {
+                hook.operation(*object, name, value, *this);
+            }
+        }
+    }
+    for (const DorvReaderTables& tables : tables_) {
+        translated = DorvTranslateAttribute(tables.renames, *renameVersion_, *object,
+                                            std::move(translated.first), std::move(translated.second));
     }
     return translated;
 }
@@ -421,200 +320,43 @@ DorvReadVersionedClass::TranslateAttribute(DorvObjectClass* object, const QStrin
 void DorvReadVersionedClass::DoOnObjectRead(DorvObjectClass* object)
 {
     DorvReadObjectClass::DoOnObjectRead(object);
-    UpdateVersion();
     if (!object) {
         return;
     }
-    for (const auto& table : steps_) {
-        for (const DorvUpgradeStep& step : table) {
-            if (!OlderThan(step.olderThan) ||
-                !DorvObjectIsOfClass(*object, QLatin1StringView(step.className))) {
-                continue;
-            }
-            if (IsReaderStep(step.action)) {
-                RunReaderStep(step.action, *object);
-            } else if (const DorvUpgradeHandler& handler = DorvGetUpgradeHandler(step.action)) {
-                handler(*object);
+    for (const DorvReaderTables& tables : tables_) {
+        for (const DorvUpgradeStep& step : tables.steps) {
+            if (Below(stepVersion_, step.olderThan) && IsOf(*object, step.className)) {
+                step.operation(*object, *this);
             }
         }
     }
 }
 
-void DorvReadVersionedClass::RunReaderStep(DorvUpgradeAction action, DorvObjectClass& /*object*/)
-{
-    if (action == ua_ResetElementCounter) {
-        p_elementCounter = 0;
-    }
-}
-
-// -------------------- DorvReadBaseModelClass --------------------
+// -------------------- The readers --------------------
 
 DorvReadBaseModelClass::DorvReadBaseModelClass(DorvObjectClass* readerObject, DorvObjectClass* parent)
     : DorvReadVersionedClass(readerObject, parent)
 {
-    AddAttributeRenames(BaseModelRenames);
-    AddElementSubstitutions(BaseModelElements);
-    AddUpgradeSteps(BaseModelSteps);
-    AddMarkSources(BaseModelMarkSources);
+    AddTables(CommonDataTables);
+    AddRegisteredTables(mr_BaseModel);
 }
-
-std::pair<QString, QString>
-DorvReadBaseModelClass::TranslateAttribute(DorvObjectClass* object, const QString& name, const QString& value)
-{
-    if (object && GetmodelVersionNumber()) {
-        RecordMarkAttribute(*object, name, value);
-    }
-    return DorvReadVersionedClass::TranslateAttribute(object, name, value);
-}
-
-void DorvReadBaseModelClass::RecordMarkAttribute(const DorvObjectClass& object, const QString& name,
-                                                 const QString& value)
-{
-    const bool isName = SameXmlName(name, QLatin1StringView("Name"));
-    if (!isName && !SameXmlName(name, QLatin1StringView("LocationType"))) {
-        return;
-    }
-    bool source = false;
-    for (const auto& table : markSources_) {
-        for (const MarkSource& row : table) {
-            source = source || (OlderThan(row.olderThan) &&
-                                DorvObjectIsOfClass(object, QLatin1StringView(row.className)));
-        }
-    }
-    if (!source) {
-        return;
-    }
-    if (isName) {
-        if (!p_ListMarkNames) {
-            p_ListMarkNames = std::make_unique<QStringList>();
-        }
-        p_ListMarkNames->append(XmlToText(value, DorvObjectSaveDataType::NameLength));
-        return;
-    }
-    for (const DorvValueRename& location : MarkLocations) {
-        if (value.compare(QLatin1StringView(location.from), Qt::CaseInsensitive) == 0) {
-            if (!p_ListMarkLocations) {
-                p_ListMarkLocations = std::make_unique<QStringList>();
-            }
-            p_ListMarkLocations->append(QString::fromLatin1(location.to));
-            return;
-        }
-    }
-}
-
-void DorvReadBaseModelClass::RunReaderStep(DorvUpgradeAction action, DorvObjectClass& object)
-{
-    if (action != ua_AssignModelGroups) {
-        DorvReadVersionedClass::RunReaderStep(action, object);
-        return;
-    }
-    if (auto* collection = dynamic_cast<DorvModelGroupAssignment*>(&object)) {
-        AssignModelGroups(*collection);
-    }
-    if (p_ListMarkNames) {
-        p_ListMarkNames->clear();
-    }
-    if (p_ListMarkLocations) {
-        p_ListMarkLocations->clear();
-    }
-}
-
-void DorvReadBaseModelClass::AssignModelGroups(DorvModelGroupAssignment& collection)
-{
-    if (!p_ListMarkNames || !p_ListMarkLocations || p_ListMarkNames->isEmpty() ||
-        p_ListMarkNames->size() != p_ListMarkLocations->size()) {
-        return;
-    }
-    if (collection.GetnumberOfModelGroups() == 0) {
-        collection.SetModelGroupDefaults();
-    }
-    for (qsizetype i = 0; i < p_ListMarkNames->size(); ++i) {
-        DorvObjectClass* member = collection.GetMemberByName(p_ListMarkNames->at(i));
-        if (!member) {
-            continue;
-        }
-        DorvObjectClass* group = collection.GetModelGroupByName(p_ListMarkLocations->at(i));
-        if (!group && collection.GetnumberOfModelGroups() > 0) {
-            group = collection.GetModelGroup(1);
-        }
-        if (group) {
-            collection.SetMemberModelGroupName(*member, group->Getname());
-        }
-    }
-}
-
-// -------------------- DorvReadModelClass --------------------
 
 DorvReadModelClass::DorvReadModelClass(DorvObjectClass* readerObject, DorvObjectClass* parent)
     : DorvReadVersionedClass(readerObject, parent)
 {
-    AddAttributeRenames(ModelRenames);
-    AddUpgradeSteps(ModelSteps);
+    AddRegisteredTables(mr_Model);
 }
-
-// -------------------- DorvReadMaterialModelClass --------------------
 
 DorvReadMaterialModelClass::DorvReadMaterialModelClass(DorvObjectClass* readerObject, DorvObjectClass* parent)
     : DorvReadVersionedClass(readerObject, parent)
 {
-    AddAttributeRenames(MaterialRenames);
-    AddElementSubstitutions(MaterialElements);
-    AddUpgradeSteps(MaterialSteps);
+    AddRegisteredTables(mr_Material);
 }
-
-void DorvReadMaterialModelClass::OnStartElement(const QString& name, const DorvXmlAttributes& attributes)
-{
-    // The single library's root is read into the catalogue the caller asked for.
-    const DorvObjectClass* catalogue = readerObject();
-    if (p_stackIndex == 0 && catalogue && AnyName(name, SingleLibraryElements) &&
-        AnyName(catalogue->ClassName(), CatalogueClasses)) {
-        if (const DorvClassType* type = DorvObjectClass::GetClassReferenceByName(catalogue->ClassName())) {
-            BuildElement(*type, attributes);
-            return;
-        }
-    }
-    DorvReadVersionedClass::OnStartElement(name, attributes);
-}
-
-// -------------------- DorvReadCommonModelClass --------------------
 
 DorvReadCommonModelClass::DorvReadCommonModelClass(DorvObjectClass* readerObject, DorvObjectClass* parent)
     : DorvReadVersionedClass(readerObject, parent)
 {
-    AddAttributeRenames(CommonRenames);
-    AddElementSubstitutions(CommonElements);
-    AddUpgradeSteps(CommonSteps);
-    // The settings file and the change markers carry no version: read as version 0 they would have
-    // their report selections rebuilt (and the user's choices lost) at every load.
-    SetunversionedIsCurrent(true);
-}
-
-std::pair<QString, QString> DorvReadCommonModelClass::TranslateAttribute(DorvObjectClass* object,
-                                                                         const QString& name,
-                                                                         const QString& value)
-{
-    if (object && OlderThan(MaterialSettingsMoved)) {
-        MoveMaterialSetting(*object, name, value);
-    }
-    return DorvReadVersionedClass::TranslateAttribute(object, name, value);
-}
-
-void DorvReadCommonModelClass::MoveMaterialSetting(const DorvObjectClass& object, const QString& name,
-                                                   const QString& value)
-{
-    if (!dynamic_cast<const DorvCompSystemDataClass*>(&object)) {
-        return;
-    }
-    const auto* record = dynamic_cast<const DorvSystemDataClass*>(object.Getparent());
-    DorvMaterialSystemDataClass* materials = record ? record->GetmaterialSystemData() : nullptr;
-    if (!materials) {
-        return;
-    }
-    for (const auto& field : DorvMaterialSystemDataSaveDataType::Fields()) {
-        if (field.file == dfr_File && SameXmlName(name, QLatin1StringView(field.name))) {
-            // The section converts it as it converts its own attribute.
-            materials->RestoreAttribute(name, value);
-            return;
-        }
-    }
+    AddTables(CommonDataTables);
+    AddRegisteredTables(mr_Common);
+    SetunstatedVersion(uv_CurrentNamesRenamed);
 }

@@ -5,11 +5,12 @@
 // leaves a newer file to the object reader, which refuses it; renames attributes and values; builds
 // classes whose names have changed under their current names; skips elements that no longer exist; and
 // runs upgrade steps on objects when their elements end. The renames are the tables of
-// name_migration.h; a module's own reader derives from DorvReadBaseModelClass and adds its tables.
+// name_migration.h.
 //
-// Upgrade steps on classes of later subsystems (the material catalogues, the report summaries) are
-// hooks: the step, its version and its class are fixed here, and the subsystem that holds the class
-// gives the operation with DorvSetUpgradeHandler when it registers its classes.
+// The readers know only the mechanics. What is renamed, substituted and upgraded is the knowledge of the
+// subsystem that holds the classes concerned: it registers its tables with the readers that meet them
+// (DorvRegisterReaderTables) when it registers its classes, and a module's own reader derives from
+// DorvReadBaseModelClass and adds its tables.
 
 #include "common/core/name_migration.h"
 #include "common/core/object_reader.h"
@@ -18,55 +19,82 @@
 #include <QStringList>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
-#include <type_traits>
 #include <vector>
 
-// -------------------- Upgrade steps --------------------
+// -------------------- Upgrade steps and attribute hooks --------------------
 
-enum DorvUpgradeAction : uint8_t
-{
-    // Steps the readers run themselves.
-    ua_ResetElementCounter,    // the reader's element counter goes back to 0
-    ua_AssignModelGroups,      // members of the common-data collection go to the groups of their locations
-                               // Steps on classes of the settings.
-    ua_ReportSelectDefaults,   // DorvReportSelectClass.SetDefaults
-    ua_ReportSelectVersion47,  // DorvReportSelectClass.UpdateModelVersion47
-    ua_ReportSelectVersion48,  // DorvReportSelectClass.UpdateModelVersion48
-    ua_UpdateHotKeys,          // DorvSystemDataClass.UpdateHotKeys
-                               // Hooks for later subsystems.
-    ua_ReportSummaryDefaults,  // DorvReportSummaryClass.SetDefaults
-    ua_SteelSizeDepth16,       // SteelMaterialSizeClass.Setd(16)
-    ua_TimberRepairGrades,     // TimberMaterialClass.RenumberComponents, then FixUpGradeNFDuplicates
-    ua_TimberCatalogueFormats, // each timber material: ClearSizeFormatLists, then SetDefaultSizeFormatList
-    ua_ConcreteSizeVersion54,  // ConcreteMaterialSizeClass.UpdateModelVersion54
-    ua_SteelResidualStress,    // SteelMaterialClass.SetresidualStressType by its steel type
-    ua_SteelSizeVersion64,     // SteelMaterialSizeClass.UpdateModelVersion64
-    ua_Count
-};
+class DorvReadVersionedClass;
 
-// One step for objects of `className` (and subclasses) in files older than `olderThan`.
+// What an upgrade step does to a finished object of its class.
+using DorvUpgradeOperation = void (*)(DorvObjectClass& object, DorvReadVersionedClass& reader);
+
+// One step for objects of `className` (and subclasses) in files older than `olderThan`; steps run in
+// the order they were registered, so a later step sees what the earlier ones did.
 struct DorvUpgradeStep
 {
     int32_t olderThan;
     const char* className;
-    DorvUpgradeAction action;
+    DorvUpgradeOperation operation;
 };
 
-using DorvUpgradeHandler = std::function<void(DorvObjectClass& object)>;
+// A step that runs the object's own upgrade operation, for objects of T.
+template <class T, void (T::*Operation)()>
+void DorvUpgradeWith(DorvObjectClass& object, DorvReadVersionedClass& /*reader*/)
+{
+    if (auto* target = dynamic_cast<T*>(&object)) {
+        (target->*Operation)();
+    }
+}
 
-// Gives the operation of a step (a later subsystem fills its hooks at registration); an empty handler
-// makes the step do nothing. The steps on settings classes come filled.
-void DorvSetUpgradeHandler(DorvUpgradeAction action, DorvUpgradeHandler handler);
-const DorvUpgradeHandler& DorvGetUpgradeHandler(DorvUpgradeAction action);
+// What an attribute hook does with an attribute as the file holds it, before the renames.
+using DorvAttributeOperation = void (*)(const DorvObjectClass& object, const QString& name,
+                                        const QString& value, DorvReadVersionedClass& reader);
 
-// The residual stress type a steel material of library versions before 3064 takes from its steel type
-// (AS 4100 Table 5.2: hot-rolled, cold-formed, lightly welded); nullptr: the type stays as stored. The
-// handler of ua_SteelResidualStress sets it.
-const char* DorvResidualStressTypeOfSteelType(const QString& steelTypeName);
+// Sees every attribute of objects of `className` (and subclasses) in files older than `olderThan`:
+// for settings that moved to another object, and for what an upgrade step needs collected.
+struct DorvAttributeHook
+{
+    int32_t olderThan;
+    const char* className;
+    DorvAttributeOperation operation;
+};
+
+// A root element `element` that is built as the class of the caller's reader object when that object
+// is of `readerObjectClass` (a single library read into one of its catalogues).
+struct DorvRootSubstitution
+{
+    const char* element;
+    const char* readerObjectClass;
+};
+
+// The tables a subsystem gives a reader for the classes it holds. Every part may be empty.
+struct DorvReaderTables
+{
+    std::span<const DorvAttributeRename> renames = {};
+    std::span<const DorvElementSubstitution> elements = {};
+    std::span<const DorvRootSubstitution> roots = {};
+    std::span<const DorvUpgradeStep> steps = {};
+    std::span<const DorvAttributeHook> attributeHooks = {};
+};
+
+// The readers that subsystems give tables to.
+enum DorvModuleReader : uint8_t
+{
+    mr_BaseModel, // every job file, and the base of the modules' readers
+    mr_Model,     // the job's top model
+    mr_Material,  // the material libraries
+    mr_Common     // the settings file and the change markers
+};
+
+// Registers a subsystem's tables with a reader; each reader made afterwards applies them, after those
+// registered before. A subsystem calls it when it registers its classes; registering the same tables
+// again changes nothing.
+void DorvRegisterReaderTables(DorvModuleReader reader, const DorvReaderTables& tables);
+
+// -------------------- Generic operations --------------------
 
 // What the common-data collection of the member models offers the step that places the members of
 // files older than 3017 into model groups by the locations their marks carried. The collection class
@@ -84,7 +112,26 @@ public:
     virtual void SetMemberModelGroupName(DorvObjectClass& member, const QString& groupName) = 0;
 };
 
+// An attribute hook of the base model reader: keeps the mark names ("Name") and locations
+// ("LocationType") of the objects it is given for, as the oldest member files recorded them.
+void DorvRecordMarkAttribute(const DorvObjectClass& object, const QString& name, const QString& value,
+                             DorvReadVersionedClass& reader);
+// An upgrade step of the base model reader, on a collection implementing DorvModelGroupAssignment: its
+// members go to the model groups of the locations kept; the kept lists are emptied in every case.
+void DorvAssignModelGroups(DorvObjectClass& object, DorvReadVersionedClass& reader);
+
 // -------------------- The reader engine --------------------
+
+// How a file that states no data version is read.
+enum DorvUnstatedVersion : uint8_t
+{
+    uv_Oldest,             // as version 0: every rename and every upgrade step applies
+    uv_CurrentNamesRenamed // written so by the program (the settings file, the change markers): as current
+                           // for the upgrade steps, which would undo the user's later changes at every load,
+                           // while the renames, substitutions and attribute hooks apply whatever the version:
+                           // they match only names that a current file never holds, so the oldest files,
+                           // which stated no version either, still get them
+};
 
 // The part the module readers share: the data version, the tables, skipped elements, the upgrade steps
 // and the progress step.
@@ -99,90 +146,68 @@ public:
                                                    const QString& value) override;
     void DoOnObjectRead(DorvObjectClass* object) override;
 
-    // The data version of the file as the last element found it; unset while the root element itself
-    // is read (no version step applies there).
-    std::optional<int32_t> GetmodelVersionNumber() const { return FModelVersionNumber; }
+    // The data version of the file, known once the root's attributes are read (no version step applies
+    // to them).
+    std::optional<int32_t> GetmodelVersionNumber() const { return stepVersion_; }
+    // Whether the root stated a version ("VersionNumber" or "MVersionNumber").
+    bool GetversionStated() const { return versionStated_; }
 
-    // Whether a file without a version is read as of the current version (no upgrades) rather than as
-    // version 0 (every upgrade). Files the program writes without a version - the settings file and
-    // the change markers - must be read as current, or their upgrades run at every load.
-    bool GetunversionedIsCurrent() const { return unversionedIsCurrent_; }
-    void SetunversionedIsCurrent(bool current) { unversionedIsCurrent_ = current; }
+    DorvUnstatedVersion GetunstatedVersion() const { return unstatedVersion_; }
+    void SetunstatedVersion(DorvUnstatedVersion reading) { unstatedVersion_ = reading; }
 
     // Tables apply in the order they were added.
-    void AddAttributeRenames(std::span<const DorvAttributeRename> table) { renames_.push_back(table); }
-    void AddElementSubstitutions(std::span<const DorvElementSubstitution> table)
-    {
-        elements_.push_back(table);
-    }
-    void AddUpgradeSteps(std::span<const DorvUpgradeStep> table) { steps_.push_back(table); }
+    void AddTables(const DorvReaderTables& tables) { tables_.push_back(tables); }
+    // Adds every table registered for `reader`.
+    void AddRegisteredTables(DorvModuleReader reader);
 
 protected:
-    // The version a file of this stated version is read as.
-    int32_t EffectiveVersion(int32_t stated) const;
-    // Whether the version is known and below `threshold`.
-    bool OlderThan(int32_t threshold) const
-    {
-        return FModelVersionNumber && *FModelVersionNumber < threshold;
-    }
     // Builds an object of `type` under the current stack top, reads its attributes and pushes it.
     void BuildElement(const DorvClassType& type, const DorvXmlAttributes& attributes);
-    // Reader steps of the action table that need the reader's own state.
-    virtual void RunReaderStep(DorvUpgradeAction action, DorvObjectClass& object);
     // The object an element of a substitution table would be built under.
     DorvObjectClass* StackTop() const { return p_stack[static_cast<size_t>(p_stackIndex)]; }
 
-    int p_elementCounter = 0;
-
 private:
+    void StartRoot(const QString& name, const DorvXmlAttributes& attributes);
     void UpdateVersion();
-    bool FileIsNewer() const;
+    // Whether the version the renames see, or the one the steps see, is below `threshold`.
+    static bool Below(const std::optional<int32_t>& version, int32_t threshold)
+    {
+        return version && *version < threshold;
+    }
     void StepProgress();
 
-    std::optional<int32_t> FModelVersionNumber;
-    bool unversionedIsCurrent_ = false;
+    std::optional<int32_t> renameVersion_;
+    std::optional<int32_t> stepVersion_;
+    bool versionStated_ = false;
+    DorvUnstatedVersion unstatedVersion_ = uv_Oldest;
     std::vector<int> skippedAt_; // the stack depth at each open skipped element
-    std::vector<std::span<const DorvAttributeRename>> renames_;
-    std::vector<std::span<const DorvElementSubstitution>> elements_;
-    std::vector<std::span<const DorvUpgradeStep>> steps_;
+    // Per stack depth: how many counted elements the object there has had so far, so that a view's pens
+    // or a span's cutting planes are told apart by their order under it.
+    std::vector<int> counts_;
+    std::vector<DorvReaderTables> tables_;
 };
 
 // -------------------- The readers --------------------
 
 // Every job file when a saved job is checked, and the base of the modules' readers. Files older than
-// 3017 recorded a member's location with its mark; the reader keeps the mark names and locations it
-// meets and hands them to the common-data collection, which places its members in model groups.
+// 3017 recorded a member's location with its mark: the reader keeps the mark names and locations
+// (DorvRecordMarkAttribute) for the step that places the members in model groups (DorvAssignModelGroups).
 class DorvReadBaseModelClass : public DorvReadVersionedClass
 {
 public:
     DorvReadBaseModelClass(DorvObjectClass* readerObject, DorvObjectClass* parent);
 
-    std::pair<QString, QString> TranslateAttribute(DorvObjectClass* object, const QString& name,
-                                                   const QString& value) override;
-
     // nullptr until the first entry.
     const QStringList* GetListMarkNames() const { return p_ListMarkNames.get(); }
     const QStringList* GetListMarkLocations() const { return p_ListMarkLocations.get(); }
-    int GetcuttingPlaneIndex() const { return p_elementCounter; }
-
-    // Classes whose objects in files older than `olderThan` carry the mark names and locations.
-    struct MarkSource
-    {
-        int32_t olderThan;
-        const char* className;
-    };
-    void AddMarkSources(std::span<const MarkSource> table) { markSources_.push_back(table); }
-
-protected:
-    void RunReaderStep(DorvUpgradeAction action, DorvObjectClass& object) override;
 
 private:
-    void RecordMarkAttribute(const DorvObjectClass& object, const QString& name, const QString& value);
-    void AssignModelGroups(DorvModelGroupAssignment& collection);
+    friend void DorvRecordMarkAttribute(const DorvObjectClass&, const QString&, const QString&,
+                                        DorvReadVersionedClass&);
+    friend void DorvAssignModelGroups(DorvObjectClass&, DorvReadVersionedClass&);
 
     std::unique_ptr<QStringList> p_ListMarkNames;
     std::unique_ptr<QStringList> p_ListMarkLocations;
-    std::vector<std::span<const MarkSource>> markSources_;
 };
 
 // The job's top model.
@@ -207,31 +232,19 @@ public:
 };
 
 // The material libraries. The reader object names the catalogue the caller reads: a single-library root
-// element is built as that catalogue's class.
+// element is built as that catalogue's class (the material subsystem registers the root substitutions).
 class DorvReadMaterialModelClass : public DorvReadVersionedClass
 {
 public:
     DorvReadMaterialModelClass(DorvObjectClass* readerObject, DorvObjectClass* parent);
-
-    void OnStartElement(const QString& name, const DorvXmlAttributes& attributes) override;
 };
 
-// The settings file and the change markers. They are written without a version, so by default a file
-// without one is read as current; a caller migrating a settings file of an old release that stated no
-// version clears that with SetunversionedIsCurrent(false).
+// The settings file and the change markers. They are written without a version (see
+// uv_CurrentNamesRenamed); a caller that knows a file is of an old release may set uv_Oldest.
 class DorvReadCommonModelClass : public DorvReadVersionedClass
 {
 public:
     DorvReadCommonModelClass(DorvObjectClass* readerObject, DorvObjectClass* parent);
-
-    std::pair<QString, QString> TranslateAttribute(DorvObjectClass* object, const QString& name,
-                                                   const QString& value) override;
-
-    int GetpenIndex() const { return p_elementCounter; }
-
-private:
-    // Material defaults that files older than 3057 kept with the member-design settings.
-    void MoveMaterialSetting(const DorvObjectClass& object, const QString& name, const QString& value);
 };
 
 // The factory of a reader class, for ReadObjectFile. The object reader tells the reader the size of

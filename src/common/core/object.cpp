@@ -1,6 +1,6 @@
 #include "common/core/object.h"
 
-#include "common/core/dorv_exception.h"
+#include "base/dorv_exception.h"
 #include "common/core/dorv_stream.h"
 #include "common/core/object_list.h"
 #include "common/core/save_record.h"
@@ -173,7 +173,9 @@ void DorvObjectClass::SetToCalculate()
         return;
     }
     data_.Calculated = false;
-    if (parent_ && data_.ModifyParent) {
+    // An ancestor that is already to be calculated has told its own ancestors: a change deep in a tree
+    // does not walk the whole chain again.
+    if (parent_ && data_.ModifyParent && parent_->data_.Calculated) {
         parent_->SetToCalculate();
     }
 }

@@ -27,6 +27,11 @@ class DorvProgressClass;
 class DorvXmlAttributes;
 class DorvXmlDocumentWriter;
 
+// The deepest nesting of objects a model may have, far above that of any real model. Data files and
+// snapshots nested deeper are refused as damaged: building and freeing such a tree would exhaust the
+// stack.
+inline constexpr int DorvMaxNestingDepth = 1000;
+
 // Only the factories below can make this key, so no model object is constructed around them.
 class DorvCreateKey
 {

@@ -1,6 +1,6 @@
 #include "common/core/object_list.h"
 
-#include "common/core/dorv_exception.h"
+#include "base/dorv_exception.h"
 #include "common/core/object.h"
 
 #include <algorithm>

@@ -37,6 +37,10 @@ struct ExpatCallbacks
     {
         auto* reader = static_cast<DorvReadXMLObjectClass*>(userData);
         try {
+            if (++reader->elementDepth_ > DorvMaxNestingDepth) {
+                throw EInvalidDataFileException(
+                    QStringLiteral("elements nested more than %1 deep").arg(DorvMaxNestingDepth));
+            }
             DorvXmlAttributes& list = reader->attributes_;
             list.clear();
             size_t index = 0;
@@ -53,7 +57,21 @@ struct ExpatCallbacks
     {
         auto* reader = static_cast<DorvReadXMLObjectClass*>(userData);
         try {
+            --reader->elementDepth_;
             reader->OnEndElement(reader->InternName(name));
+        } catch (...) {
+            Stop(*reader);
+        }
+    }
+
+    // No data file has a document type: its entities could put elements and attributes into the file
+    // that its text does not show.
+    static void StartDoctype(void* userData, const XML_Char* /*name*/, const XML_Char* /*systemId*/,
+                             const XML_Char* /*publicId*/, int /*hasInternalSubset*/)
+    {
+        auto* reader = static_cast<DorvReadXMLObjectClass*>(userData);
+        try {
+            throw EInvalidDataFileException(QStringLiteral("a document type declaration"));
         } catch (...) {
             Stop(*reader);
         }
@@ -154,8 +172,10 @@ void DorvReadXMLObjectClass::ParseXmlStream(QIODevice& stream)
 
     parser_ = parser;
     failure_ = nullptr;
+    elementDepth_ = 0;
     XML_SetUserData(parser, this);
     XML_SetElementHandler(parser, &ExpatCallbacks::StartElement, &ExpatCallbacks::EndElement);
+    XML_SetStartDoctypeDeclHandler(parser, &ExpatCallbacks::StartDoctype);
 
     bool final = false;
     while (!final) {
@@ -168,12 +188,21 @@ void DorvReadXMLObjectClass::ParseXmlStream(QIODevice& stream)
         const XML_Status status =
             XML_ParseBuffer(parser, static_cast<int>(std::max<qint64>(count, 0)), final);
         if (failure_) {
-            std::rethrow_exception(failure_);
+            RaiseFailure(static_cast<qint64>(XML_GetCurrentLineNumber(parser)));
         }
         if (status != XML_STATUS_OK) {
             const auto line = static_cast<qint64>(XML_GetCurrentLineNumber(parser));
             throw ESAXParseException(QString::fromUtf8(XML_ErrorString(XML_GetErrorCode(parser))), line);
         }
+    }
+}
+
+void DorvReadXMLObjectClass::RaiseFailure(qint64 line) const
+{
+    try {
+        std::rethrow_exception(failure_);
+    } catch (const EInvalidDataFileException& e) {
+        throw ESAXParseException(e.message(), line);
     }
 }
 
@@ -224,14 +253,6 @@ std::pair<QString, QString> DorvReadObjectClass::TranslateAttribute(DorvObjectCl
 
 void DorvReadObjectClass::OnStartElement(const QString& name, const DorvXmlAttributes& attributes)
 {
-    // A file newer than the program is refused before anything below its root is built.
-    if (p_stackIndex == 1 && !versionChecked_) {
-        versionChecked_ = true;
-        const auto* model = dynamic_cast<const DorvBaseModelClass*>(p_stack[1]);
-        if (model && model->GetversionNumber() > CurrentDataVersion) {
-            throw EWrongVersionNumberException();
-        }
-    }
     const DorvClassType* type = ClassOfElement(name);
     if (!type) {
         FCurrentObject = nullptr;
@@ -263,6 +284,18 @@ void DorvReadObjectClass::ReadAttributes(DorvObjectClass* object, const DorvXmlA
     for (int i = 0; i < attributes.count(); ++i) {
         const auto [name, value] = TranslateAttribute(object, attributes.name(i), attributes.value(i));
         object->RestoreAttribute(name, value);
+    }
+    if (object == p_topObject) {
+        CheckRootVersion(*object);
+    }
+}
+
+void DorvReadObjectClass::CheckRootVersion(const DorvObjectClass& root) const
+{
+    // Refused at the root, so that a newer file is never read in part, even one without children.
+    const auto* model = dynamic_cast<const DorvBaseModelClass*>(&root);
+    if (model && model->GetversionNumber() > CurrentDataVersion) {
+        throw EWrongVersionNumberException();
     }
 }
 

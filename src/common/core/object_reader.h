@@ -6,7 +6,7 @@
 // RestoreObject; the root object is left to the caller. Elements that name no class are records of the
 // enclosing object and go to its RestoreRecord. Parsing is expat's SAX interface.
 
-#include "common/core/dorv_exception.h"
+#include "base/dorv_exception.h"
 
 #include "common/core/xml_writer.h"
 
@@ -34,7 +34,8 @@ public:
     EWrongVersionNumberException() : EDorvException(QString()) {}
 };
 
-// The parser's report of a document that is not well-formed XML, with the line where it stopped.
+// The parser's report of a document that is not a valid data file - not well-formed XML, or content no
+// data file holds (see EInvalidDataFileException) - with the line where it stopped.
 class ESAXParseException : public EDorvException
 {
 public:
@@ -43,6 +44,16 @@ public:
 
 private:
     qint64 line_;
+};
+
+// Raised while a document is read for content that no data file of the program holds: a document type
+// declaration (whose entities could inject elements), nesting deeper than a model can hold, a data
+// version that is no version. The parse reports it as an ESAXParseException at its line, so that the
+// file is treated as one that is not well-formed.
+class EInvalidDataFileException : public EDorvException
+{
+public:
+    using EDorvException::EDorvException;
 };
 
 // The SAX content handler at the base of every reader.
@@ -62,6 +73,8 @@ public:
     void ParseXmlStream(QIODevice& stream);
     // The parser's current byte offset in the input; -1 outside a parse.
     qint64 GetCurrentPosition() const;
+    // How deep the elements open at the moment are nested; 0 outside the root element.
+    int GetelementDepth() const { return elementDepth_; }
 
 private:
     friend struct ExpatCallbacks;
@@ -77,12 +90,16 @@ private:
     const QString& InternName(const char* utf8);
     // The first free slot from the hash on, in a table that has one.
     static size_t FreeSlot(const std::vector<InternedName>& table, size_t hash);
+    // Raises the failure a handler stopped the parse with; content refused as no data file's is
+    // reported as a parse error at `line`.
+    [[noreturn]] void RaiseFailure(qint64 line) const;
     // The value of the element's attribute at `index`, decoded into a buffer kept for that position: a
     // value that the object does not keep costs no allocation.
     QString DecodeValue(size_t index, const char* utf8);
 
     void* parser_ = nullptr;
     std::exception_ptr failure_;
+    int elementDepth_ = 0;
     std::vector<InternedName> names_; // open addressing, a power of two long, at most half full
     size_t nameCount_ = 0;
     DorvXmlAttributes attributes_; // reused from element to element
@@ -137,10 +154,11 @@ protected:
 
 private:
     const DorvClassType* ClassOfElement(const QString& name);
+    // Refuses a root that states a data version newer than the program's.
+    void CheckRootVersion(const DorvObjectClass& root) const;
 
     QHash<QString, const DorvClassType*> classes_; // element name to class; nullptr for records
     bool topObjectTaken_ = false;
-    bool versionChecked_ = false;
     qint64 streamSize_ = 0;
 };
 
@@ -152,7 +170,7 @@ enum DorvReadStatus
 {
     rs_Read,
     rs_CannotOpen,
-    rs_NotWellFormed
+    rs_NotWellFormed // not a valid data file: not well-formed, or refused by the parse (ESAXParseException)
 };
 
 struct DorvReadResult
@@ -165,9 +183,10 @@ struct DorvReadResult
 };
 
 // Reads a data file: plain XML, or a compound file whose stream "model" holds the document. A file that
-// cannot be opened, or that is not well-formed XML, gives no reader and raises nothing: the status tells
-// which, and the message where the parser stopped. Every other error (a newer data version, a value that
-// cannot be converted, an error raised by a class) raises; the objects built so far are freed.
+// cannot be opened, or that is not a valid data file (ESAXParseException), gives no reader and raises
+// nothing: the status tells which, and the message where the parser stopped. Every other error (a newer data
+// version, a value that cannot be converted, an error raised by a class) raises; the objects built so far are
+// freed.
 DorvReadResult ReadObjectFile(const QString& fileName, const DorvReaderFactory& readerFactory,
                               DorvObjectClass* readerObject, DorvObjectClass* parent,
                               DorvProgressClass* progress);

@@ -1,6 +1,6 @@
 #include "common/core/save_record.h"
 
-#include "common/core/dorv_exception.h"
+#include "base/dorv_exception.h"
 #include "common/core/dorv_stream.h"
 
 #include <algorithm>

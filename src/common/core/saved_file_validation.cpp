@@ -1,6 +1,6 @@
 #include "common/core/saved_file_validation.h"
 
-#include "common/core/dorv_exception.h"
+#include "base/dorv_exception.h"
 #include "common/core/progress.h"
 
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 // save record of each class level from the base down. Snapshots live in memory only, for undo, redo and
 // copying.
 
-#include "common/core/dorv_exception.h"
+#include "base/dorv_exception.h"
 #include "common/core/dorv_stream.h"
 #include "common/core/object.h"
 #include "common/core/object_list.h"
@@ -17,6 +17,28 @@ void DorvObjectClass::SaveIt(DorvStream& stream)
     WriteSaveRecord(stream, [this](DorvRecordIo& io) { data_.Transfer(io); });
 }
 
+namespace {
+
+// How deep the snapshot being read is nested at the moment: a damaged snapshot that nests deeper than a
+// model can hold is refused before its objects exhaust the stack.
+thread_local int snapshotDepth = 0;
+
+struct SnapshotLevel
+{
+    SnapshotLevel()
+    {
+        if (++snapshotDepth > DorvMaxNestingDepth) {
+            --snapshotDepth;
+            throw EReadError(QStringLiteral("Snapshot nested more than %1 deep").arg(DorvMaxNestingDepth));
+        }
+    }
+    ~SnapshotLevel() { --snapshotDepth; }
+    SnapshotLevel(const SnapshotLevel&) = delete;
+    SnapshotLevel& operator=(const SnapshotLevel&) = delete;
+};
+
+} // namespace
+
 std::unique_ptr<DorvObjectClass> DorvObjectClass::ReadSnapshotChild(DorvStream& stream,
                                                                     DorvObjectClass* parent)
 {
@@ -24,6 +46,7 @@ std::unique_ptr<DorvObjectClass> DorvObjectClass::ReadSnapshotChild(DorvStream& 
     if (classID == 0) {
         return nullptr;
     }
+    const SnapshotLevel level;
     const DorvClassType* type = GetClassReferenceByID(classID);
     if (!type) {
         // Cannot come from a snapshot of this build; the stream is damaged.

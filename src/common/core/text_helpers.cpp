@@ -321,3 +321,13 @@ QString DecodeLineBreaks(const QString& text)
     QString result = text;
     return result.replace(QStringLiteral("@&"), QStringLiteral("\r\n"));
 }
+
+bool StoreCutText(QString& field, const QString& text, qsizetype width)
+{
+    const QString cut = text.left(width);
+    if (cut == field) {
+        return false;
+    }
+    field = cut;
+    return true;
+}

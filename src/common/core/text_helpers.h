@@ -88,3 +88,7 @@ QString UnescapeXmlText(const QString& text);
 QString EncodeLineBreaks(const QString& text);
 // Each "@&" becomes CR LF.
 QString DecodeLineBreaks(const QString& text);
+
+// Stores `text` cut to `width` characters in a fixed-width text field; true when the field changed.
+// Compared after the cut, so that setting the same over-long text again is no change.
+bool StoreCutText(QString& field, const QString& text, qsizetype width);

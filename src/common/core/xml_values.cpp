@@ -1,13 +1,11 @@
 #include "common/core/xml_values.h"
 
-#include "common/core/dorv_exception.h"
+#include "base/dorv_exception.h"
 #include "common/core/text_helpers.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string_view>
-#include <utility>
 
 namespace {
 
@@ -132,82 +130,4 @@ QString XmlToText(const QString& value, int width, bool multiLine)
         text = DecodeLineBreaks(text);
     }
     return width > 0 ? text.left(width) : text;
-}
-
-// ---------------------------------------------------------------------------------------------------
-
-namespace {
-
-constexpr qsizetype LongestIndexedName = 128;
-
-} // namespace
-
-bool DorvXmlNameIndex::Fold(QStringView name, char16_t* folded, size_t& hash) const
-{
-    if (name.size() > longest_) {
-        return false;
-    }
-    hash = 14695981039346656037ULL;
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        char16_t c = name[i].unicode();
-        if (c >= u'A' && c <= u'Z') {
-            c = static_cast<char16_t>(c + (u'a' - u'A'));
-        }
-        folded[i] = c;
-        hash = (hash ^ c) * 1099511628211ULL;
-    }
-    return true;
-}
-
-void DorvXmlNameIndex::Insert(Slot slot)
-{
-    const size_t mask = slots_.size() - 1;
-    for (size_t at = slot.hash & mask;; at = (at + 1) & mask) {
-        if (slots_[at].value < 0) {
-            slots_[at] = std::move(slot);
-            return;
-        }
-    }
-}
-
-void DorvXmlNameIndex::Add(QLatin1StringView name, int value)
-{
-    const QString text = name;
-    if (text.size() > LongestIndexedName || Find(text) >= 0) {
-        return;
-    }
-    if (2 * (count_ + 1) > slots_.size()) {
-        std::vector<Slot> old =
-            std::exchange(slots_, std::vector<Slot>(std::max<size_t>(16, 2 * slots_.size())));
-        for (Slot& slot : old) {
-            if (slot.value >= 0) {
-                Insert(std::move(slot));
-            }
-        }
-    }
-    longest_ = std::max(longest_, text.size());
-    char16_t folded[LongestIndexedName];
-    size_t hash = 0;
-    Fold(text, folded, hash);
-    Insert({hash, value, std::u16string(folded, static_cast<size_t>(text.size()))});
-    ++count_;
-}
-
-int DorvXmlNameIndex::Find(QStringView name) const
-{
-    char16_t folded[LongestIndexedName];
-    size_t hash = 0;
-    if (slots_.empty() || !Fold(name, folded, hash)) {
-        return -1;
-    }
-    const size_t mask = slots_.size() - 1;
-    const auto length = static_cast<size_t>(name.size());
-    for (size_t at = hash & mask; slots_[at].value >= 0; at = (at + 1) & mask) {
-        const Slot& slot = slots_[at];
-        if (slot.hash == hash && slot.folded.size() == length &&
-            std::char_traits<char16_t>::compare(slot.folded.data(), folded, length) == 0) {
-            return slot.value;
-        }
-    }
-    return -1;
 }

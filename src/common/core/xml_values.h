@@ -6,11 +6,8 @@
 
 #include <QLatin1StringView>
 #include <QString>
-#include <QStringView>
 
 #include <cstdint>
-#include <string>
-#include <vector>
 
 // The data versions the system knows: version i of the table is 3000 + i, i = 0 to 64. Files are
 // written with the newest.
@@ -50,32 +47,6 @@ inline bool SameXmlName(const QString& name, QLatin1StringView expected)
     }
     return true;
 }
-
-// A fixed set of ASCII names, such as the attribute names of a class, in which a name read from a file is
-// found without regard to letter case by one hash lookup instead of a comparison with every name.
-class DorvXmlNameIndex
-{
-public:
-    // The name gets `value`; a name that is there already keeps its first value.
-    void Add(QLatin1StringView name, int value);
-    // The value of the name, -1 when it is none of the names.
-    int Find(QStringView name) const;
-
-private:
-    struct Slot
-    {
-        size_t hash = 0;
-        int value = -1;
-        std::u16string folded;
-    };
-    // The name with ASCII letters in lower case, and its hash; false when it is longer than every name.
-    bool Fold(QStringView name, char16_t* folded, size_t& hash) const;
-    void Insert(Slot slot);
-
-    std::vector<Slot> slots_; // open addressing, a power of two long, at most half full
-    size_t count_ = 0;
-    qsizetype longest_ = 0;
-};
 
 // The readers raise EConvertError for a text that is not of their kind.
 int32_t XmlToInteger(const QString& value);

@@ -1,6 +1,6 @@
 #include "common/core/xml_writer.h"
 
-#include "common/core/dorv_exception.h"
+#include "base/dorv_exception.h"
 
 #include <QSaveFile>
 #include <QtEndian>

@@ -48,24 +48,39 @@ TPoint3D Combination(const TPoint3D& a, double ka, const TPoint3D& b, double kb,
 
 } // namespace
 
-void DorvCoordinateSystemSaveDataType::Transfer(DorvRecordIo& io)
+namespace {
+
+using R = DorvCoordinateSystemSaveDataType;
+using S = DorvCoordinateSystemClass;
+
+// The file holds the two alignments; a paste sets all but the drawing switch through the setters.
+// clang-format off
+constexpr DorvFieldSpec<R> coordinateSystemFields[] = {
+    {"Diameter", nullptr, dfr_RunTime, dcr_Setter, DorvField<&R::Diameter>(), dww_Always, DorvPasteBy<S, &S::Setdiameter, &R::Diameter>()},
+    {"CentreLines", nullptr, dfr_RunTime, dcr_Setter, DorvField<&R::CentreLines>(), dww_Always, DorvPasteBy<S, &S::SetcentreLines, &R::CentreLines>()},
+    {"XAxisAlignment", nullptr, dfr_Element, dcr_Setter, DorvField<&R::XAxisAlignment>(), dww_Always, DorvPasteBy<S, &S::SetxAxisAlignment, &R::XAxisAlignment>()},
+    {"YAxisAlignment", nullptr, dfr_Element, dcr_Setter, DorvField<&R::YAxisAlignment>(), dww_Always, DorvPasteBy<S, &S::SetyAxisAlignment, &R::YAxisAlignment>()},
+    {"DrawAsCoordinateSystem", nullptr, dfr_RunTime, dcr_Copy, DorvField<&R::DrawAsCoordinateSystem>()},
+};
+// clang-format on
+
+} // namespace
+
+const DorvFieldTable<R>& R::Fields()
 {
-    io.Int32(Diameter);
-    io.Bool(CentreLines);
-    io.Point3D(XAxisAlignment);
-    io.Point3D(YAxisAlignment);
-    io.Bool(DrawAsCoordinateSystem);
+    static const DorvFieldTable<R> table("DorvCoordinateSystemClass", coordinateSystemFields);
+    return table;
 }
 
 DorvCoordinateSystemClass::DorvCoordinateSystemClass(DorvCreateKey key, DorvObjectClass* parent)
-    : DorvPlaneClass(key, parent)
+    : Declared(key, parent)
 {}
 
 DorvCoordinateSystemClass::~DorvCoordinateSystemClass() = default;
 
 void DorvCoordinateSystemClass::CreateOwnedObjects()
 {
-    DorvPlaneClass::CreateOwnedObjects();
+    Declared::CreateOwnedObjects();
     // A restore keeps the lines it has until the snapshot's own replace them.
     for (size_t i = 0; i < lines_.size(); ++i) {
         if (lines_[i]) {
@@ -80,7 +95,7 @@ void DorvCoordinateSystemClass::CreateOwnedObjects()
 
 void DorvCoordinateSystemClass::AfterCreate()
 {
-    DorvPlaneClass::AfterCreate();
+    Declared::AfterCreate();
     Setnormal({1, 0, 0});
     // A coordinate system is derived from its owner's data: its changes are not the owner's.
     SetmodifyParent(false);
@@ -90,7 +105,7 @@ void DorvCoordinateSystemClass::AfterCreate()
 
 void DorvCoordinateSystemClass::RecalculatePlane()
 {
-    DorvPlaneClass::RecalculatePlane();
+    Declared::RecalculatePlane();
     const TPoint3D actualOrigin = ProjectToPlane(Getorigin());
     const TPoint3D alignedPoint = ProjectToPlane(AddPoint3D(Getorigin(), data_.YAxisAlignment));
     // Without a normal every point is its own foot, so the plane gives no z axis either.
@@ -255,7 +270,7 @@ void DorvCoordinateSystemClass::SetToRedraw()
     if (!GetmodifySelf()) {
         return;
     }
-    DorvPlaneClass::SetToRedraw();
+    Declared::SetToRedraw();
     for (const auto& line : lines_) {
         if (line) {
             line->SetToRedraw();
@@ -266,7 +281,7 @@ void DorvCoordinateSystemClass::SetToRedraw()
 
 void DorvCoordinateSystemClass::ResetOpenGL()
 {
-    DorvPlaneClass::ResetOpenGL();
+    Declared::ResetOpenGL();
     for (const auto& line : lines_) {
         line->ResetOpenGL();
     }
@@ -279,20 +294,13 @@ void DorvCoordinateSystemClass::SaveObjects(DorvStream& stream)
     for (const auto& line : lines_) {
         line->SaveIt(stream);
     }
-    DorvPlaneClass::SaveObjects(stream);
+    Declared::SaveObjects(stream);
 }
 
 void DorvCoordinateSystemClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
 {
     restoreCounter_ = 0;
-    DorvPlaneClass::RestoreIt(parent, stream);
-    ReadSaveRecord(stream, "DorvCoordinateSystemClass", [this](DorvRecordIo& io) { data_.Transfer(io); });
-}
-
-void DorvCoordinateSystemClass::SaveIt(DorvStream& stream)
-{
-    DorvPlaneClass::SaveIt(stream);
-    WriteSaveRecord(stream, [this](DorvRecordIo& io) { data_.Transfer(io); });
+    Declared::RestoreIt(parent, stream);
 }
 
 void DorvCoordinateSystemClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
@@ -304,46 +312,17 @@ void DorvCoordinateSystemClass::RestoreObject(std::unique_ptr<DorvObjectClass> o
         lines_[static_cast<size_t>(restoreCounter_++)].reset(line);
         return;
     }
-    DorvPlaneClass::RestoreObject(std::move(object));
-}
-
-void DorvCoordinateSystemClass::SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress)
-{
-    DorvPlaneClass::SaveXMLObjects(writer, progress);
-    DorvXmlAttributes xAlignment;
-    AddPointAttributes(xAlignment, data_.XAxisAlignment);
-    writer.WriteRecordElement(QStringLiteral("XAxisAlignment"), xAlignment);
-    DorvXmlAttributes yAlignment;
-    AddPointAttributes(yAlignment, data_.YAxisAlignment);
-    writer.WriteRecordElement(QStringLiteral("YAxisAlignment"), yAlignment);
+    Declared::RestoreObject(std::move(object));
 }
 
 void DorvCoordinateSystemClass::RestoreRecord(const QString& recordName, bool firstAttr, const QString& name,
                                               const QString& value)
 {
-    if (SameXmlName(recordName, QLatin1StringView("XAxisAlignment"))) {
-        RestorePointAttribute(data_.XAxisAlignment, name, value);
+    if (RestoreFieldRecord(recordName, name, value)) {
         MarkToRecalculate();
-    } else if (SameXmlName(recordName, QLatin1StringView("YAxisAlignment"))) {
-        RestorePointAttribute(data_.YAxisAlignment, name, value);
-        MarkToRecalculate();
-    } else {
-        DorvPlaneClass::RestoreRecord(recordName, firstAttr, name, value);
-    }
-}
-
-void DorvCoordinateSystemClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
-{
-    DorvPlaneClass::PastePropertiesTo(target, copyName);
-    auto* system = dynamic_cast<DorvCoordinateSystemClass*>(&target);
-    if (!system) {
         return;
     }
-    system->Setdiameter(data_.Diameter);
-    system->SetcentreLines(data_.CentreLines);
-    system->SetxAxisAlignment(data_.XAxisAlignment);
-    system->SetyAxisAlignment(data_.YAxisAlignment);
-    system->data_.DrawAsCoordinateSystem = data_.DrawAsCoordinateSystem;
+    DorvPlaneClass::RestoreRecord(recordName, firstAttr, name, value);
 }
 
 // -------------------- 3D view --------------------
@@ -352,7 +331,7 @@ void DorvCoordinateSystemClass::BuildOpenGL(TDorvOpenGLBase& view, const DorvSys
 {
     glLoadName(GetGLListName());
     if (!data_.DrawAsCoordinateSystem) {
-        DorvPlaneClass::BuildOpenGL(view, systemData);
+        Declared::BuildOpenGL(view, systemData);
         return;
     }
     // The bars keep a constant width on the screen; a view change is no change of the model.

@@ -6,7 +6,7 @@
 // planes, and it draws itself in the 3D view as three labelled arrows. The axes are derived lazily:
 // any change of the plane or the alignment marks them stale and the next conversion rebuilds them.
 
-#include "common/core/dorv_exception.h"
+#include "base/dorv_exception.h"
 #include "common/core/geometry_types.h"
 #include "common/geometry/plane.h"
 
@@ -33,10 +33,10 @@ struct DorvCoordinateSystemSaveDataType
     TPoint3D YAxisAlignment{0, 1, 0};
     bool DrawAsCoordinateSystem = true;
 
-    void Transfer(DorvRecordIo& io);
+    static const DorvFieldTable<DorvCoordinateSystemSaveDataType>& Fields();
 };
 
-class DorvCoordinateSystemClass : public DorvPlaneClass
+class DorvCoordinateSystemClass : public DorvDeclaredFields<DorvPlaneClass, DorvCoordinateSystemSaveDataType>
 {
 public:
     static constexpr const char* InvalidYAxisText = "Y Axis is not defined in coord system.";
@@ -88,14 +88,12 @@ public:
     // The x, y and z lines before the inherited children.
     void SaveObjects(DorvStream& stream) override;
     void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
-    void SaveIt(DorvStream& stream) override;
-    // The plane's records, then XAxisAlignment and YAxisAlignment.
-    void SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress) override;
+    // XAxisAlignment and YAxisAlignment (after the plane's records), each marking the plane to
+    // recalculate.
     void RestoreRecord(const QString& recordName, bool firstAttr, const QString& name,
                        const QString& value) override;
     // Solid lines are taken back as the x, y and z lines in turn.
     void RestoreObject(std::unique_ptr<DorvObjectClass> object) override;
-    void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
     // The inherited marking and the lines', then the axes to recalculate.
     void SetToRedraw() override;
     void ResetOpenGL() override;
@@ -120,7 +118,6 @@ private:
     void MarkChanged();
     void DrawAxisLabels(TDorvOpenGLBase& view);
 
-    DorvCoordinateSystemSaveDataType data_;
     Axes axes_;
     std::array<std::unique_ptr<DorvSolidLineClass>, 3> lines_;
     int restoreCounter_ = 0;

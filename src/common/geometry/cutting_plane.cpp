@@ -13,19 +13,31 @@ namespace {
 
 constexpr double sameTolerance = 1e-6;
 
+using R = DorvCuttingPlaneSaveDataType;
+using C = DorvCuttingPlaneClass;
+
+// clang-format off
+constexpr DorvFieldSpec<R> cuttingPlaneFields[] = {
+    {"Ratio", nullptr, dfr_File, dcr_Setter, DorvField<&R::Ratio>(), dww_NotDefault, DorvPasteBy<C, &C::Setratio, &R::Ratio>()},
+    {"Length", nullptr, dfr_File, dcr_Setter, DorvField<&R::Length>(), dww_NotDefault, DorvPasteBy<C, &C::Setlength, &R::Length>()},
+    {"OffsetDefinitionType", nullptr, dfr_File, dcr_Setter, DorvField<&R::OffsetDefinitionType>(), dww_NotDefault, DorvPasteBy<C, &C::SetoffsetDefinitionType, &R::OffsetDefinitionType>()},
+    {"VAlignement", nullptr, dfr_File, dcr_Setter, DorvField<&R::VAlignement>(), dww_NotDefault, DorvPasteBy<C, &C::SetVAlignement, &R::VAlignement>()},
+    {"HAlignement", nullptr, dfr_File, dcr_Setter, DorvField<&R::HAlignement>(), dww_NotDefault, DorvPasteBy<C, &C::SetHAlignement, &R::HAlignement>()},
+};
+// clang-format on
+constexpr const char* cuttingPlaneFileOrder[] = {"Length", "Ratio", "VAlignement", "HAlignement",
+                                                 "OffsetDefinitionType"};
+
 } // namespace
 
-void DorvCuttingPlaneSaveDataType::Transfer(DorvRecordIo& io)
+const DorvFieldTable<R>& R::Fields()
 {
-    io.Double(Ratio);
-    io.Double(Length);
-    io.Enum8(OffsetDefinitionType);
-    io.Enum8(VAlignement);
-    io.Enum8(HAlignement);
+    static const DorvFieldTable<R> table("DorvCuttingPlaneClass", cuttingPlaneFields, cuttingPlaneFileOrder);
+    return table;
 }
 
 DorvCuttingPlaneClass::DorvCuttingPlaneClass(DorvCreateKey key, DorvObjectClass* parent)
-    : DorvObjectClass(key, parent)
+    : Declared(key, parent)
 {}
 
 DorvCuttingPlaneClass::~DorvCuttingPlaneClass() = default;
@@ -100,15 +112,12 @@ std::optional<double> DorvCuttingPlaneClass::OwnerSpanLength() const
 
 bool DorvCuttingPlaneClass::GethasChanged() const
 {
-    return DorvObjectClass::GethasChanged() || (planeNormal_ && planeNormal_->GethasChanged()) ||
-           std::fabs(data_.Length) > sameTolerance || std::fabs(data_.Ratio) > sameTolerance ||
-           data_.VAlignement != va_Center || data_.HAlignement != ha_Center ||
-           data_.OffsetDefinitionType != ldt_Length;
+    return Declared::GethasChanged() || (planeNormal_ && planeNormal_->GethasChanged());
 }
 
 void DorvCuttingPlaneClass::CreateOwnedObjects()
 {
-    DorvObjectClass::CreateOwnedObjects();
+    Declared::CreateOwnedObjects();
     // A restore keeps the normal it has until the snapshot's own replaces it.
     if (!planeNormal_) {
         planeNormal_ = DorvCreate<DorvPlaneNormalClass>(this);
@@ -118,19 +127,7 @@ void DorvCuttingPlaneClass::CreateOwnedObjects()
 void DorvCuttingPlaneClass::SaveObjects(DorvStream& stream)
 {
     planeNormal_->SaveIt(stream);
-    DorvObjectClass::SaveObjects(stream);
-}
-
-void DorvCuttingPlaneClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
-{
-    DorvObjectClass::RestoreIt(parent, stream);
-    ReadSaveRecord(stream, "DorvCuttingPlaneClass", [this](DorvRecordIo& io) { data_.Transfer(io); });
-}
-
-void DorvCuttingPlaneClass::SaveIt(DorvStream& stream)
-{
-    DorvObjectClass::SaveIt(stream);
-    WriteSaveRecord(stream, [this](DorvRecordIo& io) { data_.Transfer(io); });
+    Declared::SaveObjects(stream);
 }
 
 void DorvCuttingPlaneClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
@@ -140,66 +137,23 @@ void DorvCuttingPlaneClass::RestoreObject(std::unique_ptr<DorvObjectClass> objec
         planeNormal_->Setparent(this);
         return;
     }
-    DorvObjectClass::RestoreObject(std::move(object));
-}
-
-void DorvCuttingPlaneClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
-{
-    DorvObjectClass::SaveXMLAttributes(attributes);
-    if (std::fabs(data_.Length) > sameTolerance) {
-        attributes.setAttribute(QStringLiteral("Length"), XmlRealText(data_.Length));
-    }
-    if (std::fabs(data_.Ratio) > sameTolerance) {
-        attributes.setAttribute(QStringLiteral("Ratio"), XmlRealText(data_.Ratio));
-    }
-    if (data_.VAlignement != va_Center) {
-        attributes.setAttribute(QStringLiteral("VAlignement"), EnumName(data_.VAlignement));
-    }
-    if (data_.HAlignement != ha_Center) {
-        attributes.setAttribute(QStringLiteral("HAlignement"), EnumName(data_.HAlignement));
-    }
-    if (data_.OffsetDefinitionType != ldt_Length) {
-        attributes.setAttribute(QStringLiteral("OffsetDefinitionType"), EnumName(data_.OffsetDefinitionType));
-    }
+    Declared::RestoreObject(std::move(object));
 }
 
 void DorvCuttingPlaneClass::SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress)
 {
-    DorvObjectClass::SaveXMLObjects(writer, progress);
+    Declared::SaveXMLObjects(writer, progress);
     if (planeNormal_->GethasChanged()) {
         planeNormal_->SaveToXML(writer);
     }
 }
 
-void DorvCuttingPlaneClass::RestoreAttribute(const QString& name, const QString& value)
-{
-    if (SameXmlName(name, QLatin1StringView("Length"))) {
-        data_.Length = XmlToReal(value);
-    } else if (SameXmlName(name, QLatin1StringView("Ratio"))) {
-        data_.Ratio = XmlToReal(value);
-    } else if (SameXmlName(name, QLatin1StringView("VAlignement"))) {
-        data_.VAlignement = EnumFromName<VAlignementTypeSet>(value).value_or(data_.VAlignement);
-    } else if (SameXmlName(name, QLatin1StringView("HAlignement"))) {
-        data_.HAlignement = EnumFromName<HAlignementTypeSet>(value).value_or(data_.HAlignement);
-    } else if (SameXmlName(name, QLatin1StringView("OffsetDefinitionType"))) {
-        data_.OffsetDefinitionType =
-            EnumFromName<LengthDefinitionTypeSet>(value).value_or(data_.OffsetDefinitionType);
-    } else {
-        DorvObjectClass::RestoreAttribute(name, value);
-    }
-}
-
 void DorvCuttingPlaneClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
 {
-    DorvObjectClass::PastePropertiesTo(target, copyName);
+    Declared::PastePropertiesTo(target, copyName);
     auto* plane = dynamic_cast<DorvCuttingPlaneClass*>(&target);
     if (!plane) {
         return;
     }
-    plane->Setratio(data_.Ratio);
-    plane->Setlength(data_.Length);
-    plane->SetoffsetDefinitionType(data_.OffsetDefinitionType);
-    plane->SetVAlignement(data_.VAlignement);
-    plane->SetHAlignement(data_.HAlignement);
     planeNormal_->PastePropertiesTo(*plane->planeNormal_, copyName);
 }

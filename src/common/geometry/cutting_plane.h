@@ -5,8 +5,8 @@
 // direction (an owned plane normal). The I-end and J-end classes only mark which end they belong to.
 
 #include "common/core/common_types.h"
+#include "common/core/declared_fields.h"
 #include "common/core/geometry_types.h"
-#include "common/core/object.h"
 
 #include <memory>
 #include <optional>
@@ -21,10 +21,10 @@ struct DorvCuttingPlaneSaveDataType
     VAlignementTypeSet VAlignement = va_Center;
     HAlignementTypeSet HAlignement = ha_Center;
 
-    void Transfer(DorvRecordIo& io);
+    static const DorvFieldTable<DorvCuttingPlaneSaveDataType>& Fields();
 };
 
-class DorvCuttingPlaneClass : public DorvObjectClass
+class DorvCuttingPlaneClass : public DorvDeclaredFields<DorvObjectClass, DorvCuttingPlaneSaveDataType>
 {
 public:
     DorvCuttingPlaneClass(DorvCreateKey key, DorvObjectClass* parent);
@@ -51,12 +51,8 @@ public:
     bool GethasChanged() const override;
     void CreateOwnedObjects() override;
     void SaveObjects(DorvStream& stream) override;
-    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
-    void SaveIt(DorvStream& stream) override;
     void RestoreObject(std::unique_ptr<DorvObjectClass> object) override;
-    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
     void SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress) override;
-    void RestoreAttribute(const QString& name, const QString& value) override;
     void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
 
 protected:
@@ -67,7 +63,6 @@ protected:
 private:
     void MarkChanged();
 
-    DorvCuttingPlaneSaveDataType data_;
     std::unique_ptr<DorvPlaneNormalClass> planeNormal_;
 };
 

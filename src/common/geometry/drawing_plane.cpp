@@ -135,30 +135,58 @@ QString DrawingPlaneTypeText(DrawingPlaneTypeSet type)
     return QString::fromLatin1(planeTypeTexts[type]);
 }
 
-void DorvDrawingPlaneSaveDataType::Transfer(DorvRecordIo& io)
+namespace {
+
+using R = DorvDrawingPlaneSaveDataType;
+using D = DorvDrawingPlaneClass;
+
+bool PrinterIsNotDefault(const R& record)
 {
-    io.Enum8(PlanType);
-    io.Enum8(RatioType);
-    io.Text(PrinterName, PrinterNameLength);
-    io.Text(PaperSize, PaperSizeLength);
-    io.Bool(PrintToLayout);
-    io.Bool(PrintLandscape);
-    io.Bool(CurrPrintToLayout);
-    io.Bool(SaveToCAD);
-    io.Text(CADFileName, CADFileNameLength);
+    return !IsDefaultPrinter(record.PrinterName);
+}
+
+bool PaperIsNotDefault(const R& record)
+{
+    return record.PaperSize.compare(defaultPaper, Qt::CaseInsensitive) != 0;
+}
+
+// Written only when they differ from the defaults; a paste goes through the setters but for the CAD
+// file name, which is the plane's own.
+// clang-format off
+constexpr DorvFieldSpec<R> drawingPlaneFields[] = {
+    {"PlanType", nullptr, dfr_File, dcr_Setter, DorvField<&R::PlanType>(), dww_NotDefault, DorvPasteBy<D, &D::SetplanType, &R::PlanType>()},
+    {"RatioType", nullptr, dfr_File, dcr_Setter, DorvField<&R::RatioType>(), dww_NotDefault, DorvPasteBy<D, &D::SetratioType, &R::RatioType>()},
+    {"PrinterName", nullptr, dfr_File, dcr_Setter, DorvField<&R::PrinterName, R::PrinterNameLength>(), dww_When, DorvPasteBy<D, &D::SetprinterName, &R::PrinterName>(), PrinterIsNotDefault},
+    {"PaperSize", nullptr, dfr_File, dcr_Setter, DorvField<&R::PaperSize, R::PaperSizeLength>(), dww_When, DorvPasteBy<D, &D::SetpaperSize, &R::PaperSize>(), PaperIsNotDefault},
+    {"PrintToLayout", nullptr, dfr_File, dcr_Setter, DorvField<&R::PrintToLayout>(), dww_NotDefault, DorvPasteBy<D, &D::SetprintToLayout, &R::PrintToLayout>()},
+    {"PrintLandscape", nullptr, dfr_File, dcr_Setter, DorvField<&R::PrintLandscape>(), dww_NotDefault, DorvPasteBy<D, &D::SetprintLandscape, &R::PrintLandscape>()},
+    {"CurrPrintToLayout", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::CurrPrintToLayout>()},
+    {"SaveToCAD", nullptr, dfr_File, dcr_Setter, DorvField<&R::SaveToCAD>(), dww_NotDefault, DorvPasteBy<D, &D::SetsaveToCAD, &R::SaveToCAD>()},
+    {"CADFileName", nullptr, dfr_File, dcr_Keep, DorvField<&R::CADFileName, R::CADFileNameLength>(), dww_NotDefault},
+};
+// clang-format on
+constexpr const char* drawingPlaneFileOrder[] = {"PlanType",  "RatioType",   "PrintToLayout", "PrintLandscape",
+                                                 "SaveToCAD", "CADFileName", "PrinterName",   "PaperSize"};
+
+} // namespace
+
+const DorvFieldTable<R>& R::Fields()
+{
+    static const DorvFieldTable<R> table("DorvDrawingPlaneClass", drawingPlaneFields, drawingPlaneFileOrder);
+    return table;
 }
 
 // -------------------- Lifetime --------------------
 
 DorvDrawingPlaneClass::DorvDrawingPlaneClass(DorvCreateKey key, DorvObjectClass* parent)
-    : DorvCoordinateSystemClass(key, parent)
+    : Declared(key, parent)
 {}
 
 DorvDrawingPlaneClass::~DorvDrawingPlaneClass() = default;
 
 void DorvDrawingPlaneClass::CreateOwnedObjects()
 {
-    DorvCoordinateSystemClass::CreateOwnedObjects();
+    Declared::CreateOwnedObjects();
     // A restore keeps what it has until the snapshot's own objects replace them.
     if (!stdSelection_) {
         stdSelection_ = DorvCreate<DorvReportSTDSelectionCollectionClass>(this);
@@ -170,7 +198,7 @@ void DorvDrawingPlaneClass::CreateOwnedObjects()
 
 void DorvDrawingPlaneClass::AfterCreate()
 {
-    DorvCoordinateSystemClass::AfterCreate();
+    Declared::AfterCreate();
     SetdrawTransparent(true);
     SetdrawAsCoordinateSystem(false);
     volume_ = TDorvVolumeF::Create(0, 2, 0, 2, 0, -0.2f);
@@ -221,7 +249,7 @@ void DorvDrawingPlaneClass::UpdateProperties()
 
 void DorvDrawingPlaneClass::FixUp()
 {
-    DorvCoordinateSystemClass::FixUp();
+    Declared::FixUp();
     UpdateProperties();
 }
 
@@ -533,19 +561,7 @@ void DorvDrawingPlaneClass::SaveObjects(DorvStream& stream)
     }
     stdSelection_->SaveIt(stream);
     planeSystemData_->SaveIt(stream);
-    DorvCoordinateSystemClass::SaveObjects(stream);
-}
-
-void DorvDrawingPlaneClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
-{
-    DorvCoordinateSystemClass::RestoreIt(parent, stream);
-    ReadSaveRecord(stream, "DorvDrawingPlaneClass", [this](DorvRecordIo& io) { data_.Transfer(io); });
-}
-
-void DorvDrawingPlaneClass::SaveIt(DorvStream& stream)
-{
-    DorvCoordinateSystemClass::SaveIt(stream);
-    WriteSaveRecord(stream, [this](DorvRecordIo& io) { data_.Transfer(io); });
+    Declared::SaveObjects(stream);
 }
 
 void DorvDrawingPlaneClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
@@ -557,36 +573,7 @@ void DorvDrawingPlaneClass::RestoreObject(std::unique_ptr<DorvObjectClass> objec
     } else if (dynamic_cast<DorvDrawingPlaneSystemDataClass*>(object.get())) {
         planeSystemData_ = Taken<DorvDrawingPlaneSystemDataClass>(object, this);
     } else {
-        DorvCoordinateSystemClass::RestoreObject(std::move(object));
-    }
-}
-
-void DorvDrawingPlaneClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
-{
-    DorvCoordinateSystemClass::SaveXMLAttributes(attributes);
-    if (data_.PlanType != dpt_FloorPlane) {
-        attributes.setAttribute(QStringLiteral("PlanType"), EnumName(data_.PlanType));
-    }
-    if (data_.RatioType != rt_ToFit) {
-        attributes.setAttribute(QStringLiteral("RatioType"), EnumName(data_.RatioType));
-    }
-    if (!data_.PrintToLayout) {
-        attributes.setAttribute(QStringLiteral("PrintToLayout"), XmlBooleanText(false));
-    }
-    if (data_.PrintLandscape) {
-        attributes.setAttribute(QStringLiteral("PrintLandscape"), XmlBooleanText(true));
-    }
-    if (!data_.SaveToCAD) {
-        attributes.setAttribute(QStringLiteral("SaveToCAD"), XmlBooleanText(false));
-    }
-    if (!data_.CADFileName.isEmpty()) {
-        attributes.setAttribute(QStringLiteral("CADFileName"), XmlTextValue(data_.CADFileName));
-    }
-    if (!IsDefaultPrinter(data_.PrinterName)) {
-        attributes.setAttribute(QStringLiteral("PrinterName"), XmlTextValue(data_.PrinterName));
-    }
-    if (data_.PaperSize.compare(defaultPaper, Qt::CaseInsensitive) != 0) {
-        attributes.setAttribute(QStringLiteral("PaperSize"), XmlTextValue(data_.PaperSize));
+        Declared::RestoreObject(std::move(object));
     }
 }
 
@@ -597,30 +584,7 @@ void DorvDrawingPlaneClass::SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvPr
     }
     stdSelection_->SaveToXML(writer, QString(), progress);
     planeSystemData_->SaveToXML(writer, QString(), progress);
-    DorvCoordinateSystemClass::SaveXMLObjects(writer, progress);
-}
-
-void DorvDrawingPlaneClass::RestoreAttribute(const QString& name, const QString& value)
-{
-    if (SameXmlName(name, QLatin1StringView("PlanType"))) {
-        data_.PlanType = EnumFromName<DrawingPlaneTypeSet>(value).value_or(data_.PlanType);
-    } else if (SameXmlName(name, QLatin1StringView("RatioType"))) {
-        data_.RatioType = EnumFromName<RatioTypeSet>(value).value_or(data_.RatioType);
-    } else if (SameXmlName(name, QLatin1StringView("PrintToLayout"))) {
-        data_.PrintToLayout = XmlToBoolean(value);
-    } else if (SameXmlName(name, QLatin1StringView("PrintLandscape"))) {
-        data_.PrintLandscape = XmlToBoolean(value);
-    } else if (SameXmlName(name, QLatin1StringView("SaveToCAD"))) {
-        data_.SaveToCAD = XmlToBoolean(value);
-    } else if (SameXmlName(name, QLatin1StringView("CADFileName"))) {
-        data_.CADFileName = XmlToText(value, DorvDrawingPlaneSaveDataType::CADFileNameLength);
-    } else if (SameXmlName(name, QLatin1StringView("PrinterName"))) {
-        data_.PrinterName = XmlToText(value, DorvDrawingPlaneSaveDataType::PrinterNameLength);
-    } else if (SameXmlName(name, QLatin1StringView("PaperSize"))) {
-        data_.PaperSize = XmlToText(value, DorvDrawingPlaneSaveDataType::PaperSizeLength);
-    } else {
-        DorvCoordinateSystemClass::RestoreAttribute(name, value);
-    }
+    Declared::SaveXMLObjects(writer, progress);
 }
 
 void DorvDrawingPlaneClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
@@ -634,13 +598,7 @@ void DorvDrawingPlaneClass::PastePropertiesTo(DorvObjectClass& target, bool copy
         plane->CreatePlaneNormal();
         planeNormal_->PastePropertiesTo(*plane->planeNormal_, copyName);
     }
-    plane->SetplanType(data_.PlanType);
-    plane->SetratioType(data_.RatioType);
-    plane->SetprinterName(data_.PrinterName);
-    plane->SetpaperSize(data_.PaperSize);
-    plane->SetprintToLayout(data_.PrintToLayout);
-    plane->SetprintLandscape(data_.PrintLandscape);
-    plane->SetsaveToCAD(data_.SaveToCAD);
+    PasteFields(target);
     stdSelection_->PastePropertiesTo(*plane->stdSelection_, copyName);
     planeSystemData_->PastePropertiesTo(*plane->planeSystemData_, copyName);
 }

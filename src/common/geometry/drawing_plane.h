@@ -38,10 +38,11 @@ struct DorvDrawingPlaneSaveDataType
     bool SaveToCAD = true;
     QString CADFileName;
 
-    void Transfer(DorvRecordIo& io);
+    static const DorvFieldTable<DorvDrawingPlaneSaveDataType>& Fields();
 };
 
-class DorvDrawingPlaneClass : public DorvCoordinateSystemClass
+class DorvDrawingPlaneClass
+    : public DorvDeclaredFields<DorvCoordinateSystemClass, DorvDrawingPlaneSaveDataType>
 {
 public:
     // The printer name that stands for the system's default printer.
@@ -113,15 +114,12 @@ public:
     // The plane normal (when there is one), the front pages and the view settings before the
     // coordinate system's children.
     void SaveObjects(DorvStream& stream) override;
-    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
-    void SaveIt(DorvStream& stream) override;
-    // Only what differs from the defaults.
-    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
     void SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress) override;
-    void RestoreAttribute(const QString& name, const QString& value) override;
     void RestoreObject(std::unique_ptr<DorvObjectClass> object) override;
     // The axes again from the plan type.
     void FixUp() override;
+    // The coordinate system's paste, the plane normal, the fields (the plan type after the normal, so
+    // that it orients the plane by it), then the front pages and the view settings.
     void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
     // A square about the origin covering the model volume, 10 mm behind the plane.
     bool CalculateDrawingFaces() override;
@@ -141,7 +139,6 @@ private:
     // The larger of the two in-plane extents of the volume, in millimetres.
     double SlabHalfSize() const;
 
-    DorvDrawingPlaneSaveDataType data_;
     TDorvVolumeF volume_;
     std::unique_ptr<DorvPlaneNormalClass> planeNormal_;
     std::unique_ptr<DorvReportSTDSelectionCollectionClass> stdSelection_;

@@ -56,14 +56,45 @@ auto Points(const DorvFacePointListClass& list)
 
 // -------------------- DorvFacePointClass --------------------
 
-void DorvFacePointSaveDataType::Transfer(DorvRecordIo& io)
+namespace {
+
+using PointRecord = DorvFacePointSaveDataType;
+using FaceRecord = DorvFaceSaveDataType;
+using P = DorvFacePointClass;
+
+// The point is written in full as PointData; a paste sets the point and Dummy through the setters
+// (Locked and IsHole go with the drawing properties).
+// clang-format off
+constexpr DorvFieldSpec<PointRecord> facePointFields[] = {
+    {"PointData", nullptr, dfr_Element, dcr_Setter, DorvField<&PointRecord::Point>(), dww_Always, DorvPasteBy<P, &P::SetData, &PointRecord::Point>()},
+    {"Locked", nullptr, dfr_RunTime, dcr_Keep, DorvField<&PointRecord::Locked>()},
+    {"IsHole", nullptr, dfr_RunTime, dcr_Keep, DorvField<&PointRecord::IsHole>()},
+    {"Angle", nullptr, dfr_RunTime, dcr_Keep, DorvField<&PointRecord::Angle>()},
+    {"Distance", nullptr, dfr_RunTime, dcr_Keep, DorvField<&PointRecord::Distance>()},
+    {"Dummy", nullptr, dfr_RunTime, dcr_Setter, DorvField<&PointRecord::Dummy>(), dww_Always, DorvPasteBy<P, &P::Setdummy, &PointRecord::Dummy>()},
+};
+
+constexpr DorvFieldSpec<FaceRecord> faceFields[] = {
+    {"Correction", nullptr, dfr_RunTime, dcr_Copy, DorvField<&FaceRecord::Correction>()},
+    {"Reverseed", nullptr, dfr_RunTime, dcr_Keep, DorvField<&FaceRecord::Reverseed>()},
+    {"MaterialType", nullptr, dfr_RunTime, dcr_Copy, DorvField<&FaceRecord::MaterialType>()},
+    {"FaceType", nullptr, dfr_RunTime, dcr_Copy, DorvField<&FaceRecord::FaceType>()},
+    {"Dummy", nullptr, dfr_RunTime, dcr_Keep, DorvField<&FaceRecord::Dummy>()},
+};
+// clang-format on
+
+} // namespace
+
+const DorvFieldTable<PointRecord>& PointRecord::Fields()
 {
-    io.Point3D(Point);
-    io.Bool(Locked);
-    io.Bool(IsHole);
-    io.Double(Angle);
-    io.Double(Distance);
-    io.Bool(Dummy);
+    static const DorvFieldTable<PointRecord> table("DorvFacePointClass", facePointFields);
+    return table;
+}
+
+const DorvFieldTable<FaceRecord>& FaceRecord::Fields()
+{
+    static const DorvFieldTable<FaceRecord> table("DorvFaceClass", faceFields);
+    return table;
 }
 
 void DorvFacePointClass::Translate(TPointF v)
@@ -144,54 +175,9 @@ void DorvFacePointClass::Rotate3D(const TPoint3D& origin, const TPoint3D& angles
     }
 }
 
-void DorvFacePointClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
-{
-    DorvObjectClass::RestoreIt(parent, stream);
-    ReadSaveRecord(stream, "DorvFacePointClass", [this](DorvRecordIo& io) { data_.Transfer(io); });
-}
-
-void DorvFacePointClass::SaveIt(DorvStream& stream)
-{
-    DorvObjectClass::SaveIt(stream);
-    WriteSaveRecord(stream, [this](DorvRecordIo& io) { data_.Transfer(io); });
-}
-
-void DorvFacePointClass::SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress)
-{
-    DorvXmlAttributes attributes;
-    attributes.setAttribute(QStringLiteral("X"), XmlRealText(data_.Point.X));
-    attributes.setAttribute(QStringLiteral("Y"), XmlRealText(data_.Point.Y));
-    attributes.setAttribute(QStringLiteral("Z"), XmlRealText(data_.Point.Z));
-    writer.WriteRecordElement(QStringLiteral("PointData"), attributes);
-    DorvObjectClass::SaveXMLObjects(writer, progress);
-}
-
-void DorvFacePointClass::RestoreRecord(const QString& recordName, bool /*firstAttr*/, const QString& name,
-                                       const QString& value)
-{
-    if (!SameXmlName(recordName, QLatin1StringView("PointData"))) {
-        return;
-    }
-    const char* const names[] = {"X", "Y", "Z"};
-    for (int axis = 0; axis < 3; ++axis) {
-        if (SameXmlName(name, QLatin1StringView(names[axis]))) {
-            data_.Point.V(axis) = static_cast<float>(XmlToReal(value));
-        }
-    }
-}
-
-void DorvFacePointClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
-{
-    DorvObjectClass::PastePropertiesTo(target, copyName);
-    if (auto* point = dynamic_cast<DorvFacePointClass*>(&target)) {
-        point->SetData(data_.Point);
-        point->Setdummy(data_.Dummy);
-    }
-}
-
 void DorvFacePointClass::PasteDrawPropertiesTo(DorvObjectClass& target)
 {
-    DorvObjectClass::PasteDrawPropertiesTo(target);
+    Declared::PasteDrawPropertiesTo(target);
     if (auto* point = dynamic_cast<DorvFacePointClass*>(&target)) {
         point->Setlocked(data_.Locked);
         point->SetisHole(data_.IsHole);
@@ -317,9 +303,7 @@ void DorvFaceClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
     if (!face || face == this) {
         return;
     }
-    face->data_.Correction = data_.Correction;
-    face->data_.MaterialType = data_.MaterialType;
-    face->data_.FaceType = data_.FaceType;
+    FaceRecord::Fields().Copy(data_, face->data_);
     face->Setcolor(Getcolor());
     for (const DorvFacePointClass* point : Points(GetfacePoints())) {
         face->AppendCopyOf(*point);

@@ -10,6 +10,7 @@
 // consecutive points (1, 2) .. (n - 1, n) and do not join the last point back to the first.
 
 #include "common/core/common_types.h"
+#include "common/core/declared_fields.h"
 #include "common/core/geometry_types.h"
 #include "common/core/object.h"
 #include "common/core/object_list.h"
@@ -27,15 +28,15 @@ struct DorvFacePointSaveDataType
     double Distance = 0;
     bool Dummy = false;
 
-    void Transfer(DorvRecordIo& io);
+    static const DorvFieldTable<DorvFacePointSaveDataType>& Fields();
 };
 
 // One corner of a face. Locked, IsHole and Dummy points take no part in the normal; Dummy (bridge and
 // closing) points and invisible points are skipped by extrusions.
-class DorvFacePointClass : public DorvObjectClass
+class DorvFacePointClass : public DorvDeclaredFields<DorvObjectClass, DorvFacePointSaveDataType>
 {
 public:
-    using DorvObjectClass::DorvObjectClass;
+    using Declared::Declared;
 
     const TPoint3D& Getpoint() const { return data_.Point; }
     void Setpoint(const TPoint3D& point) { data_.Point = point; }
@@ -78,18 +79,8 @@ public:
     // 1e-6 of zero is skipped.
     void Rotate3D(const TPoint3D& origin, const TPoint3D& angles);
 
-    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
-    void SaveIt(DorvStream& stream) override;
-    void SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress) override;
-    void RestoreRecord(const QString& recordName, bool firstAttr, const QString& name,
-                       const QString& value) override;
-    // The point and Dummy.
-    void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
     // Visible, Locked and IsHole.
     void PasteDrawPropertiesTo(DorvObjectClass& target) override;
-
-private:
-    DorvFacePointSaveDataType data_;
 };
 
 struct DorvFacePointFSaveDataType
@@ -138,6 +129,9 @@ struct DorvFaceSaveDataType
     FaceMaterialTypeSet MaterialType = fmt_NotDef;
     FaceTypeSet FaceType = fct_For23D;
     bool Dummy = false;
+
+    // Faces are derived from the model and never saved; the table gives their paste.
+    static const DorvFieldTable<DorvFaceSaveDataType>& Fields();
 };
 
 class DorvFaceClass : public DorvObjectClass

@@ -1,5 +1,6 @@
 #include "common/geometry/geometry_classes.h"
 
+#include "common/core/module_readers.h"
 #include "common/core/object.h"
 #include "common/geometry/coordinate_system.h"
 #include "common/geometry/cutting_plane.h"
@@ -12,8 +13,30 @@
 #include "common/geometry/solid_line.h"
 #include "common/geometry/span.h"
 
+#include <array>
+
+namespace {
+
+// Drawings went to CAD formats other than DXF in 3060.
+constexpr std::array<DorvAttributeRename, 2> DrawingPlaneRenames{{
+    {3060, "DorvDrawingPlaneClass", "SaveToDXF", "SaveToCAD"},
+    {3060, "DorvDrawingPlaneClass", "DXFFileName", "CADFileName"},
+}};
+
+// A span's first and second cutting planes are its I-end and J-end planes.
+constexpr std::array<DorvElementSubstitution, 4> CuttingPlaneElements{{
+    {3050, "DorvCompCuttingPlaneClass", er_BuildByCount, "DorvCuttingIPlaneClass", nullptr, 0},
+    {3050, "DorvCompCuttingPlaneClass", er_BuildByCount, "DorvCuttingJPlaneClass", nullptr, 1},
+    {3050, "DorvCuttingPlaneClass", er_BuildByCount, "DorvCuttingIPlaneClass", nullptr, 0},
+    {3050, "DorvCuttingPlaneClass", er_BuildByCount, "DorvCuttingJPlaneClass", nullptr, 1},
+}};
+
+} // namespace
+
 void RegisterGeometryClasses()
 {
+    DorvRegisterReaderTables(mr_BaseModel,
+                             {.renames = DrawingPlaneRenames, .elements = CuttingPlaneElements});
     DorvObjectClass::RegisterClass<DorvPlaneNormalClass>();
     DorvObjectClass::RegisterClass<DorvCuttingPlaneClass>();
     DorvObjectClass::RegisterClass<DorvCuttingIPlaneClass>();

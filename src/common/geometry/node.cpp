@@ -48,8 +48,6 @@ constexpr int octahedronFaces[8][3] = {
     {1, 2, 3}, {1, 3, 4}, {1, 4, 5}, {1, 5, 2}, {6, 3, 2}, {6, 4, 3}, {6, 5, 4}, {6, 2, 5},
 };
 
-constexpr const char* pointAxisNames[] = {"X", "Y", "Z"};
-
 // The plane marker: a circle 5 pixels in radius, stepped every 10 degrees.
 constexpr double markerRadiusPixels = 5;
 constexpr int32_t markerArcStep = 10;
@@ -66,18 +64,29 @@ std::unique_ptr<DorvFaceClass> CircleFace(TPointF centre, double radius)
     return face;
 }
 
+using R = DorvNodeSaveDataType;
+
+// The file holds the base, and the point as a PointData record with its coordinates that are not 0; the
+// marker size and the end state are the 3D view's and the editors'. A paste sets the base through its
+// setter, which marks the node modified.
+// clang-format off
+constexpr DorvFieldSpec<R> nodeFields[] = {
+    {"Base", nullptr, dfr_File, dcr_Setter, DorvField<&R::Base>(), dww_NotDefault, DorvPasteBy<DorvNodeClass, &DorvNodeClass::Setbase, &R::Base>()},
+    {"NodeSize", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::NodeSize>()},
+    {"PointData", nullptr, dfr_Element, dcr_Copy, DorvField<&R::Point>(), dww_ChangedParts},
+    {"NodeState", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::NodeState>()},
+};
+// clang-format on
+
 } // namespace
 
-void DorvNodeSaveDataType::Transfer(DorvRecordIo& io)
+const DorvFieldTable<R>& R::Fields()
 {
-    io.Double(Base);
-    io.Double(NodeSize);
-    io.Point3D(Point);
-    io.Enum8(NodeState);
+    static const DorvFieldTable<R> table("DorvNodeClass", nodeFields);
+    return table;
 }
 
-DorvNodeClass::DorvNodeClass(DorvCreateKey key, DorvObjectClass* parent)
-    : DorvSelectableObjectClass(key, parent)
+DorvNodeClass::DorvNodeClass(DorvCreateKey key, DorvObjectClass* parent) : Declared(key, parent)
 {}
 
 DorvNodeClass::~DorvNodeClass()
@@ -376,75 +385,6 @@ void DorvNodeClass::DrawOnPlanePT(DorvPaintSurface& box, const DorvSystemDataCla
     if (canvas) {
         canvas->restore();
     }
-}
-
-// -------------------- Persistence --------------------
-
-void DorvNodeClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
-{
-    DorvSelectableObjectClass::RestoreIt(parent, stream);
-    ReadSaveRecord(stream, "DorvNodeClass", [this](DorvRecordIo& io) { data_.Transfer(io); });
-}
-
-void DorvNodeClass::SaveIt(DorvStream& stream)
-{
-    DorvSelectableObjectClass::SaveIt(stream);
-    WriteSaveRecord(stream, [this](DorvRecordIo& io) { data_.Transfer(io); });
-}
-
-void DorvNodeClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
-{
-    DorvSelectableObjectClass::SaveXMLAttributes(attributes);
-    if (std::fabs(data_.Base) > sameTolerance) {
-        attributes.setAttribute(QStringLiteral("Base"), XmlRealText(data_.Base));
-    }
-}
-
-void DorvNodeClass::SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress)
-{
-    DorvSelectableObjectClass::SaveXMLObjects(writer, progress);
-    DorvXmlAttributes attributes;
-    for (int axis = 0; axis < 3; ++axis) {
-        if (std::fabs(data_.Point.V(axis)) > sameTolerance) {
-            attributes.setAttribute(QString::fromLatin1(pointAxisNames[axis]),
-                                    XmlRealText(data_.Point.V(axis)));
-        }
-    }
-    writer.WriteRecordElement(QStringLiteral("PointData"), attributes);
-}
-
-void DorvNodeClass::RestoreAttribute(const QString& name, const QString& value)
-{
-    if (SameXmlName(name, QLatin1StringView("Base"))) {
-        data_.Base = XmlToReal(value);
-    } else {
-        DorvSelectableObjectClass::RestoreAttribute(name, value);
-    }
-}
-
-void DorvNodeClass::RestoreRecord(const QString& recordName, bool firstAttr, const QString& name,
-                                  const QString& value)
-{
-    if (!SameXmlName(recordName, QLatin1StringView("PointData"))) {
-        DorvSelectableObjectClass::RestoreRecord(recordName, firstAttr, name, value);
-        return;
-    }
-    for (int axis = 0; axis < 3; ++axis) {
-        if (SameXmlName(name, QLatin1StringView(pointAxisNames[axis]))) {
-            data_.Point.V(axis) = static_cast<float>(XmlToReal(value));
-        }
-    }
-}
-
-void DorvNodeClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
-{
-    DorvSelectableObjectClass::PastePropertiesTo(target, copyName);
-    auto* node = dynamic_cast<DorvNodeClass*>(&target);
-    if (!node) {
-        return;
-    }
-    node->data_.Point = data_.Point;
-    node->Setbase(data_.Base);
 }
 
 void ExtendRectByPoint(TDorvRectF& rect, TPointF point)

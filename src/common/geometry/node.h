@@ -7,6 +7,7 @@
 // list and tells them when it is freed, so that no span keeps a link to a freed node.
 
 #include "common/core/common_types.h"
+#include "common/core/declared_fields.h"
 #include "common/core/dorv_color.h"
 #include "common/core/geometry_types.h"
 #include "common/core/object_list.h"
@@ -26,10 +27,10 @@ struct DorvNodeSaveDataType
     TPoint3D Point;
     NodeStateTypeSet NodeState = nst_None;
 
-    void Transfer(DorvRecordIo& io);
+    static const DorvFieldTable<DorvNodeSaveDataType>& Fields();
 };
 
-class DorvNodeClass : public DorvSelectableObjectClass
+class DorvNodeClass : public DorvDeclaredFields<DorvSelectableObjectClass, DorvNodeSaveDataType>
 {
 public:
     DorvNodeClass(DorvCreateKey key, DorvObjectClass* parent);
@@ -78,17 +79,6 @@ public:
 
     // The selectable's volume extended by the point in metres.
     TDorvVolumeF GetboundingVolume() const override;
-    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
-    void SaveIt(DorvStream& stream) override;
-    // Base, only when it is not 0.
-    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
-    // The inherited children, then PointData with the coordinates that are not 0.
-    void SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress) override;
-    void RestoreAttribute(const QString& name, const QString& value) override;
-    void RestoreRecord(const QString& recordName, bool firstAttr, const QString& name,
-                       const QString& value) override;
-    // The inherited copy, the point (directly) and the base (through Setbase).
-    void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
     // The octahedron of radius NodeSize (in millimetres).
     bool CalculateDrawingFaces() override;
     // The 3D drawing faces scaled to metres.
@@ -131,9 +121,6 @@ public:
     // plane (nullptr) the global (x, y). Raises InvalidPlaneException for a plane whose axes cannot be
     // formed.
     virtual TPointF GetPlanePoint(const DorvDrawingPlaneClass* plane) const;
-
-private:
-    DorvNodeSaveDataType data_;
 };
 
 // Widens `rect` (y up; the empty marker included) to take in the point. A point has no area, so a

@@ -19,28 +19,25 @@ constexpr double noNormalSquared = 1e-100;
 
 } // namespace
 
-void RestorePointAttribute(TPoint3D& point, const QString& name, const QString& value)
-{
-    float* const fields[] = {&point.X, &point.Y, &point.Z};
-    constexpr const char* names[] = {"X", "Y", "Z"};
-    for (int i = 0; i < 3; ++i) {
-        if (SameXmlName(name, QLatin1StringView(names[i]))) {
-            *fields[i] = static_cast<float>(XmlToReal(value));
-        }
-    }
-}
+namespace {
 
-void AddPointAttributes(DorvXmlAttributes& attributes, const TPoint3D& point)
-{
-    attributes.setAttribute(QStringLiteral("X"), XmlRealText(point.X));
-    attributes.setAttribute(QStringLiteral("Y"), XmlRealText(point.Y));
-    attributes.setAttribute(QStringLiteral("Z"), XmlRealText(point.Z));
-}
+using R = DorvPlaneSaveDataType;
+using P = DorvPlaneClass;
 
-void DorvPlaneSaveDataType::Transfer(DorvRecordIo& io)
+// A paste goes through the setters, which mark the plane to recalculate.
+// clang-format off
+constexpr DorvFieldSpec<R> planeFields[] = {
+    {"NormalData", nullptr, dfr_Element, dcr_Setter, DorvField<&R::Normal>(), dww_Always, DorvPasteBy<P, &P::Setnormal, &R::Normal>()},
+    {"OriginData", nullptr, dfr_Element, dcr_Setter, DorvField<&R::Origin>(), dww_Always, DorvPasteBy<P, &P::Setorigin, &R::Origin>()},
+};
+// clang-format on
+
+} // namespace
+
+const DorvFieldTable<R>& R::Fields()
 {
-    io.Point3D(Normal);
-    io.Point3D(Origin);
+    static const DorvFieldTable<R> table("DorvPlaneClass", planeFields);
+    return table;
 }
 
 void DorvPlaneClass::MarkToRecalculate()
@@ -51,25 +48,25 @@ void DorvPlaneClass::MarkToRecalculate()
 
 void DorvPlaneClass::Setnormal(const TPoint3D& normal)
 {
-    plane_.Normal = normal;
+    data_.Normal = normal;
     MarkToRecalculate();
 }
 
 void DorvPlaneClass::Setorigin(const TPoint3D& origin)
 {
-    plane_.Origin = origin;
+    data_.Origin = origin;
     SetModified();
     MarkToRecalculate();
 }
 
 double DorvPlaneClass::Getconstant() const
 {
-    return DotProduct3D(plane_.Normal, plane_.Origin);
+    return DotProduct3D(data_.Normal, data_.Origin);
 }
 
 SphericalType DorvPlaneClass::Getrotation() const
 {
-    SphericalType rotation = VectorToSpherical(plane_.Normal);
+    SphericalType rotation = VectorToSpherical(data_.Normal);
     rotation.A = FoldedElevation(rotation.A);
     if (90 - std::fabs(rotation.A) > 1e-6) {
         rotation.B += 90;
@@ -79,12 +76,12 @@ SphericalType DorvPlaneClass::Getrotation() const
 
 bool DorvPlaneClass::GetfaceIsUp() const
 {
-    return plane_.Normal.Y >= 0;
+    return data_.Normal.Y >= 0;
 }
 
 double DorvPlaneClass::PointDistance(const TPoint3D& p) const
 {
-    return DotProduct3D(plane_.Normal, p) - Getconstant();
+    return DotProduct3D(data_.Normal, p) - Getconstant();
 }
 
 bool DorvPlaneClass::OnPlane(const TPoint3D& p, double tolerance) const
@@ -96,11 +93,11 @@ TPoint3D DorvPlaneClass::ProjectToPlane(const TPoint3D& p) const
 {
     // PointDistance is |Normal| times the true distance, so the step along the normal is divided by
     // |Normal|^2 rather than taken along the unit normal.
-    const double normalSquared = DotProduct3D(plane_.Normal, plane_.Normal);
+    const double normalSquared = DotProduct3D(data_.Normal, data_.Normal);
     if (normalSquared <= noNormalSquared) {
         return p;
     }
-    return SubtractPoint3D(p, ScalePoint3D(plane_.Normal, PointDistance(p) / normalSquared));
+    return SubtractPoint3D(p, ScalePoint3D(data_.Normal, PointDistance(p) / normalSquared));
 }
 
 bool DorvPlaneClass::IntersectWithLine(const DorvLineClass& line, TPoint3D& point) const
@@ -109,11 +106,11 @@ bool DorvPlaneClass::IntersectWithLine(const DorvLineClass& line, TPoint3D& poin
         return false;
     }
     const TPoint3D direction = SubtractPoint3D(line.Getp2(), line.Getp1());
-    const double along = DotProduct3D(plane_.Normal, direction);
+    const double along = DotProduct3D(data_.Normal, direction);
     if (std::fabs(along) <= parallelTolerance) {
         return false;
     }
-    const double t = (Getconstant() - DotProduct3D(plane_.Normal, line.Getp1())) / along;
+    const double t = (Getconstant() - DotProduct3D(data_.Normal, line.Getp1())) / along;
     point = line.PointOnLine(t);
     return true;
 }
@@ -137,49 +134,18 @@ void DorvPlaneClass::RecalculateIfNeeded()
 
 void DorvPlaneClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
 {
-    DorvSelectableObjectClass::RestoreIt(parent, stream);
-    ReadSaveRecord(stream, "DorvPlaneClass", [this](DorvRecordIo& io) { plane_.Transfer(io); });
+    Declared::RestoreIt(parent, stream);
     // What a subclass derives from the plane is not part of the snapshot: the calculated mark the
     // snapshot carries would leave it unbuilt.
     Setcalculated(false);
 }
 
-void DorvPlaneClass::SaveIt(DorvStream& stream)
-{
-    DorvSelectableObjectClass::SaveIt(stream);
-    WriteSaveRecord(stream, [this](DorvRecordIo& io) { plane_.Transfer(io); });
-}
-
-void DorvPlaneClass::SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress)
-{
-    DorvSelectableObjectClass::SaveXMLObjects(writer, progress);
-    DorvXmlAttributes normal;
-    AddPointAttributes(normal, plane_.Normal);
-    writer.WriteRecordElement(QStringLiteral("NormalData"), normal);
-    DorvXmlAttributes origin;
-    AddPointAttributes(origin, plane_.Origin);
-    writer.WriteRecordElement(QStringLiteral("OriginData"), origin);
-}
-
 void DorvPlaneClass::RestoreRecord(const QString& recordName, bool firstAttr, const QString& name,
                                    const QString& value)
 {
-    if (SameXmlName(recordName, QLatin1StringView("NormalData"))) {
-        RestorePointAttribute(plane_.Normal, name, value);
+    if (RestoreFieldRecord(recordName, name, value)) {
         MarkToRecalculate();
-    } else if (SameXmlName(recordName, QLatin1StringView("OriginData"))) {
-        RestorePointAttribute(plane_.Origin, name, value);
-        MarkToRecalculate();
-    } else {
-        DorvSelectableObjectClass::RestoreRecord(recordName, firstAttr, name, value);
+        return;
     }
-}
-
-void DorvPlaneClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
-{
-    DorvSelectableObjectClass::PastePropertiesTo(target, copyName);
-    if (auto* plane = dynamic_cast<DorvPlaneClass*>(&target)) {
-        plane->Setnormal(plane_.Normal);
-        plane->Setorigin(plane_.Origin);
-    }
+    DorvSelectableObjectClass::RestoreRecord(recordName, firstAttr, name, value);
 }

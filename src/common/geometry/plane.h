@@ -6,6 +6,7 @@
 // RecalculatePlane, which RecalculateIfNeeded calls whenever the plane was changed since.
 
 #include "common/core/geometry_types.h"
+#include "common/core/declared_fields.h"
 #include "common/geometry/selectable_object.h"
 
 class DorvLineClass;
@@ -17,20 +18,20 @@ struct DorvPlaneSaveDataType
     TPoint3D Normal{0, 0, 1};
     TPoint3D Origin{0, 0, 0};
 
-    void Transfer(DorvRecordIo& io);
+    static const DorvFieldTable<DorvPlaneSaveDataType>& Fields();
 };
 
-class DorvPlaneClass : public DorvSelectableObjectClass
+class DorvPlaneClass : public DorvDeclaredFields<DorvSelectableObjectClass, DorvPlaneSaveDataType>
 {
 public:
-    using DorvSelectableObjectClass::DorvSelectableObjectClass;
+    using Declared::Declared;
 
     // --- Properties ---
 
-    const TPoint3D& Getnormal() const { return plane_.Normal; }
+    const TPoint3D& Getnormal() const { return data_.Normal; }
     // Marks the plane to be calculated, not modified: the normal is derived by the owners that set it.
     void Setnormal(const TPoint3D& normal);
-    const TPoint3D& Getorigin() const { return plane_.Origin; }
+    const TPoint3D& Getorigin() const { return data_.Origin; }
     // Marks the plane modified and to be calculated.
     void Setorigin(const TPoint3D& origin);
     // Normal . Origin, the d of n . x = d.
@@ -64,24 +65,15 @@ public:
 
     // --- Persistence ---
 
+    // The declared restore, the plane marked not calculated.
     void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
-    void SaveIt(DorvStream& stream) override;
-    // The inherited children, then the records NormalData and OriginData (X, Y and Z always).
-    void SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress) override;
+    // NormalData and OriginData (X, Y and Z always), each marking the plane to recalculate.
     void RestoreRecord(const QString& recordName, bool firstAttr, const QString& name,
                        const QString& value) override;
-    void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
 
 protected:
     // Marks the plane stale whatever ModifySelf says (derived state must never follow an older plane),
     // then the usual to-be-calculated marking.
     void MarkToRecalculate();
-
-private:
-    DorvPlaneSaveDataType plane_;
 };
 
-// Reads one of the attributes X, Y and Z of a point record into `point`; other names are ignored.
-void RestorePointAttribute(TPoint3D& point, const QString& name, const QString& value);
-// The attributes X, Y and Z of a point record, all three written.
-void AddPointAttributes(DorvXmlAttributes& attributes, const TPoint3D& point);

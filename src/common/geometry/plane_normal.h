@@ -5,8 +5,8 @@
 // other.
 
 #include "common/core/common_types.h"
+#include "common/core/declared_fields.h"
 #include "common/core/geometry_types.h"
-#include "common/core/object.h"
 
 struct DorvPlaneNormalSaveDataType
 {
@@ -14,13 +14,13 @@ struct DorvPlaneNormalSaveDataType
     SphericalType NormalSpherical;
     VectorType NormalType = _vtX;
 
-    void Transfer(DorvRecordIo& io);
+    static const DorvFieldTable<DorvPlaneNormalSaveDataType>& Fields();
 };
 
-class DorvPlaneNormalClass : public DorvObjectClass
+class DorvPlaneNormalClass : public DorvDeclaredFields<DorvObjectClass, DorvPlaneNormalSaveDataType>
 {
 public:
-    using DorvObjectClass::DorvObjectClass;
+    using Declared::Declared;
 
     const TPoint3D& GetnormalPoint() const { return data_.NormalPoint; }
     const SphericalType& GetnormalSpherical() const { return data_.NormalSpherical; }
@@ -34,20 +34,8 @@ public:
     // The spherical angles of the vector, the elevation folded into -90..90.
     SphericalType Getrotation() const;
 
-    bool GethasChanged() const override;
-    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
-    void SaveIt(DorvStream& stream) override;
-    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
-    void SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress) override;
-    void RestoreAttribute(const QString& name, const QString& value) override;
-    void RestoreRecord(const QString& recordName, bool firstAttr, const QString& name,
-                       const QString& value) override;
-    void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
-
 private:
     void MarkChanged();
-
-    DorvPlaneNormalSaveDataType data_;
 };
 
 // The elevation A folded back into -90..90 (a direction tilted past the vertical), as planes and plane

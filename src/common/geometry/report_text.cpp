@@ -703,10 +703,13 @@ void DorvDrawTextClass::WrapMarkedUpParagraph(QPainter& canvas, const QString& t
     int fullLines = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar ch = text.at(i);
-        if (ch == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')) {
+        // A carriage return ends the line, alone as well as before a line feed.
+        if (ch == QLatin1Char('\r')) {
             drawLine(line.Text);
             line = ParagraphLine();
-            ++i;
+            if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')) {
+                ++i;
+            }
             continue;
         }
         line.Append(ch);

@@ -1,26 +1,25 @@
 #include "common/geometry/selectable_element.h"
 
 #include "common/core/dorv_stream.h"
-#include "common/core/save_record.h"
 #include "common/geometry/plane.h"
 
-void DorvSelectableElementSaveDataType::Transfer(DorvRecordIo& io)
-{
-    io.Double(Depth);
-    io.Double(Width);
-    io.Double(Length);
-}
+namespace {
 
-void DorvSelectableElementClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
-{
-    DorvSelectableObjectClass::RestoreIt(parent, stream);
-    ReadSaveRecord(stream, "DorvSelectableElementClass", [this](DorvRecordIo& io) { data_.Transfer(io); });
-}
+using R = DorvSelectableElementSaveDataType;
 
-void DorvSelectableElementClass::SaveIt(DorvStream& stream)
+// The section and length live in snapshots only: the owner sets them from its member.
+constexpr DorvFieldSpec<R> elementFields[] = {
+    {"Depth", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::Depth>()},
+    {"Width", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::Width>()},
+    {"Length", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::Length>()},
+};
+
+} // namespace
+
+const DorvFieldTable<R>& R::Fields()
 {
-    DorvSelectableObjectClass::SaveIt(stream);
-    WriteSaveRecord(stream, [this](DorvRecordIo& io) { data_.Transfer(io); });
+    static const DorvFieldTable<R> table("DorvSelectableElementClass", elementFields);
+    return table;
 }
 
 std::unique_ptr<DorvPlaneClass> DorvSelectableElementClass::BuildICuttingPlane() const

@@ -17,13 +17,14 @@ struct DorvSelectableElementSaveDataType
     double Width = 0;
     double Length = 0;
 
-    void Transfer(DorvRecordIo& io);
+    static const DorvFieldTable<DorvSelectableElementSaveDataType>& Fields();
 };
 
-class DorvSelectableElementClass : public DorvSelectableObjectClass
+class DorvSelectableElementClass
+    : public DorvDeclaredFields<DorvSelectableObjectClass, DorvSelectableElementSaveDataType>
 {
 public:
-    using DorvSelectableObjectClass::DorvSelectableObjectClass;
+    using Declared::Declared;
 
     // Section and length in millimetres. The writes mark nothing: owners call SetToRedraw after a change.
     double Getdepth() const { return data_.Depth; }
@@ -39,8 +40,6 @@ public:
     DorvCuttingPlaneClass* GetJCuttingPlane() const { return jCuttingPlane_; }
     void SetJCuttingPlane(DorvCuttingPlaneClass* plane) { jCuttingPlane_ = plane; }
 
-    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
-    void SaveIt(DorvStream& stream) override;
     // The section's prism between the two end planes, in metres.
     bool CalculateAllFaces() override;
 
@@ -51,7 +50,6 @@ public:
     virtual std::unique_ptr<DorvPlaneClass> BuildJCuttingPlane() const;
 
 private:
-    DorvSelectableElementSaveDataType data_;
     DorvCuttingPlaneClass* iCuttingPlane_ = nullptr;
     DorvCuttingPlaneClass* jCuttingPlane_ = nullptr;
 };

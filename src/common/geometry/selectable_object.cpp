@@ -107,25 +107,39 @@ uint32_t NextGLListName()
 
 // -------------------- Save record --------------------
 
-void DorvSelectableObjectSaveDataType::Transfer(DorvRecordIo& io)
+namespace {
+
+using R = DorvSelectableObjectSaveDataType;
+
+// Only the label offsets are in the file, each when it is not 0; a paste leaves them all.
+// clang-format off
+constexpr DorvFieldSpec<R> selectableFields[] = {
+    {"UpdateDrawingPoints", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::UpdateDrawingPoints>()},
+    {"UpdateFacePoints", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::UpdateFacePoints>()},
+    {"UpdateGLDisplayList", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::UpdateGLDisplayList>()},
+    {"DrawTransparent", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::DrawTransparent>()},
+    {"DrawTexture", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::DrawTexture>()},
+    {"VerticalOffset", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::VerticalOffset>()},
+    {"HorizontalOffset", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::HorizontalOffset>()},
+    {"LabelSelected", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::LabelSelected>()},
+    {"LabelHorizontalOffset", nullptr, dfr_File, dcr_Keep, DorvField<&R::LabelHorizontalOffset>(), dww_NotDefault},
+    {"LabelVerticalOffset", nullptr, dfr_File, dcr_Keep, DorvField<&R::LabelVerticalOffset>(), dww_NotDefault},
+    {"ClickPoint", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::ClickPoint>()},
+};
+// clang-format on
+
+} // namespace
+
+const DorvFieldTable<R>& R::Fields()
 {
-    io.Bool(UpdateDrawingPoints);
-    io.Bool(UpdateFacePoints);
-    io.Bool(UpdateGLDisplayList);
-    io.Bool(DrawTransparent);
-    io.Bool(DrawTexture);
-    io.Double(VerticalOffset);
-    io.Double(HorizontalOffset);
-    io.Bool(LabelSelected);
-    io.Int32(LabelHorizontalOffset);
-    io.Int32(LabelVerticalOffset);
-    io.Point3D(ClickPoint);
+    static const DorvFieldTable<R> table("DorvSelectableObjectClass", selectableFields);
+    return table;
 }
 
 // -------------------- Lifetime and lists --------------------
 
 DorvSelectableObjectClass::DorvSelectableObjectClass(DorvCreateKey key, DorvObjectClass* parent)
-    : DorvObjectClass(key, parent), glListName_(NextGLListName())
+    : Declared(key, parent), glListName_(NextGLListName())
 {}
 
 DorvSelectableObjectClass::~DorvSelectableObjectClass() = default;
@@ -311,19 +325,7 @@ void DorvSelectableObjectClass::SaveObjects(DorvStream& stream)
     if (label_) {
         label_->SaveIt(stream);
     }
-    DorvObjectClass::SaveObjects(stream);
-}
-
-void DorvSelectableObjectClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
-{
-    DorvObjectClass::RestoreIt(parent, stream);
-    ReadSaveRecord(stream, "DorvSelectableObjectClass", [this](DorvRecordIo& io) { data_.Transfer(io); });
-}
-
-void DorvSelectableObjectClass::SaveIt(DorvStream& stream)
-{
-    DorvObjectClass::SaveIt(stream);
-    WriteSaveRecord(stream, [this](DorvRecordIo& io) { data_.Transfer(io); });
+    Declared::SaveObjects(stream);
 }
 
 void DorvSelectableObjectClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
@@ -334,39 +336,15 @@ void DorvSelectableObjectClass::RestoreObject(std::unique_ptr<DorvObjectClass> o
         label_.reset(label);
         return;
     }
-    DorvObjectClass::RestoreObject(std::move(object));
+    Declared::RestoreObject(std::move(object));
 }
 
 // -------------------- XML --------------------
-
-void DorvSelectableObjectClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
-{
-    DorvObjectClass::SaveXMLAttributes(attributes);
-    if (data_.LabelHorizontalOffset != 0) {
-        attributes.setAttribute(QStringLiteral("LabelHorizontalOffset"),
-                                XmlIntegerText(data_.LabelHorizontalOffset));
-    }
-    if (data_.LabelVerticalOffset != 0) {
-        attributes.setAttribute(QStringLiteral("LabelVerticalOffset"),
-                                XmlIntegerText(data_.LabelVerticalOffset));
-    }
-}
 
 void DorvSelectableObjectClass::SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress)
 {
     if (label_ && label_->GethasChanged()) {
         label_->SaveToXML(writer, QString(), progress);
     }
-    DorvObjectClass::SaveXMLObjects(writer, progress);
-}
-
-void DorvSelectableObjectClass::RestoreAttribute(const QString& name, const QString& value)
-{
-    if (SameXmlName(name, QLatin1StringView("LabelHorizontalOffset"))) {
-        data_.LabelHorizontalOffset = XmlToInteger(value);
-    } else if (SameXmlName(name, QLatin1StringView("LabelVerticalOffset"))) {
-        data_.LabelVerticalOffset = XmlToInteger(value);
-    } else {
-        DorvObjectClass::RestoreAttribute(name, value);
-    }
+    Declared::SaveXMLObjects(writer, progress);
 }

@@ -11,9 +11,9 @@
 // and placement, and their own 2D drawing; the base does the bookkeeping, the display list and the
 // persistence. An object may show a label (DorvSelectableLabelClass) that it owns.
 
+#include "common/core/declared_fields.h"
 #include "common/core/dorv_color.h"
 #include "common/core/geometry_types.h"
-#include "common/core/object.h"
 #include "common/core/object_list.h"
 
 #include <cstdint>
@@ -63,10 +63,10 @@ struct DorvSelectableObjectSaveDataType
     // The model point of the last pick; the plan editors tell by it which end of an item lies nearer.
     TPoint3D ClickPoint;
 
-    void Transfer(DorvRecordIo& io);
+    static const DorvFieldTable<DorvSelectableObjectSaveDataType>& Fields();
 };
 
-class DorvSelectableObjectClass : public DorvObjectClass
+class DorvSelectableObjectClass : public DorvDeclaredFields<DorvObjectClass, DorvSelectableObjectSaveDataType>
 {
 public:
     DorvSelectableObjectClass(DorvCreateKey key, DorvObjectClass* parent);
@@ -121,13 +121,8 @@ public:
     void ClearLists() override;
     // The label's snapshot (when there is one) before the inherited children.
     void SaveObjects(DorvStream& stream) override;
-    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
-    void SaveIt(DorvStream& stream) override;
-    // LabelHorizontalOffset and LabelVerticalOffset, each only when non-zero.
-    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
     // The label when it differs from its defaults, then the inherited children.
     void SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress) override;
-    void RestoreAttribute(const QString& name, const QString& value) override;
     // A label replaces the current one; anything else goes to the inherited operation.
     void RestoreObject(std::unique_ptr<DorvObjectClass> object) override;
     // Only while ModifySelf is set: all three flags raised, then the request goes up the parent chain.
@@ -210,7 +205,6 @@ private:
     void UpdateDrawingFacesIfFlagged() const;
     void RaiseUpdateFlags();
 
-    Record data_;
     std::unique_ptr<DorvFaceListClass> drawingFaces_;
     std::unique_ptr<DorvFaceListClass> allFaces_;
     std::unique_ptr<DorvSelectableLabelClass> label_;

@@ -53,11 +53,38 @@ void AddCircleFace(DorvSelectableObjectClass& object, int32_t diameter)
 
 // -------------------- Arrow --------------------
 
-void DorvArrowSaveDataType::Transfer(DorvRecordIo& io)
+namespace {
+
+using ArrowRecord = DorvArrowSaveDataType;
+using LineRecord = DorvSolidLineSaveDataType;
+
+// Arrows and solid lines are parts of the 3D view, kept in snapshots only.
+constexpr DorvFieldSpec<ArrowRecord> arrowFields[] = {
+    {"Diameter", nullptr, dfr_RunTime, dcr_Keep, DorvField<&ArrowRecord::Diameter>()},
+    {"Length", nullptr, dfr_RunTime, dcr_Keep, DorvField<&ArrowRecord::Length>()},
+    {"Symbol", nullptr, dfr_RunTime, dcr_Keep, DorvField<&ArrowRecord::Symbol, ArrowRecord::SymbolLength>()},
+};
+
+constexpr DorvFieldSpec<LineRecord> solidLineFields[] = {
+    {"Length", nullptr, dfr_RunTime, dcr_Keep, DorvField<&LineRecord::Length>()},
+    {"Diameter", nullptr, dfr_RunTime, dcr_Keep, DorvField<&LineRecord::Diameter>()},
+    {"LineType", nullptr, dfr_RunTime, dcr_Keep, DorvField<&LineRecord::LineType>()},
+    {"Origin", nullptr, dfr_RunTime, dcr_Keep, DorvField<&LineRecord::Origin>()},
+    {"Angles", nullptr, dfr_RunTime, dcr_Keep, DorvField<&LineRecord::Angles>()},
+};
+
+} // namespace
+
+const DorvFieldTable<ArrowRecord>& ArrowRecord::Fields()
 {
-    io.Int32(Diameter);
-    io.Int32(Length);
-    io.Text(Symbol, SymbolLength);
+    static const DorvFieldTable<ArrowRecord> table("DorvArrowClass", arrowFields);
+    return table;
+}
+
+const DorvFieldTable<LineRecord>& LineRecord::Fields()
+{
+    static const DorvFieldTable<LineRecord> table("DorvSolidLineClass", solidLineFields);
+    return table;
 }
 
 void DorvArrowClass::MarkChanged()
@@ -89,18 +116,6 @@ void DorvArrowClass::Setsymbol(const QString& symbol)
         data_.Symbol = cut;
         MarkChanged();
     }
-}
-
-void DorvArrowClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
-{
-    DorvSelectableObjectClass::RestoreIt(parent, stream);
-    ReadSaveRecord(stream, "DorvArrowClass", [this](DorvRecordIo& io) { data_.Transfer(io); });
-}
-
-void DorvArrowClass::SaveIt(DorvStream& stream)
-{
-    DorvSelectableObjectClass::SaveIt(stream);
-    WriteSaveRecord(stream, [this](DorvRecordIo& io) { data_.Transfer(io); });
 }
 
 bool DorvArrowClass::CalculateDrawingFaces()
@@ -141,17 +156,7 @@ TColor DorvArrowClass::GetFaceColor(const DorvSystemDataClass& /*systemData*/,
 
 // -------------------- Solid line --------------------
 
-void DorvSolidLineSaveDataType::Transfer(DorvRecordIo& io)
-{
-    io.Int32(Length);
-    io.Int32(Diameter);
-    io.Enum8(LineType);
-    io.Point3D(Origin);
-    io.Point3D(Angles);
-}
-
-DorvSolidLineClass::DorvSolidLineClass(DorvCreateKey key, DorvObjectClass* parent)
-    : DorvSelectableObjectClass(key, parent)
+DorvSolidLineClass::DorvSolidLineClass(DorvCreateKey key, DorvObjectClass* parent) : Declared(key, parent)
 {}
 
 DorvSolidLineClass::~DorvSolidLineClass() = default;
@@ -212,19 +217,7 @@ void DorvSolidLineClass::CreateOwnedObjects()
 void DorvSolidLineClass::SaveObjects(DorvStream& stream)
 {
     arrow_->SaveIt(stream);
-    DorvSelectableObjectClass::SaveObjects(stream);
-}
-
-void DorvSolidLineClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
-{
-    DorvSelectableObjectClass::RestoreIt(parent, stream);
-    ReadSaveRecord(stream, "DorvSolidLineClass", [this](DorvRecordIo& io) { data_.Transfer(io); });
-}
-
-void DorvSolidLineClass::SaveIt(DorvStream& stream)
-{
-    DorvSelectableObjectClass::SaveIt(stream);
-    WriteSaveRecord(stream, [this](DorvRecordIo& io) { data_.Transfer(io); });
+    Declared::SaveObjects(stream);
 }
 
 void DorvSolidLineClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
@@ -235,7 +228,7 @@ void DorvSolidLineClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
         arrow_->Setparent(nullptr);
         return;
     }
-    DorvSelectableObjectClass::RestoreObject(std::move(object));
+    Declared::RestoreObject(std::move(object));
 }
 
 void DorvSolidLineClass::SetToRedraw()

@@ -7,6 +7,7 @@
 // head. Lengths are millimetres; the faces sent to the view are in metres.
 
 #include "common/core/common_types.h"
+#include "common/core/declared_fields.h"
 #include "common/core/geometry_types.h"
 #include "common/geometry/selectable_object.h"
 
@@ -23,13 +24,13 @@ struct DorvArrowSaveDataType
     int32_t Length = 0;
     QString Symbol;
 
-    void Transfer(DorvRecordIo& io);
+    static const DorvFieldTable<DorvArrowSaveDataType>& Fields();
 };
 
-class DorvArrowClass : public DorvSelectableObjectClass
+class DorvArrowClass : public DorvDeclaredFields<DorvSelectableObjectClass, DorvArrowSaveDataType>
 {
 public:
-    using DorvSelectableObjectClass::DorvSelectableObjectClass;
+    using Declared::Declared;
 
     int32_t Getdiameter() const { return data_.Diameter; }
     int32_t Getlength() const { return data_.Length; }
@@ -40,8 +41,6 @@ public:
     void Setlength(int32_t length);
     void Setsymbol(const QString& symbol);
 
-    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
-    void SaveIt(DorvStream& stream) override;
     // The base circle of the cone in its own plane.
     bool CalculateDrawingFaces() override;
     // The base turned square to the x axis and one triangle from each base edge to the tip.
@@ -51,8 +50,6 @@ public:
 
 private:
     void MarkChanged();
-
-    DorvArrowSaveDataType data_;
 };
 
 struct DorvSolidLineSaveDataType
@@ -64,10 +61,10 @@ struct DorvSolidLineSaveDataType
     // Degrees about x, y and z.
     TPoint3D Angles;
 
-    void Transfer(DorvRecordIo& io);
+    static const DorvFieldTable<DorvSolidLineSaveDataType>& Fields();
 };
 
-class DorvSolidLineClass : public DorvSelectableObjectClass
+class DorvSolidLineClass : public DorvDeclaredFields<DorvSelectableObjectClass, DorvSolidLineSaveDataType>
 {
 public:
     DorvSolidLineClass(DorvCreateKey key, DorvObjectClass* parent);
@@ -92,8 +89,6 @@ public:
     void CreateOwnedObjects() override;
     // The arrow before the inherited children.
     void SaveObjects(DorvStream& stream) override;
-    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
-    void SaveIt(DorvStream& stream) override;
     // An arrow replaces the line's own.
     void RestoreObject(std::unique_ptr<DorvObjectClass> object) override;
     void SetToRedraw() override;
@@ -115,7 +110,6 @@ public:
 private:
     void MarkChanged();
 
-    DorvSolidLineSaveDataType data_;
     std::unique_ptr<DorvArrowClass> arrow_;
 };
 

@@ -79,14 +79,26 @@ void DrawSideLabel(DorvPaintSurface& box, TPointF end, TPointF other, const QStr
 
 // ==================== Base span ====================
 
-void DorvBaseSpanSaveDataType::Transfer(DorvRecordIo& io)
+namespace {
+
+using BaseRecord = DorvBaseSpanSaveDataType;
+
+// The end nodes by number, always in the file; a paste keeps the target's ends.
+constexpr DorvFieldSpec<BaseRecord> baseSpanFields[] = {
+    {"INodeIndex", nullptr, dfr_File, dcr_Keep, DorvField<&BaseRecord::INodeIndex>()},
+    {"JNodeIndex", nullptr, dfr_File, dcr_Keep, DorvField<&BaseRecord::JNodeIndex>()},
+};
+
+} // namespace
+
+const DorvFieldTable<BaseRecord>& BaseRecord::Fields()
 {
-    io.Int32(INodeIndex);
-    io.Int32(JNodeIndex);
+    static const DorvFieldTable<BaseRecord> table("DorvBaseSpanClass", baseSpanFields);
+    return table;
 }
 
 DorvBaseSpanClass::DorvBaseSpanClass(DorvCreateKey key, DorvObjectClass* parent)
-    : DorvSelectableObjectClass(key, parent)
+    : Declared(key, parent)
 {}
 
 DorvBaseSpanClass::~DorvBaseSpanClass()
@@ -288,7 +300,7 @@ void DorvBaseSpanClass::DrawOnPlanePT(DorvPaintSurface& box, const DorvSystemDat
 
 TDorvVolumeF DorvBaseSpanClass::GetboundingVolume() const
 {
-    TDorvVolumeF volume = DorvSelectableObjectClass::GetboundingVolume();
+    TDorvVolumeF volume = Declared::GetboundingVolume();
     GetboundingRect();
     for (const DorvNodeClass* node : ends_) {
         if (node) {
@@ -302,7 +314,7 @@ TDorvVolumeF DorvBaseSpanClass::GetboundingVolume() const
 
 void DorvBaseSpanClass::Setprocess(bool process)
 {
-    DorvSelectableObjectClass::Setprocess(process);
+    Declared::Setprocess(process);
     for (DorvNodeClass* node : ends_) {
         if (node) {
             node->Setprocess(process);
@@ -312,7 +324,7 @@ void DorvBaseSpanClass::Setprocess(bool process)
 
 void DorvBaseSpanClass::SetProcessState(bool state, bool updateChildren)
 {
-    DorvSelectableObjectClass::SetProcessState(state, updateChildren);
+    Declared::SetProcessState(state, updateChildren);
     if (!updateChildren) {
         return;
     }
@@ -327,7 +339,7 @@ void DorvBaseSpanClass::SetProcessState(bool state, bool updateChildren)
 
 void DorvBaseSpanClass::StoreSaveData()
 {
-    DorvSelectableObjectClass::StoreSaveData();
+    Declared::StoreSaveData();
     data_.INodeIndex = ends_[0] ? ends_[0]->Getnumber() : 0;
     data_.JNodeIndex = ends_[1] ? ends_[1]->Getnumber() : 0;
 }
@@ -337,37 +349,12 @@ void DorvBaseSpanClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
     // The restored indexes name the ends; the links of before are dropped until FixUp.
     ClearNodeReferences();
     ends_ = {};
-    DorvSelectableObjectClass::RestoreIt(parent, stream);
-    ReadSaveRecord(stream, "DorvBaseSpanClass", [this](DorvRecordIo& io) { data_.Transfer(io); });
-}
-
-void DorvBaseSpanClass::SaveIt(DorvStream& stream)
-{
-    DorvSelectableObjectClass::SaveIt(stream);
-    WriteSaveRecord(stream, [this](DorvRecordIo& io) { data_.Transfer(io); });
-}
-
-void DorvBaseSpanClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
-{
-    DorvSelectableObjectClass::SaveXMLAttributes(attributes);
-    attributes.setAttribute(QStringLiteral("INodeIndex"), XmlIntegerText(data_.INodeIndex));
-    attributes.setAttribute(QStringLiteral("JNodeIndex"), XmlIntegerText(data_.JNodeIndex));
-}
-
-void DorvBaseSpanClass::RestoreAttribute(const QString& name, const QString& value)
-{
-    if (SameXmlName(name, QLatin1StringView("INodeIndex"))) {
-        data_.INodeIndex = XmlToInteger(value);
-    } else if (SameXmlName(name, QLatin1StringView("JNodeIndex"))) {
-        data_.JNodeIndex = XmlToInteger(value);
-    } else {
-        DorvSelectableObjectClass::RestoreAttribute(name, value);
-    }
+    Declared::RestoreIt(parent, stream);
 }
 
 void DorvBaseSpanClass::FixUp()
 {
-    DorvSelectableObjectClass::FixUp();
+    Declared::FixUp();
     UpdateNodeLinks();
 }
 
@@ -378,25 +365,38 @@ void DorvBaseSpanClass::PastePropertiesToUndoRedo(DorvObjectClass& target)
         span->data_.JNodeIndex = data_.JNodeIndex;
         span->UpdateNodeLinks();
     }
-    DorvSelectableObjectClass::PastePropertiesToUndoRedo(target);
+    Declared::PastePropertiesToUndoRedo(target);
 }
 
 // ==================== Common span ====================
 
-void DorvCommonSpanSaveDataType::Transfer(DorvRecordIo& io)
+namespace {
+
+using CommonRecord = DorvCommonSpanSaveDataType;
+
+// UserPen is written as "-1" only when set; a paste sets it through the setter, before the pen.
+constexpr DorvFieldSpec<CommonRecord> commonSpanFields[] = {
+    {"UserPen", nullptr, dfr_File, dcr_Setter, DorvField<&CommonRecord::UserPen>(), dww_NotDefault,
+     DorvPasteBy<DorvCommonSpanClass, &DorvCommonSpanClass::SetuserPen, &CommonRecord::UserPen>()},
+};
+
+} // namespace
+
+const DorvFieldTable<CommonRecord>& CommonRecord::Fields()
 {
-    io.Bool(UserPen);
+    static const DorvFieldTable<CommonRecord> table("DorvCommonSpanClass", commonSpanFields);
+    return table;
 }
 
 DorvCommonSpanClass::DorvCommonSpanClass(DorvCreateKey key, DorvObjectClass* parent)
-    : DorvBaseSpanClass(key, parent)
+    : Declared(key, parent)
 {}
 
 DorvCommonSpanClass::~DorvCommonSpanClass() = default;
 
 void DorvCommonSpanClass::CreateOwnedObjects()
 {
-    DorvBaseSpanClass::CreateOwnedObjects();
+    Declared::CreateOwnedObjects();
     // A restore keeps the line it has until the snapshot's own replaces it.
     if (!axisLine_) {
         axisLine_ = DorvCreate<DorvSolidLineClass>(nullptr);
@@ -408,7 +408,7 @@ void DorvCommonSpanClass::SetModified()
     if (!GetmodifySelf()) {
         return;
     }
-    DorvBaseSpanClass::SetModified();
+    Declared::SetModified();
     if (axisLine_) {
         axisLine_->SetToRedraw();
     }
@@ -419,7 +419,7 @@ void DorvCommonSpanClass::SetToRedraw()
     if (!GetmodifySelf()) {
         return;
     }
-    DorvBaseSpanClass::SetToRedraw();
+    Declared::SetToRedraw();
     if (!axisLine_) {
         return;
     }
@@ -431,14 +431,14 @@ void DorvCommonSpanClass::SetToRedraw()
 
 void DorvCommonSpanClass::ResetOpenGL()
 {
-    DorvBaseSpanClass::ResetOpenGL();
+    Declared::ResetOpenGL();
     axisLine_->ResetOpenGL();
     axisLine_->SetToRedraw();
 }
 
 bool DorvCommonSpanClass::CalculateDrawingFaces()
 {
-    const bool result = DorvBaseSpanClass::CalculateDrawingFaces();
+    const bool result = Declared::CalculateDrawingFaces();
     const DorvNodeClass* i = GetINode();
     const DorvNodeClass* j = GetJNode();
     if (i && j) {
@@ -553,27 +553,7 @@ void DorvCommonSpanClass::SaveObjects(DorvStream& stream)
     if (data_.UserPen && linePen_) {
         linePen_->SaveIt(stream);
     }
-    DorvBaseSpanClass::SaveObjects(stream);
-}
-
-void DorvCommonSpanClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
-{
-    DorvBaseSpanClass::RestoreIt(parent, stream);
-    ReadSaveRecord(stream, "DorvCommonSpanClass", [this](DorvRecordIo& io) { data_.Transfer(io); });
-}
-
-void DorvCommonSpanClass::SaveIt(DorvStream& stream)
-{
-    DorvBaseSpanClass::SaveIt(stream);
-    WriteSaveRecord(stream, [this](DorvRecordIo& io) { data_.Transfer(io); });
-}
-
-void DorvCommonSpanClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
-{
-    DorvBaseSpanClass::SaveXMLAttributes(attributes);
-    if (data_.UserPen) {
-        attributes.setAttribute(QStringLiteral("UserPen"), QStringLiteral("-1"));
-    }
+    Declared::SaveObjects(stream);
 }
 
 void DorvCommonSpanClass::SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress)
@@ -581,16 +561,7 @@ void DorvCommonSpanClass::SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProg
     if (data_.UserPen && linePen_) {
         linePen_->SaveToXML(writer);
     }
-    DorvBaseSpanClass::SaveXMLObjects(writer, progress);
-}
-
-void DorvCommonSpanClass::RestoreAttribute(const QString& name, const QString& value)
-{
-    if (SameXmlName(name, QLatin1StringView("UserPen"))) {
-        data_.UserPen = XmlToBoolean(value);
-    } else {
-        DorvBaseSpanClass::RestoreAttribute(name, value);
-    }
+    Declared::SaveXMLObjects(writer, progress);
 }
 
 void DorvCommonSpanClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
@@ -607,17 +578,16 @@ void DorvCommonSpanClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
         axisLine_.reset(line);
         return;
     }
-    DorvBaseSpanClass::RestoreObject(std::move(object));
+    Declared::RestoreObject(std::move(object));
 }
 
 void DorvCommonSpanClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
 {
-    DorvBaseSpanClass::PastePropertiesTo(target, copyName);
+    Declared::PastePropertiesTo(target, copyName);
     auto* span = dynamic_cast<DorvCommonSpanClass*>(&target);
     if (!span) {
         return;
     }
-    span->SetuserPen(data_.UserPen);
     if (data_.UserPen && linePen_) {
         linePen_->PastePropertiesTo(*span->linePen_, copyName);
     }
@@ -625,19 +595,30 @@ void DorvCommonSpanClass::PastePropertiesTo(DorvObjectClass& target, bool copyNa
 
 // ==================== Span ====================
 
-void DorvSpanSaveDataType::Transfer(DorvRecordIo& io)
+namespace {
+
+using SpanRecord = DorvSpanSaveDataType;
+
+constexpr DorvFieldSpec<SpanRecord> spanFields[] = {
+    {"SpanState", nullptr, dfr_RunTime, dcr_Keep, DorvField<&SpanRecord::SpanState>()},
+};
+
+} // namespace
+
+const DorvFieldTable<SpanRecord>& SpanRecord::Fields()
 {
-    io.Enum8(SpanState);
+    static const DorvFieldTable<SpanRecord> table("DorvSpanClass", spanFields);
+    return table;
 }
 
-DorvSpanClass::DorvSpanClass(DorvCreateKey key, DorvObjectClass* parent) : DorvCommonSpanClass(key, parent)
+DorvSpanClass::DorvSpanClass(DorvCreateKey key, DorvObjectClass* parent) : Declared(key, parent)
 {}
 
 DorvSpanClass::~DorvSpanClass() = default;
 
 void DorvSpanClass::CreateOwnedObjects()
 {
-    DorvCommonSpanClass::CreateOwnedObjects();
+    Declared::CreateOwnedObjects();
     // A restore keeps the planes it has until the snapshot's own replace them.
     if (!iCuttingPlane()) {
         ReplaceICuttingPlane(DorvCreate<DorvCuttingIPlaneClass>(this));
@@ -684,7 +665,7 @@ void DorvSpanClass::PasteEndConditionsPropertiesTo(DorvSpanClass& target) const
 
 bool DorvSpanClass::CalculateDrawingFaces()
 {
-    const bool result = DorvCommonSpanClass::CalculateDrawingFaces();
+    const bool result = Declared::CalculateDrawingFaces();
     UpdateFaceList(drawingFaces());
     // The extents always take in the origin of the section's drawing.
     double minX = 0;
@@ -716,7 +697,7 @@ bool DorvSpanClass::CalculateDrawingFaces()
 
 bool DorvSpanClass::CalculateAllFaces()
 {
-    const bool result = DorvCommonSpanClass::CalculateAllFaces();
+    const bool result = Declared::CalculateAllFaces();
     ExtrudeSection(*this, GetdrawingFaces(), *BuildICuttingPlane(), *BuildJCuttingPlane(), {}, allFaces());
     return result;
 }
@@ -725,19 +706,7 @@ void DorvSpanClass::SaveObjects(DorvStream& stream)
 {
     iCuttingPlane()->SaveIt(stream);
     jCuttingPlane()->SaveIt(stream);
-    DorvCommonSpanClass::SaveObjects(stream);
-}
-
-void DorvSpanClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
-{
-    DorvCommonSpanClass::RestoreIt(parent, stream);
-    ReadSaveRecord(stream, "DorvSpanClass", [this](DorvRecordIo& io) { data_.Transfer(io); });
-}
-
-void DorvSpanClass::SaveIt(DorvStream& stream)
-{
-    DorvCommonSpanClass::SaveIt(stream);
-    WriteSaveRecord(stream, [this](DorvRecordIo& io) { data_.Transfer(io); });
+    Declared::SaveObjects(stream);
 }
 
 void DorvSpanClass::SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress)
@@ -748,7 +717,7 @@ void DorvSpanClass::SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressCl
     if (jCuttingPlane()->GethasChanged()) {
         jCuttingPlane()->SaveToXML(writer);
     }
-    DorvCommonSpanClass::SaveXMLObjects(writer, progress);
+    Declared::SaveXMLObjects(writer, progress);
 }
 
 void DorvSpanClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
@@ -763,12 +732,12 @@ void DorvSpanClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
             std::unique_ptr<DorvCuttingJPlaneClass>(static_cast<DorvCuttingJPlaneClass*>(object.release())));
         return;
     }
-    DorvCommonSpanClass::RestoreObject(std::move(object));
+    Declared::RestoreObject(std::move(object));
 }
 
 void DorvSpanClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
 {
-    DorvCommonSpanClass::PastePropertiesTo(target, copyName);
+    Declared::PastePropertiesTo(target, copyName);
     if (auto* span = dynamic_cast<DorvSpanClass*>(&target)) {
         PasteEndConditionsPropertiesTo(*span);
     }

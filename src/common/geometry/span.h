@@ -16,6 +16,7 @@
 
 #include "common/core/common_types.h"
 #include "common/core/geometry_types.h"
+#include "common/core/declared_fields.h"
 #include "common/geometry/section_extrusion.h"
 #include "common/geometry/selectable_object.h"
 
@@ -36,10 +37,10 @@ struct DorvBaseSpanSaveDataType
     int32_t INodeIndex = 0;
     int32_t JNodeIndex = 0;
 
-    void Transfer(DorvRecordIo& io);
+    static const DorvFieldTable<DorvBaseSpanSaveDataType>& Fields();
 };
 
-class DorvBaseSpanClass : public DorvSelectableObjectClass
+class DorvBaseSpanClass : public DorvDeclaredFields<DorvSelectableObjectClass, DorvBaseSpanSaveDataType>
 {
 public:
     DorvBaseSpanClass(DorvCreateKey key, DorvObjectClass* parent);
@@ -105,10 +106,8 @@ public:
     TDorvVolumeF GetboundingVolume() const override;
     // INodeIndex and JNodeIndex from the current numbers of the end nodes.
     void StoreSaveData() override;
+    // The end links dropped, then the declared restore: the indexes name the ends until FixUp.
     void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
-    void SaveIt(DorvStream& stream) override;
-    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
-    void RestoreAttribute(const QString& name, const QString& value) override;
     // Re-links the end nodes from their indexes.
     void FixUp() override;
     void PastePropertiesToUndoRedo(DorvObjectClass& target) override;
@@ -141,7 +140,6 @@ private:
     bool HasBothEnds() const { return ends_[0] && ends_[1]; }
     void LeaveNode(DorvNodeClass* node);
 
-    DorvBaseSpanSaveDataType data_;
     // I and J; the nodes belong to the owner.
     std::array<DorvNodeClass*, 2> ends_{};
 };
@@ -150,10 +148,10 @@ struct DorvCommonSpanSaveDataType
 {
     bool UserPen = false;
 
-    void Transfer(DorvRecordIo& io);
+    static const DorvFieldTable<DorvCommonSpanSaveDataType>& Fields();
 };
 
-class DorvCommonSpanClass : public DorvBaseSpanClass
+class DorvCommonSpanClass : public DorvDeclaredFields<DorvBaseSpanClass, DorvCommonSpanSaveDataType>
 {
 public:
     DorvCommonSpanClass(DorvCreateKey key, DorvObjectClass* parent);
@@ -183,13 +181,8 @@ public:
 
     // The axis line, the pen when UserPen, then the inherited children.
     void SaveObjects(DorvStream& stream) override;
-    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
-    void SaveIt(DorvStream& stream) override;
-    // UserPen as "-1", only when it is set.
-    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
     // The pen when UserPen, then the inherited children.
     void SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress) override;
-    void RestoreAttribute(const QString& name, const QString& value) override;
     // A pen or a solid line replaces the owned one.
     void RestoreObject(std::unique_ptr<DorvObjectClass> object) override;
     void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
@@ -211,7 +204,6 @@ protected:
     DorvCuttingJPlaneClass* jCuttingPlane() const { return jCuttingPlane_.get(); }
 
 private:
-    DorvCommonSpanSaveDataType data_;
     std::unique_ptr<DorvPenClass> linePen_;
     std::unique_ptr<DorvSolidLineClass> axisLine_;
     std::unique_ptr<DorvCuttingIPlaneClass> iCuttingPlane_;
@@ -222,10 +214,10 @@ struct DorvSpanSaveDataType
 {
     SpanStateTypeSet SpanState = sst_None;
 
-    void Transfer(DorvRecordIo& io);
+    static const DorvFieldTable<DorvSpanSaveDataType>& Fields();
 };
 
-class DorvSpanClass : public DorvCommonSpanClass
+class DorvSpanClass : public DorvDeclaredFields<DorvCommonSpanClass, DorvSpanSaveDataType>
 {
 public:
     DorvSpanClass(DorvCreateKey key, DorvObjectClass* parent);
@@ -247,8 +239,6 @@ public:
     void PasteEndConditionsPropertiesTo(DorvSpanClass& target) const;
 
     void SaveObjects(DorvStream& stream) override;
-    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
-    void SaveIt(DorvStream& stream) override;
     // Each cutting plane that differs from its defaults, then the inherited children.
     void SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress) override;
     // I and J cutting planes replace the owned ones.
@@ -266,7 +256,6 @@ protected:
     void CreateOwnedObjects() override;
 
 private:
-    DorvSpanSaveDataType data_;
     double crossSectionDepth_ = 0;
     double crossSectionWidth_ = 0;
     TDorvRectF crossSectionRect_;

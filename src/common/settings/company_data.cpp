@@ -2,6 +2,7 @@
 
 #include "common/core/dorv_stream.h"
 #include "common/core/save_record.h"
+#include "common/core/text_helpers.h"
 
 #include <array>
 
@@ -37,23 +38,23 @@ template <class Record>
 void SetTextField(DorvObjectClass& owner, Record& record, QString Record::*field, int width,
                   const QString& text)
 {
-    if (record.*field == text) {
-        return;
+    if (StoreCutText(record.*field, text, width)) {
+        owner.SetModified();
     }
-    record.*field = text.left(width);
-    owner.SetModified();
 }
 
 } // namespace
 
-std::span<const DorvFieldSpec<Client>> DorvClientDataSaveDataType::Fields()
+const DorvFieldTable<Client>& DorvClientDataSaveDataType::Fields()
 {
-    return clientFields;
+    static const DorvFieldTable<Client> table("DorvClientDataClass", clientFields);
+    return table;
 }
 
-std::span<const DorvFieldSpec<Company>> DorvCompanyDataSaveDataType::Fields()
+const DorvFieldTable<Company>& DorvCompanyDataSaveDataType::Fields()
 {
-    return companyFields;
+    static const DorvFieldTable<Company> table("DorvCompanyDataClass", companyFields);
+    return table;
 }
 
 // -------------------- DorvClientDataClass --------------------
@@ -66,25 +67,24 @@ void DorvClientDataClass::SetText(QString Client::*field, int width, const QStri
 void DorvClientDataClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
 {
     DorvObjectClass::RestoreIt(parent, stream);
-    ReadSaveRecord(stream, "DorvClientDataClass",
-                   [this](DorvRecordIo& io) { TransferFields(Client::Fields(), data_, io); });
+    Client::Fields().Read(stream, data_);
 }
 
 void DorvClientDataClass::SaveIt(DorvStream& stream)
 {
     DorvObjectClass::SaveIt(stream);
-    WriteSaveRecord(stream, [this](DorvRecordIo& io) { TransferFields(Client::Fields(), data_, io); });
+    Client::Fields().Write(stream, data_);
 }
 
 void DorvClientDataClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
 {
     DorvObjectClass::SaveXMLAttributes(attributes);
-    SaveFieldAttributes(Client::Fields(), data_, attributes);
+    Client::Fields().SaveAttributes(data_, attributes);
 }
 
 void DorvClientDataClass::RestoreAttribute(const QString& name, const QString& value)
 {
-    if (!RestoreFieldAttribute(Client::Fields(), data_, name, value)) {
+    if (!Client::Fields().RestoreAttribute(data_, name, value)) {
         DorvObjectClass::RestoreAttribute(name, value);
     }
 }
@@ -93,7 +93,7 @@ void DorvClientDataClass::PastePropertiesTo(DorvObjectClass& target, bool copyNa
 {
     DorvObjectClass::PastePropertiesTo(target, copyName);
     auto* contact = dynamic_cast<DorvClientDataClass*>(&target);
-    if (contact && CopyFields(Client::Fields(), data_, contact->data_)) {
+    if (contact && Client::Fields().Copy(data_, contact->data_)) {
         contact->SetModified();
     }
 }
@@ -108,25 +108,24 @@ void DorvCompanyDataClass::SetText(QString Company::*field, int width, const QSt
 void DorvCompanyDataClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
 {
     DorvClientDataClass::RestoreIt(parent, stream);
-    ReadSaveRecord(stream, "DorvCompanyDataClass",
-                   [this](DorvRecordIo& io) { TransferFields(Company::Fields(), company_, io); });
+    Company::Fields().Read(stream, company_);
 }
 
 void DorvCompanyDataClass::SaveIt(DorvStream& stream)
 {
     DorvClientDataClass::SaveIt(stream);
-    WriteSaveRecord(stream, [this](DorvRecordIo& io) { TransferFields(Company::Fields(), company_, io); });
+    Company::Fields().Write(stream, company_);
 }
 
 void DorvCompanyDataClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
 {
     DorvClientDataClass::SaveXMLAttributes(attributes);
-    SaveFieldAttributes(Company::Fields(), company_, attributes);
+    Company::Fields().SaveAttributes(company_, attributes);
 }
 
 void DorvCompanyDataClass::RestoreAttribute(const QString& name, const QString& value)
 {
-    if (!RestoreFieldAttribute(Company::Fields(), company_, name, value)) {
+    if (!Company::Fields().RestoreAttribute(company_, name, value)) {
         DorvClientDataClass::RestoreAttribute(name, value);
     }
 }
@@ -135,7 +134,7 @@ void DorvCompanyDataClass::PastePropertiesTo(DorvObjectClass& target, bool copyN
 {
     DorvClientDataClass::PastePropertiesTo(target, copyName);
     auto* company = dynamic_cast<DorvCompanyDataClass*>(&target);
-    if (company && CopyFields(Company::Fields(), company_, company->company_)) {
+    if (company && Company::Fields().Copy(company_, company->company_)) {
         company->SetModified();
     }
 }

@@ -3,8 +3,8 @@
 // Contact records: DorvClientDataClass, the address and firm of a contact, and DorvCompanyDataClass,
 // the company of a settings record with its current user's name, initials and e-mail address.
 
+#include "common/core/field_table.h"
 #include "common/core/object.h"
-#include "common/settings/record_fields.h"
 
 #include <QString>
 
@@ -26,7 +26,7 @@ struct DorvClientDataSaveDataType
     QString CompanyNumber;
     bool Import = false; // in memory and snapshots only
 
-    static std::span<const DorvFieldSpec<DorvClientDataSaveDataType>> Fields();
+    static const DorvFieldTable<DorvClientDataSaveDataType>& Fields();
 };
 
 class DorvClientDataClass : public DorvObjectClass
@@ -87,7 +87,7 @@ struct DorvCompanyDataSaveDataType
     QString UserInitials;
     QString UserEmailAddress;
 
-    static std::span<const DorvFieldSpec<DorvCompanyDataSaveDataType>> Fields();
+    static const DorvFieldTable<DorvCompanyDataSaveDataType>& Fields();
 };
 
 class DorvCompanyDataClass : public DorvClientDataClass

@@ -127,19 +127,22 @@ constexpr std::array<DorvFieldSpec<Foot>, 2> footFields{{
 
 } // namespace
 
-std::span<const DorvFieldSpec<Comp>> DorvCompSystemDataSaveDataType::Fields()
+const DorvFieldTable<Comp>& DorvCompSystemDataSaveDataType::Fields()
 {
-    return compFields;
+    static const DorvFieldTable<Comp> table(DorvCompSystemDataSaveDataType::ClassName, compFields);
+    return table;
 }
 
-std::span<const DorvFieldSpec<Bracing>> DorvBracingSystemDataSaveDataType::Fields()
+const DorvFieldTable<Bracing>& DorvBracingSystemDataSaveDataType::Fields()
 {
-    return bracingFields;
+    static const DorvFieldTable<Bracing> table(DorvBracingSystemDataSaveDataType::ClassName, bracingFields);
+    return table;
 }
 
-std::span<const DorvFieldSpec<Foot>> DorvFootSystemDataSaveDataType::Fields()
+const DorvFieldTable<Foot>& DorvFootSystemDataSaveDataType::Fields()
 {
-    return footFields;
+    static const DorvFieldTable<Foot> table(DorvFootSystemDataSaveDataType::ClassName, footFields);
+    return table;
 }
 
 void DorvCompSystemDataClass::ResetScale(ScaleType kind)
@@ -149,14 +152,11 @@ void DorvCompSystemDataClass::ResetScale(ScaleType kind)
     }
 }
 
-std::span<const DorvFieldSpec<M>> DorvMaterialSystemDataSaveDataType::Fields()
+const DorvFieldTable<M>& DorvMaterialSystemDataSaveDataType::Fields()
 {
-    return materialFields;
-}
-
-std::span<const char* const> DorvMaterialSystemDataSaveDataType::AttributeOrder()
-{
-    return materialAttributeOrder;
+    static const DorvFieldTable<M> table("DorvMaterialSystemDataClass", materialFields,
+                                         materialAttributeOrder);
+    return table;
 }
 
 // -------------------- DorvMaterialSystemDataClass --------------------
@@ -173,25 +173,24 @@ void DorvMaterialSystemDataClass::SetName(QString M::*field, const QString& name
 void DorvMaterialSystemDataClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
 {
     DorvObjectClass::RestoreIt(parent, stream);
-    ReadSaveRecord(stream, "DorvMaterialSystemDataClass",
-                   [this](DorvRecordIo& io) { TransferFields(M::Fields(), data_, io); });
+    M::Fields().Read(stream, data_);
 }
 
 void DorvMaterialSystemDataClass::SaveIt(DorvStream& stream)
 {
     DorvObjectClass::SaveIt(stream);
-    WriteSaveRecord(stream, [this](DorvRecordIo& io) { TransferFields(M::Fields(), data_, io); });
+    M::Fields().Write(stream, data_);
 }
 
 void DorvMaterialSystemDataClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
 {
     DorvObjectClass::SaveXMLAttributes(attributes);
-    SaveFieldAttributesInOrder(M::Fields(), M::AttributeOrder(), data_, attributes);
+    M::Fields().SaveAttributes(data_, attributes);
 }
 
 void DorvMaterialSystemDataClass::RestoreAttribute(const QString& name, const QString& value)
 {
-    if (!RestoreFieldAttribute(M::Fields(), data_, name, value)) {
+    if (!M::Fields().RestoreAttribute(data_, name, value)) {
         DorvObjectClass::RestoreAttribute(name, value);
     }
 }
@@ -207,7 +206,7 @@ void DorvMaterialSystemDataClass::PastePropertiesTo(DorvObjectClass& target, boo
                               section->data_.DefaultSupportMaterialType != data_.DefaultSupportMaterialType ||
                               section->data_.CrossLamPNMethodType != data_.CrossLamPNMethodType ||
                               section->data_.CrossLamPAMethodType != data_.CrossLamPAMethodType;
-    const bool namesChanged = CopyFields(M::Fields(), data_, section->data_);
+    const bool namesChanged = M::Fields().Copy(data_, section->data_);
     if (namesChanged || enumsChanged) {
         section->SetModified();
     }

@@ -7,10 +7,10 @@
 
 #include "common/core/common_types.h"
 #include "common/core/dorv_stream.h"
+#include "common/core/field_table.h"
 #include "common/core/object.h"
 #include "common/core/save_record.h"
 #include "common/settings/module_settings.h"
-#include "common/settings/record_fields.h"
 
 #include <QString>
 
@@ -94,8 +94,7 @@ struct DorvMaterialSystemDataSaveDataType
     TColor TFBConcreteColor = 0xFF0000;
     TColor UDOConcreteColor = 0xFF0000;
 
-    static std::span<const DorvFieldSpec<DorvMaterialSystemDataSaveDataType>> Fields();
-    static std::span<const char* const> AttributeOrder();
+    static const DorvFieldTable<DorvMaterialSystemDataSaveDataType>& Fields();
 };
 
 class DorvMaterialSystemDataClass : public DorvObjectClass
@@ -156,22 +155,21 @@ public:
     void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override
     {
         DorvSystemCommonDataClass::RestoreIt(parent, stream);
-        ReadSaveRecord(stream, Record::ClassName,
-                       [this](DorvRecordIo& io) { TransferFields(Record::Fields(), data_, io); });
+        Record::Fields().Read(stream, data_);
     }
     void SaveIt(DorvStream& stream) override
     {
         DorvSystemCommonDataClass::SaveIt(stream);
-        WriteSaveRecord(stream, [this](DorvRecordIo& io) { TransferFields(Record::Fields(), data_, io); });
+        Record::Fields().Write(stream, data_);
     }
     void SaveXMLAttributes(DorvXmlAttributes& attributes) override
     {
         DorvSystemCommonDataClass::SaveXMLAttributes(attributes);
-        SaveFieldAttributes(Record::Fields(), data_, attributes);
+        Record::Fields().SaveAttributes(data_, attributes);
     }
     void RestoreAttribute(const QString& name, const QString& value) override
     {
-        if (!RestoreFieldAttribute(Record::Fields(), data_, name, value)) {
+        if (!Record::Fields().RestoreAttribute(data_, name, value)) {
             DorvSystemCommonDataClass::RestoreAttribute(name, value);
         }
     }
@@ -179,7 +177,7 @@ public:
     {
         DorvSystemCommonDataClass::PastePropertiesTo(target, copyName);
         if (auto* section = dynamic_cast<DorvRecordSectionClass*>(&target)) {
-            CopyFields(Record::Fields(), data_, section->data_);
+            Record::Fields().Copy(data_, section->data_);
         }
     }
 
@@ -196,7 +194,7 @@ struct DorvCompSystemDataSaveDataType
     // Multiplier of the deflection diagrams; the scale frame steps it by 5 without a bound.
     int32_t DeflectionDiagramScale = DefaultDeflectionDiagramScale;
 
-    static std::span<const DorvFieldSpec<DorvCompSystemDataSaveDataType>> Fields();
+    static const DorvFieldTable<DorvCompSystemDataSaveDataType>& Fields();
 };
 
 class DorvCompSystemDataClass : public DorvRecordSectionClass<DorvCompSystemDataSaveDataType>
@@ -221,7 +219,7 @@ struct DorvBracingSystemDataSaveDataType
     bool ShowNode3D = true;
     bool ShowNodeNumber3D = true;
 
-    static std::span<const DorvFieldSpec<DorvBracingSystemDataSaveDataType>> Fields();
+    static const DorvFieldTable<DorvBracingSystemDataSaveDataType>& Fields();
 };
 
 class DorvBracingSystemDataClass : public DorvRecordSectionClass<DorvBracingSystemDataSaveDataType>
@@ -240,7 +238,7 @@ struct DorvFootSystemDataSaveDataType
     double SafetyFactorGravity = 1.0; // gravity (bearing) and sliding
     double SafetyFactorUpLift = 1.4;
 
-    static std::span<const DorvFieldSpec<DorvFootSystemDataSaveDataType>> Fields();
+    static const DorvFieldTable<DorvFootSystemDataSaveDataType>& Fields();
 };
 
 class DorvFootSystemDataClass : public DorvRecordSectionClass<DorvFootSystemDataSaveDataType>

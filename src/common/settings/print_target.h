@@ -6,7 +6,7 @@
 // printer object of the process (on the platform's print support) and installs it here at start-up;
 // tests install a recorder or an image-backed target. Nothing here knows a printing system.
 
-#include "common/core/dorv_exception.h"
+#include "base/dorv_exception.h"
 
 #include <QPageLayout>
 #include <QPageSize>

@@ -1,5 +1,6 @@
 #include "common/settings/report_selections.h"
 
+#include "common/core/module_readers.h"
 #include "common/core/save_record.h"
 #include "common/core/xml_values.h"
 #include "common/core/xml_writer.h"
@@ -733,10 +734,64 @@ void DorvReportSelectClass::FixUp()
     SetDefaults();
 }
 
+// -------------------- Files of older releases --------------------
+
+namespace {
+
+// The report kinds of two modules renamed in version 3014.
+constexpr std::array<DorvValueRename, 4> ReportTypes3014{{
+    {"rt_Vodova", "rt_Rorero"},
+    {"rt_VodovaCalculation", "rt_RoreroCalculation"},
+    {"rt_Connection", "rt_Connect"},
+    {"rt_ConnectionCalculation", "rt_ConnectCalculation"},
+}};
+// The bracing layout became the floor layout when the plane layout was added.
+constexpr std::array<DorvValueRename, 1> BracingLayout{{{"rt_BracingLayout", "rt_BracingFloorLayout"}}};
+
+// The job files and the settings file alike.
+constexpr std::array<DorvAttributeRename, 7> ReportKindRenames{{
+    {3014, "DorvReportSelectItemClass", "ReportType", nullptr, ReportTypes3014},
+    {3014, "DorvReportSTDSelectionClass", "ReportType", nullptr, ReportTypes3014},
+    {3014, "DorvReportSTDSelectionClass", "FormReportType", nullptr, ReportTypes3014},
+    {3046, "DorvReportSTDSelectionClass", "ReportType", nullptr, BracingLayout},
+    {3046, "DorvReportSTDSelectionClass", "FormReportType", nullptr, BracingLayout},
+    {3046, "DorvReportSelectItemClass", "ReportType", nullptr, BracingLayout},
+    {3046, "DorvReportSelectItemClass", "FormReportType", nullptr, BracingLayout},
+}};
+// The settings file's standard forms kept the old bracing layout longer.
+constexpr std::array<DorvAttributeRename, 2> SettingsFormRenames{{
+    {3052, "DorvReportSTDSelectionClass", "ReportType", nullptr, BracingLayout},
+    {3052, "DorvReportSTDSelectionClass", "FormReportType", nullptr, BracingLayout},
+}};
+
+constexpr std::array<DorvUpgradeStep, 1> JobFileSteps{{
+    {3015, "DorvReportSelectClass",
+     &DorvUpgradeWith<DorvReportSelectClass, &DorvReportSelectClass::SetDefaults>},
+}};
+// In this order: the tree rebuilt with the defaults, then the items added later put in.
+constexpr std::array<DorvUpgradeStep, 3> SettingsSteps{{
+    {3015, "DorvReportSelectClass",
+     &DorvUpgradeWith<DorvReportSelectClass, &DorvReportSelectClass::SetDefaults>},
+    {3046, "DorvReportSelectClass",
+     &DorvUpgradeWith<DorvReportSelectClass, &DorvReportSelectClass::UpdateModelVersion47>},
+    {3047, "DorvReportSelectClass",
+     &DorvUpgradeWith<DorvReportSelectClass, &DorvReportSelectClass::UpdateModelVersion48>},
+}};
+
+void RegisterReportSelectionReaderTables()
+{
+    DorvRegisterReaderTables(mr_BaseModel, {.renames = ReportKindRenames, .steps = JobFileSteps});
+    DorvRegisterReaderTables(mr_Common, {.renames = ReportKindRenames, .steps = SettingsSteps});
+    DorvRegisterReaderTables(mr_Common, {.renames = SettingsFormRenames});
+}
+
+} // namespace
+
 // ---------------------------------------------------------------------------------------------------
 
 void RegisterViewAndReportSettingsClasses()
 {
+    RegisterReportSelectionReaderTables();
     DorvObjectClass::RegisterClass<DorvDrawingPlaneSystemDataClass>();
     DorvObjectClass::RegisterClass<DorvPaperSizeClass>();
     DorvObjectClass::RegisterClass<DorvPrinterClass>();

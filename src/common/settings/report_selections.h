@@ -275,5 +275,5 @@ private:
 };
 
 // Registers the drawing-plane view settings, the printer and paper-size records and the report
-// selection classes.
+// selection classes, and with the readers the renames and upgrades of report selections of older files.
 void RegisterViewAndReportSettingsClasses();

@@ -6,6 +6,7 @@
 #include "common/settings/schedule_settings.h"
 #include "common/settings/settings_elements.h"
 #include "common/settings/settings_record.h"
+#include "common/settings/settings_upgrades.h"
 #include "common/settings/view_settings.h"
 
 void RegisterSettingsClasses()
@@ -40,4 +41,5 @@ void RegisterSettingsClasses()
     DorvObjectClass::RegisterClass<DorvFrameNodeFontClass>();
     RegisterViewAndReportSettingsClasses();
     RegisterSettingsRecordClasses();
+    RegisterSettingsReaderTables();
 }

@@ -10,6 +10,7 @@
 #include "common/core/object_reader.h"
 #include "common/core/progress.h"
 #include "common/core/save_record.h"
+#include "common/core/text_helpers.h"
 #include "common/core/user_messages.h"
 #include "common/core/xml_values.h"
 #include "common/core/xml_writer.h"
@@ -83,18 +84,17 @@ bool TakeInto(DorvObjectListClass& list, std::unique_ptr<DorvObjectClass>& objec
 
 // -------------------- DorvUserDataClass --------------------
 
-std::span<const DorvFieldSpec<User>> DorvUsersDataSaveDataType::Fields()
+const DorvFieldTable<User>& DorvUsersDataSaveDataType::Fields()
 {
-    return userFields;
+    static const DorvFieldTable<User> table("DorvUserDataClass", userFields);
+    return table;
 }
 
 void DorvUserDataClass::SetText(QString R::*field, const QString& text)
 {
-    if (data_.*field == text) {
-        return;
+    if (StoreCutText(data_.*field, text, R::Fields().TextWidth(field))) {
+        SetModified();
     }
-    data_.*field = text.left(TextFieldWidth(R::Fields(), field));
-    SetModified();
 }
 
 void DorvUserDataClass::SetsortNumber(int32_t number)
@@ -118,25 +118,24 @@ void DorvUserDataClass::SetuniqueNumber(int32_t number)
 void DorvUserDataClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
 {
     DorvObjectClass::RestoreIt(parent, stream);
-    ReadSaveRecord(stream, "DorvUserDataClass",
-                   [this](DorvRecordIo& io) { TransferFields(R::Fields(), data_, io); });
+    R::Fields().Read(stream, data_);
 }
 
 void DorvUserDataClass::SaveIt(DorvStream& stream)
 {
     DorvObjectClass::SaveIt(stream);
-    WriteSaveRecord(stream, [this](DorvRecordIo& io) { TransferFields(R::Fields(), data_, io); });
+    R::Fields().Write(stream, data_);
 }
 
 void DorvUserDataClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
 {
     DorvObjectClass::SaveXMLAttributes(attributes);
-    SaveFieldAttributes(R::Fields(), data_, attributes);
+    R::Fields().SaveAttributes(data_, attributes);
 }
 
 void DorvUserDataClass::RestoreAttribute(const QString& name, const QString& value)
 {
-    if (!RestoreFieldAttribute(R::Fields(), data_, name, value)) {
+    if (!R::Fields().RestoreAttribute(data_, name, value)) {
         DorvObjectClass::RestoreAttribute(name, value);
     }
 }
@@ -145,7 +144,7 @@ void DorvUserDataClass::PastePropertiesTo(DorvObjectClass& target, bool copyName
 {
     DorvObjectClass::PastePropertiesTo(target, copyName);
     auto* user = dynamic_cast<DorvUserDataClass*>(&target);
-    if (user && CopyFields(R::Fields(), data_, user->data_)) {
+    if (user && R::Fields().Copy(data_, user->data_)) {
         user->SetModified();
     }
 }
@@ -156,9 +155,11 @@ const QString DorvSystemDataCollectionClass::FileName = QStringLiteral("DorvSyst
 const QString DorvSystemDataCollectionClass::FallbackFileName = QStringLiteral("DorvSystemDataC.3sys");
 const QString DorvSystemDataCollectionClass::DefaultCompanyName = QStringLiteral("Default company");
 
-std::span<const DorvFieldSpec<Collection>> DorvSystemDataCollectionSaveDataType::Fields()
+const DorvFieldTable<Collection>& DorvSystemDataCollectionSaveDataType::Fields()
 {
-    return collectionFields;
+    static const DorvFieldTable<Collection> table("DorvSystemDataCollectionClass", collectionFields,
+                                                  collectionAttributeOrder);
+    return table;
 }
 
 DorvSystemDataCollectionClass::DorvSystemDataCollectionClass(DorvCreateKey key, DorvObjectClass* parent)
@@ -500,20 +501,19 @@ void DorvSystemDataCollectionClass::SaveObjects(DorvStream& stream)
 void DorvSystemDataCollectionClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
 {
     DorvBaseModelClass::RestoreIt(parent, stream);
-    ReadSaveRecord(stream, "DorvSystemDataCollectionClass",
-                   [this](DorvRecordIo& io) { TransferFields(R::Fields(), data_, io); });
+    R::Fields().Read(stream, data_);
 }
 
 void DorvSystemDataCollectionClass::SaveIt(DorvStream& stream)
 {
     DorvBaseModelClass::SaveIt(stream);
-    WriteSaveRecord(stream, [this](DorvRecordIo& io) { TransferFields(R::Fields(), data_, io); });
+    R::Fields().Write(stream, data_);
 }
 
 void DorvSystemDataCollectionClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
 {
     DorvBaseModelClass::SaveXMLAttributes(attributes);
-    SaveFieldAttributesInOrder(R::Fields(), collectionAttributeOrder, data_, attributes);
+    R::Fields().SaveAttributes(data_, attributes);
 }
 
 void DorvSystemDataCollectionClass::SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress)
@@ -540,7 +540,7 @@ void DorvSystemDataCollectionClass::SaveXMLObjects(DorvXmlDocumentWriter& writer
 
 void DorvSystemDataCollectionClass::RestoreAttribute(const QString& name, const QString& value)
 {
-    if (!RestoreFieldAttribute(R::Fields(), data_, name, value)) {
+    if (!R::Fields().RestoreAttribute(data_, name, value)) {
         DorvBaseModelClass::RestoreAttribute(name, value);
     }
 }

@@ -8,8 +8,8 @@
 
 #include "common/core/base_model.h"
 #include "common/core/common_types.h"
+#include "common/core/field_table.h"
 #include "common/core/object_list.h"
-#include "common/settings/record_fields.h"
 #include "common/settings/settings_record.h"
 
 #include <QString>
@@ -38,7 +38,7 @@ struct DorvUsersDataSaveDataType
     int32_t SortNumber = 0;
     int32_t UniqueNumber = 0;
 
-    static std::span<const DorvFieldSpec<DorvUsersDataSaveDataType>> Fields();
+    static const DorvFieldTable<DorvUsersDataSaveDataType>& Fields();
 };
 
 // A user of the settings file; the object's name is the user name. Every attribute is always written.
@@ -110,7 +110,7 @@ struct DorvSystemDataCollectionSaveDataType
     // The last unique number given to a user.
     int32_t UserCounter = 0;
 
-    static std::span<const DorvFieldSpec<DorvSystemDataCollectionSaveDataType>> Fields();
+    static const DorvFieldTable<DorvSystemDataCollectionSaveDataType>& Fields();
 };
 
 // How the users are sorted (SortUsers).

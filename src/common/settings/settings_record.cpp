@@ -2,6 +2,7 @@
 
 #include "common/core/dorv_stream.h"
 #include "common/core/save_record.h"
+#include "common/core/text_helpers.h"
 #include "common/core/xml_writer.h"
 #include "common/settings/change_markers.h"
 #include "common/settings/company_data.h"
@@ -20,16 +21,6 @@
 namespace {
 
 using R = DorvSystemDataSaveDataType;
-
-bool AllowableStressDiffers(const R& record)
-{
-    return std::abs(record.AllowableStress - 1.0) > 1e-6;
-}
-
-bool MaterialCodeIsNotDefault(const R& record)
-{
-    return record.MaterialCodeType != mct_Australia;
-}
 
 // clang-format off
 constexpr std::array<DorvFieldSpec<R>, 203> systemDataFields{{
@@ -233,8 +224,8 @@ constexpr std::array<DorvFieldSpec<R>, 203> systemDataFields{{
     {"LockDrawings", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::LockDrawings>()},
     {"ShowDesignMethod", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::ShowDesignMethod>()},
     {"ShowCritical", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::ShowCritical>()},
-    {"AllowableStress", nullptr, dfr_File, dcr_Special, DorvField<&R::AllowableStress>(), AllowableStressDiffers},
-    {"MaterialCodeType", nullptr, dfr_File, dcr_Special, DorvField<&R::MaterialCodeType>(), MaterialCodeIsNotDefault},
+    {"AllowableStress", nullptr, dfr_File, dcr_Special, DorvField<&R::AllowableStress>(), dww_NotDefault},
+    {"MaterialCodeType", nullptr, dfr_File, dcr_Special, DorvField<&R::MaterialCodeType>(), dww_NotDefault},
     {"MissingDataType", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::MissingDataType>()},
 }};
 
@@ -448,19 +439,15 @@ const QString defaultUserName = QStringLiteral("Default user");
 
 // -------------------- The record --------------------
 
-std::span<const DorvFieldSpec<R>> DorvSystemDataSaveDataType::Fields()
+const DorvFieldTable<R>& DorvSystemDataSaveDataType::Fields()
 {
-    return systemDataFields;
-}
-
-std::span<const char* const> DorvSystemDataSaveDataType::AttributeOrder()
-{
-    return attributeOrder;
+    static const DorvFieldTable<R> table("DorvSystemDataClass", systemDataFields, attributeOrder);
+    return table;
 }
 
 void DorvSystemDataSaveDataType::Transfer(DorvRecordIo& io)
 {
-    TransferFields(Fields(), *this, io);
+    Fields().Transfer(*this, io);
 }
 
 QString AsciiUpperCase(const QString& text)
@@ -513,11 +500,9 @@ DorvSystemDataClass::~DorvSystemDataClass() = default;
 
 void DorvSystemDataClass::SetText(QString R::*field, const QString& value)
 {
-    if (data_.*field == value) {
-        return;
+    if (StoreCutText(data_.*field, value, R::Fields().TextWidth(field))) {
+        SetModified();
     }
-    data_.*field = value.left(TextFieldWidth(R::Fields(), field));
-    SetModified();
 }
 
 QString DorvSystemDataClass::GetselectedPrinterName() const
@@ -623,7 +608,8 @@ QString DorvSystemDataClass::GetdataBaseSystemPath1() const
     if (stored.trimmed().isEmpty()) {
         return stored;
     }
-    while (stored.endsWith(u'\\')) {
+    // The separators the record may end a folder with: its own on Linux, and those of older files.
+    while (stored.size() > 1 && (stored.endsWith(u'/') || stored.endsWith(u'\\'))) {
         stored.chop(1);
     }
     return stored;
@@ -718,7 +704,7 @@ void DorvSystemDataClass::StoreSaveData()
 {
     DorvObjectClass::StoreSaveData();
     if (user_) {
-        data_.UserName = user_->Getname().left(TextFieldWidth(R::Fields(), &R::UserName));
+        data_.UserName = user_->Getname().left(R::Fields().TextWidth(&R::UserName));
     }
 }
 
@@ -757,7 +743,7 @@ void DorvSystemDataClass::SaveIt(DorvStream& stream)
 void DorvSystemDataClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
 {
     DorvObjectClass::SaveXMLAttributes(attributes);
-    SaveFieldAttributesInOrder(R::Fields(), R::AttributeOrder(), data_, attributes);
+    R::Fields().SaveAttributes(data_, attributes);
 }
 
 void DorvSystemDataClass::SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress)
@@ -777,7 +763,7 @@ void DorvSystemDataClass::SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProg
 
 void DorvSystemDataClass::RestoreAttribute(const QString& name, const QString& value)
 {
-    if (!RestoreFieldAttribute(R::Fields(), data_, name, value)) {
+    if (!R::Fields().RestoreAttribute(data_, name, value)) {
         DorvObjectClass::RestoreAttribute(name, value);
     }
 }
@@ -880,7 +866,7 @@ void DorvSystemDataClass::PastePropertiesTo(DorvObjectClass& target, bool copyNa
     if (!record) {
         return;
     }
-    if (CopyFields(R::Fields(), data_, record->data_)) {
+    if (R::Fields().Copy(data_, record->data_)) {
         record->SetModified();
     }
     record->SetselectedPrinterName(GetselectedPrinterName());

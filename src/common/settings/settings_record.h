@@ -11,9 +11,9 @@
 // role slots, so that the restore, write and copy orders are lists of roles.
 
 #include "common/core/common_types.h"
+#include "common/core/field_table.h"
 #include "common/core/object.h"
 #include "common/core/object_list.h"
-#include "common/settings/record_fields.h"
 #include "common/settings/rounding.h"
 #include "common/settings/settings_record_operations.h"
 
@@ -250,9 +250,8 @@ struct DorvSystemDataSaveDataType
     UpdateMissingDataType MissingDataType;
 
     // The fields in record order.
-    static std::span<const DorvFieldSpec<DorvSystemDataSaveDataType>> Fields();
+    static const DorvFieldTable<DorvSystemDataSaveDataType>& Fields();
     // The attribute names in the order the settings file holds them.
-    static std::span<const char* const> AttributeOrder();
     void Transfer(DorvRecordIo& io);
 };
 

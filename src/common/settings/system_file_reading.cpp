@@ -1,13 +1,15 @@
 #include "common/settings/system_file_reading.h"
 
-#include "common/core/dorv_exception.h"
+#include "base/dorv_exception.h"
 #include "common/core/file_open_error.h"
+#include "common/core/module_readers.h"
 
 DorvReadResult ReadSystemFile(const QString& fileName, DorvProgressClass* progress)
 {
     DorvReadResult result;
     try {
-        result = ReadObjectFile(fileName, nullptr, nullptr, nullptr, progress);
+        result = ReadObjectFile(fileName, DorvReaderFactoryOf<DorvReadCommonModelClass>(), nullptr, nullptr,
+                                progress);
     } catch (const EWrongVersionNumberException&) {
         ShowFileOpenError(fileName, foeSystemFileNewerVersion);
         throw;

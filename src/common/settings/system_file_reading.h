@@ -8,7 +8,8 @@
 
 class DorvProgressClass;
 
-// Reads `fileName` with the plain object reader. Raises EWrongVersionNumberException (message 5),
-// EFOpenError when the file cannot be opened (message 3) and any reading error (message 3); a file that
-// is not well-formed comes back with that status for the caller to judge.
+// Reads `fileName` with the settings reader, which brings files of older releases up to date. Raises
+// EWrongVersionNumberException (message 5), EFOpenError when the file cannot be opened (message 3) and any
+// reading error (message 3); a file that is not well-formed comes back with that status for the caller to
+// judge.
 DorvReadResult ReadSystemFile(const QString& fileName, DorvProgressClass* progress);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/dorv_exception.h"
 #include "common/core/base_model.h"
-#include "common/core/dorv_exception.h"
 #include "common/core/dorv_stream.h"
 #include "test_classes.h"
 

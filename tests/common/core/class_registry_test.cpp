@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/dorv_exception.h"
 #include "common/core/class_registry.h"
-#include "common/core/dorv_exception.h"
 #include "common/core/object.h"
 #include "common/core/object_list.h"
 #include "test_classes.h"
@@ -38,7 +38,20 @@ TEST_F(FreshRegistry, FindsByNameWhateverTheCaseAndStoresUpperCase)
     EXPECT_EQ(registry.Find(QStringLiteral("TESTLEAFCLASS")), &DorvClassOf<TestLeafClass>());
     EXPECT_EQ(registry.Find(QStringLiteral("DorvObjectClass")), &DorvClassOf<DorvObjectClass>());
     EXPECT_EQ(registry.Find(QStringLiteral("NoSuchClass")), nullptr);
-    EXPECT_EQ(registry.GetItem(0).classText, "DORVOBJECTCLASS") << "sorted by name after a name lookup";
+}
+
+TEST_F(FreshRegistry, ListsInEitherOrderWithoutDisturbingLookups)
+{
+    registry.setSortOrder(_soName);
+    const char* const byName[] = {"DORVOBJECTCLASS", "TESTLEAFCLASS", "TESTNODECLASS"};
+    for (int index = 0; index < 3; ++index) {
+        EXPECT_EQ(registry.GetItem(index).classText, byName[index]) << index;
+    }
+    EXPECT_EQ(registry.Find(1), &DorvClassOf<TestNodeClass>()) << "the listing order is not the ID index";
+    EXPECT_EQ(registry.sortOrder(), _soName) << "a lookup leaves the listing order alone";
+    registry.setSortOrder(_soID);
+    EXPECT_EQ(registry.GetItem(0).classID, 1);
+    EXPECT_EQ(registry.GetItem(2).classID, 3);
 }
 
 TEST_F(FreshRegistry, AlternatingLookupsStayCorrect)
@@ -49,10 +62,14 @@ TEST_F(FreshRegistry, AlternatingLookupsStayCorrect)
         EXPECT_EQ(registry.Find(QStringLiteral("dorvobjectclass")), &DorvClassOf<DorvObjectClass>());
         EXPECT_EQ(registry.Find(3), &DorvClassOf<DorvObjectClass>());
     }
-    // A class added after the registry was sorted is found by both keys.
+    // A class registered after lookups and listings have begun (as a test registers its own after the
+    // program's) is indexed at once: found by every key and listed in its place.
+    registry.setSortOrder(_soName);
     registry.Add(DorvClassOf<TestSubNodeClass>());
-    EXPECT_EQ(registry.Find(QStringLiteral("TestSubNodeClass")), &DorvClassOf<TestSubNodeClass>());
+    EXPECT_EQ(registry.Find(QStringLiteral("testsubnodeclass")), &DorvClassOf<TestSubNodeClass>());
     EXPECT_EQ(registry.Find(4), &DorvClassOf<TestSubNodeClass>());
+    EXPECT_EQ(registry.FindID(typeid(TestSubNodeClass)), 4);
+    EXPECT_EQ(registry.GetItem(3).classText, "TESTSUBNODECLASS");
 }
 
 TEST_F(FreshRegistry, UnknownIDsFindNothing)
@@ -68,8 +85,10 @@ TEST_F(FreshRegistry, AClassRegisteredTwiceIsFoundByEitherID)
     EXPECT_EQ(registry.Find(2), &DorvClassOf<TestLeafClass>());
     EXPECT_EQ(registry.Find(4), &DorvClassOf<TestLeafClass>());
     EXPECT_EQ(registry.Find(QStringLiteral("TestLeafClass")), &DorvClassOf<TestLeafClass>());
-    registry.setSortOrder(_soID);
-    EXPECT_EQ(registry.FindID(typeid(TestLeafClass)), 2) << "the first entry in ID order";
+    registry.setSortOrder(_soName);
+    EXPECT_EQ(registry.FindID(typeid(TestLeafClass)), 2) << "the first entry, whatever the listing order";
+    EXPECT_EQ(registry.GetItem(1).classID, 2) << "entries of one name listed in ID order";
+    EXPECT_EQ(registry.GetItem(2).classID, 4);
 }
 
 TEST(ClassRegistry, TheProgramsRegistryKnowsTheCoreAndCanMakeItsClasses)

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/core/dorv_exception.h"
+#include "base/dorv_exception.h"
 #include "common/core/dorv_stream.h"
 
 TEST(DorvStream, WritesLittleEndianAndReadsBack)

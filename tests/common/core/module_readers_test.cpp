@@ -89,41 +89,62 @@ enum ReaderKind
     rk_Model,
     rk_Job,
     rk_Material,
+    rk_TestMaterial, // the material reader with the tables of TestMaterialReader
     rk_Common,
     rk_CommonUnversionedOld // the settings reader told that a file without a version is of an old release
 };
 
-// Test classes stand for the member and collection classes of the member-design models.
+// Test classes stand for the member and collection classes of the member-design models, which give
+// the base reader these tables.
 class TestBaseReader : public DorvReadBaseModelClass
 {
 public:
     TestBaseReader(DorvObjectClass* readerObject, DorvObjectClass* parent)
         : DorvReadBaseModelClass(readerObject, parent)
     {
-        AddMarkSources(MarkSources);
-        AddUpgradeSteps(Steps);
+        AddTables({.steps = Steps, .attributeHooks = MarkHooks});
     }
 
 private:
-    static constexpr std::array<MarkSource, 1> MarkSources{{{3017, "TestLeafClass"}}};
+    static constexpr std::array<DorvAttributeHook, 1> MarkHooks{
+        {{3017, "TestLeafClass", &DorvRecordMarkAttribute}}};
     static constexpr std::array<DorvUpgradeStep, 1> Steps{
-        {{3017, "TestGroupCollectionClass", ua_AssignModelGroups}}};
+        {{3017, "TestGroupCollectionClass", &DorvAssignModelGroups}}};
 };
 
-// A material reader whose hooks run on test leaves.
+// What the upgrade steps of the material reader below were run on, in order.
+std::vector<QString>& StepCalls()
+{
+    static std::vector<QString> calls;
+    return calls;
+}
+
+template <const char* Step>
+void RecordStep(DorvObjectClass& object, DorvReadVersionedClass& /*reader*/)
+{
+    StepCalls().push_back(QString::fromLatin1(Step) + u':' + object.ClassName());
+}
+
+constexpr char StressStep[] = "stress";
+constexpr char GradesStep[] = "grades";
+
+// A material reader given tables as the material subsystem gives its own: a retired element skipped,
+// a step keyed on a version and one on every file read.
 class TestMaterialReader : public DorvReadMaterialModelClass
 {
 public:
     TestMaterialReader(DorvObjectClass* readerObject, DorvObjectClass* parent)
         : DorvReadMaterialModelClass(readerObject, parent)
     {
-        AddUpgradeSteps(Steps);
+        AddTables({.elements = Elements, .steps = Steps});
     }
 
 private:
+    static constexpr std::array<DorvElementSubstitution, 1> Elements{
+        {{3002, "ZoruRadiMemberData1989Class", er_Skip}}};
     static constexpr std::array<DorvUpgradeStep, 2> Steps{{
-        {3064, "TestLeafClass", ua_SteelResidualStress},
-        {CurrentDataVersion + 1, "TestNodeClass", ua_SteelSizeVersion64},
+        {3064, "TestLeafClass", &RecordStep<StressStep>},
+        {CurrentDataVersion + 1, "TestNodeClass", &RecordStep<GradesStep>},
     }};
 };
 
@@ -138,12 +159,14 @@ DorvReaderFactory FactoryOf(ReaderKind kind)
         return DorvReaderFactoryOf<DorvReadJobModelClass>();
     case rk_Material:
         return DorvReaderFactoryOf<DorvReadMaterialModelClass>();
+    case rk_TestMaterial:
+        return DorvReaderFactoryOf<TestMaterialReader>();
     case rk_Common:
         return DorvReaderFactoryOf<DorvReadCommonModelClass>();
     case rk_CommonUnversionedOld:
         return [](DorvObjectClass* readerObject, DorvObjectClass* parent) {
             auto reader = std::make_unique<DorvReadCommonModelClass>(readerObject, parent);
-            reader->SetunversionedIsCurrent(false);
+            reader->SetunstatedVersion(uv_Oldest);
             return std::unique_ptr<DorvReadObjectClass>(std::move(reader));
         };
     }
@@ -286,6 +309,9 @@ const RenameCase RenameCases[] = {
     {"module section page letter 3018", rk_Common, "VersionNumber=\"3018\"",
      "<DorvLoadSystemDataClass PageLetter=\"L\"/>",
      Expect(&DorvSystemCommonDataClass::GetbeforePageNumber, QStringLiteral("L"))},
+    // The oldest settings files stated no version; the current one never holds the old name.
+    {"module section page letter unversioned", rk_Common, "", "<DorvLoadSystemDataClass PageLetter=\"L\"/>",
+     Expect(&DorvSystemCommonDataClass::GetbeforePageNumber, QStringLiteral("L"))},
     {"module section page letter 3019", rk_Common, "VersionNumber=\"3019\"",
      "<DorvLoadSystemDataClass PageLetter=\"L\"/>",
      Expect(&DorvSystemCommonDataClass::GetbeforePageNumber, QStringLiteral("C"))},
@@ -331,14 +357,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, ModuleReaderRenames, ::testing::ValuesIn(RenameC
 struct VersionCase
 {
     const char* version;
-    bool withChild; // the refusal comes at the first element below the root
+    bool withChild;
     bool refused;
 };
 
 const VersionCase VersionCases[] = {
-    {"VersionNumber=\"3065\"", true, true},    {"VersionNumber=\"3064\"", true, false},
-    {"VersionNumber=\"3065\"", false, false},  {"MVersionNumber=\"3.065\"", true, true},
-    {"MVersionNumber=\"3.064\"", true, false}, {"", true, false},
+    {"VersionNumber=\"3065\"", true, true},
+    {"VersionNumber=\"3064\"", true, false},
+    // Refused at the root: a newer file without children is not read either.
+    {"VersionNumber=\"3065\"", false, true},
+    {"MVersionNumber=\"3.065\"", true, true},
+    {"MVersionNumber=\"3.064\"", true, false},
+    {"", true, false},
 };
 
 TEST_F(ModuleReaders, EveryVersionedReaderRefusesANewerFileOnly)
@@ -434,8 +464,10 @@ TEST_F(ModuleReaders, SkippedElementsHandTheirChildrenToTheEnclosingObject)
         {rk_Common, "VersionNumber=\"3016\"", "DorvSystemUserDataClass", true},
         {rk_Common, "VersionNumber=\"3017\"", "DorvSystemUserDataClass", false},
         {rk_Common, "VersionNumber=\"3044\"", "DorvLastToolBarPositionClass", true},
-        {rk_Material, "VersionNumber=\"3001\"", "ZoruRadiMemberData1989Class", true},
-        {rk_Material, "VersionNumber=\"3002\"", "ZoruRadiMemberData1989Class", false},
+        // A current settings file holds no such element: an unversioned one that does is of an old release.
+        {rk_Common, "", "DorvSystemUserDataClass", true},
+        {rk_TestMaterial, "VersionNumber=\"3001\"", "ZoruRadiMemberData1989Class", true},
+        {rk_TestMaterial, "VersionNumber=\"3002\"", "ZoruRadiMemberData1989Class", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.skipped << " " << c.version);
@@ -493,8 +525,9 @@ TEST_F(ModuleReaders, PlainPensOfOlderSettingsBecomeTheViewsPensInOrder)
         {rk_Common, "MVersionNumber=\"3.049\"", true},
         {rk_Common, "VersionNumber=\"3050\"", false},
         {rk_CommonUnversionedOld, "", true},
-        // The settings file is written without a version: as it stands it is current.
-        {rk_Common, "", false},
+        // The settings file is written without a version, and so were the oldest: a current file holds
+        // no plain pens, so an unversioned one that does is of an old release.
+        {rk_Common, "", true},
     };
     const auto defaultView = DorvCreate<DorvViewDataClass>(nullptr);
     const TColor defaultColor = defaultView->GethorizontalLinePen()->Getcolor();
@@ -596,8 +629,10 @@ TEST_F(ModuleReaders, HotKeysAndMovedMaterialDefaultsOfOlderSettings)
         bool materialsMoved;
         int hotKeys;
     };
+    // Unversioned: the moved defaults are names no current file holds, so they move; the hot keys are an
+    // upgrade step, which would put back the keys a user removed at every load.
     for (const Case& c : {Case{"VersionNumber=\"3053\"", true, 3}, Case{"VersionNumber=\"3056\"", true, 0},
-                          Case{"VersionNumber=\"3057\"", false, 0}}) {
+                          Case{"VersionNumber=\"3057\"", false, 0}, Case{"", true, 0}}) {
         SCOPED_TRACE(c.version);
         const auto model = ReadModel(ModelFile(QString::fromLatin1(c.version), body), rk_Common);
         ASSERT_NE(model, nullptr);
@@ -685,15 +720,8 @@ TEST_F(ModuleReaders, MarkListsOfDifferentLengthsAssignNothing)
     EXPECT_FALSE(collection->defaultsMade);
 }
 
-TEST_F(ModuleReaders, HooksOfLaterSubsystemsRunForTheirVersions)
+TEST_F(ModuleReaders, StepsASubsystemGivesRunForTheirVersions)
 {
-    std::vector<QString> calls;
-    DorvSetUpgradeHandler(ua_SteelResidualStress, [&calls](DorvObjectClass& object) {
-        calls.push_back(QStringLiteral("stress:") + object.ClassName());
-    });
-    DorvSetUpgradeHandler(ua_SteelSizeVersion64, [&calls](DorvObjectClass& object) {
-        calls.push_back(QStringLiteral("grades:") + object.ClassName());
-    });
     struct Case
     {
         const char* version;
@@ -702,42 +730,109 @@ TEST_F(ModuleReaders, HooksOfLaterSubsystemsRunForTheirVersions)
     const Case cases[] = {
         {"VersionNumber=\"3063\"",
          {QStringLiteral("stress:TestLeafClass"), QStringLiteral("grades:TestNodeClass")}},
-        // The blank grades go whatever the version.
+        // The step keyed beyond the current version runs whatever the version.
         {"VersionNumber=\"3064\"", {QStringLiteral("grades:TestNodeClass")}},
         {"", {QStringLiteral("stress:TestLeafClass"), QStringLiteral("grades:TestNodeClass")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.version);
-        calls.clear();
+        StepCalls().clear();
         const QString xml =
             ModelFile(QString::fromLatin1(c.version), QStringLiteral("<TestLeafClass/>\r\n<TestNodeClass/>"));
         ReadBytes(Utf16Bytes(xml), DorvReaderFactoryOf<TestMaterialReader>());
-        EXPECT_EQ(calls, c.expected);
+        EXPECT_EQ(StepCalls(), c.expected);
     }
-    DorvSetUpgradeHandler(ua_SteelResidualStress, nullptr);
-    DorvSetUpgradeHandler(ua_SteelSizeVersion64, nullptr);
-    // Without a handler the step does nothing.
-    EXPECT_NO_THROW(ReadBytes(
+    // A reader without those tables runs none of them.
+    StepCalls().clear();
+    ReadBytes(
         Utf16Bytes(ModelFile(QStringLiteral("VersionNumber=\"3000\""), QStringLiteral("<TestLeafClass/>"))),
-        DorvReaderFactoryOf<TestMaterialReader>()));
+        DorvReaderFactoryOf<DorvReadMaterialModelClass>());
+    EXPECT_TRUE(StepCalls().empty());
 }
 
-TEST_F(ModuleReaders, ResidualStressTypeFollowsTheSteelType)
+// -------------------- Tables registered by subsystems --------------------
+
+int& SubNodeStepRuns()
 {
+    static int runs = 0;
+    return runs;
+}
+
+void CountSubNodeStep(DorvObjectClass& /*object*/, DorvReadVersionedClass& /*reader*/)
+{
+    ++SubNodeStepRuns();
+}
+
+constexpr std::array<DorvAttributeRename, 1> RegisteredRenames{
+    {{CurrentDataVersion + 1, "TestLeafClass", "OldValue", "Value"}}};
+constexpr std::array<DorvUpgradeStep, 1> RegisteredSteps{{{3010, "TestSubNodeClass", &CountSubNodeStep}}};
+constexpr DorvReaderTables RegisteredTables{.renames = RegisteredRenames, .steps = RegisteredSteps};
+
+TEST_F(ModuleReaders, TablesASubsystemRegistersApplyToTheReadersMadeAfterwardsOnce)
+{
+    const QString xml = ModelFile(QStringLiteral("VersionNumber=\"3009\""),
+                                  QStringLiteral("<TestLeafClass OldValue=\"7\"/>\r\n<TestSubNodeClass/>"));
+    DorvRegisterReaderTables(mr_Model, RegisteredTables);
+    // As a subsystem whose registration runs twice.
+    DorvRegisterReaderTables(mr_Model, RegisteredTables);
+    SubNodeStepRuns() = 0;
+    const auto model = ReadModel(xml, rk_Model);
+    ASSERT_NE(model, nullptr);
+    const auto* leaf = ChildAs<TestLeafClass>(*model, 0);
+    ASSERT_NE(leaf, nullptr);
+    EXPECT_DOUBLE_EQ(leaf->value, 7);
+    EXPECT_EQ(SubNodeStepRuns(), 1);
+    // Only the reader they were given to applies them.
+    const auto other = ReadModel(xml, rk_Base);
+    ASSERT_NE(other, nullptr);
+    EXPECT_DOUBLE_EQ(ChildAs<TestLeafClass>(*other, 0)->value, 0);
+    EXPECT_EQ(SubNodeStepRuns(), 1);
+}
+
+// A single library read into the catalogue its reader object is: the root substitution the material
+// subsystem gives, with test classes for the library and the catalogues.
+class TestLibraryReader : public DorvReadMaterialModelClass
+{
+public:
+    TestLibraryReader(DorvObjectClass* readerObject, DorvObjectClass* parent)
+        : DorvReadMaterialModelClass(readerObject, parent)
+    {
+        AddTables({.roots = Roots});
+    }
+
+private:
+    static constexpr std::array<DorvRootSubstitution, 1> Roots{{{"TestLibraryClass", "TestNodeClass"}}};
+};
+
+TEST_F(ModuleReaders, ASingleLibraryRootIsBuiltAsTheCatalogueAskedFor)
+{
+    QByteArray bytes = Utf16Bytes(XmlDocument(QStringLiteral(
+        "<TestLibraryClass Count=\"4\">\r\n<TestLeafClass Value=\"2\"/>\r\n</TestLibraryClass>\r\n")));
     struct Case
     {
-        const char* steelType;
-        const char* expected;
+        std::unique_ptr<DorvObjectClass> readerObject;
+        const char* built; // nullptr: nothing
     };
-    // Cold-formed sections, the lightly welded IT, the hot-rolled sections; plates and undefined keep theirs.
-    const Case cases[] = {{"ZPR", "rst_CF"},   {"lsb", "rst_CF"}, {"TH", "rst_CF"},  {"IT", "rst_LW"},
-                          {"UB", "rst_HR"},    {"CHS", "rst_HR"}, {"TFB", "rst_HR"}, {"SP", nullptr},
-                          {"NotDef", nullptr}, {"XX", nullptr}};
-    for (const Case& c : cases) {
-        const char* actual = DorvResidualStressTypeOfSteelType(QString::fromLatin1(c.steelType));
-        EXPECT_EQ(QString::fromLatin1(actual ? actual : "unchanged"),
-                  QString::fromLatin1(c.expected ? c.expected : "unchanged"))
-            << c.steelType;
+    Case cases[] = {{DorvCreate<TestSubNodeClass>(nullptr), "TestSubNodeClass"},
+                    {DorvCreate<TestNodeClass>(nullptr), "TestNodeClass"},
+                    {DorvCreate<TestLeafClass>(nullptr), nullptr},
+                    {nullptr, nullptr}};
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.built ? c.built : "none");
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        auto reader = ReadObjectStream(buffer, DorvReaderFactoryOf<TestLibraryReader>(), c.readerObject.get(),
+                                       nullptr, nullptr);
+        const auto top = reader->TakeTopObject();
+        if (!c.built) {
+            EXPECT_EQ(top, nullptr);
+            continue;
+        }
+        ASSERT_NE(top, nullptr);
+        EXPECT_EQ(top->ClassName(), QString::fromLatin1(c.built));
+        const auto* node = dynamic_cast<const TestNodeClass*>(top.get());
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->count, 4);
     }
 }
 

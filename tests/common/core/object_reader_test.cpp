@@ -141,36 +141,63 @@ TEST_F(ObjectReader, NamesHoldingTheEscapeMarkersReadBackAsWritten)
     EXPECT_EQ(Read(path)->Getname(), "a^1^b ^ c");
 }
 
-TEST_F(ObjectReader, NewerFilesAreRefusedOnceSomethingBelowTheRootStarts)
+TEST_F(ObjectReader, NewerFilesAndVersionsThatAreNoVersionAreRefusedAtTheRoot)
 {
+    enum Outcome
+    {
+        Reads,
+        Newer,
+        NotValid
+    };
     struct Case
     {
         const char* root;
         bool hasChild;
-        bool refused;
+        Outcome outcome;
         int32_t version;
     };
     const Case cases[] = {
-        {"<TestModelClass VersionNumber=\"3065\">", true, true, 0},
-        {"<TestModelClass VersionNumber=\"3065\">", false, false, 3065},
-        {"<TestModelClass VersionNumber=\"3064\">", true, false, 3064},
-        {"<TestModelClass MVersionNumber=\"3.05\">", true, false, 3050},
-        {"<TestModelClass>", true, false, 0},
+        {"<TestModelClass VersionNumber=\"3065\">", true, Newer, 0},
+        // Refused before anything is read, so a childless newer file is never read and saved over.
+        {"<TestModelClass VersionNumber=\"3065\">", false, Newer, 0},
+        {"<TestModelClass VersionNumber=\"3064\">", true, Reads, 3064},
+        {"<TestModelClass MVersionNumber=\"3.05\">", true, Reads, 3050},
+        {"<TestModelClass>", true, Reads, 0},
+        // Read as version 0 they would pass every upgrade.
+        {"<TestModelClass MVersionNumber=\"INF\">", true, NotValid, 0},
+        {"<TestModelClass MVersionNumber=\"NAN\">", false, NotValid, 0},
+        {"<TestModelClass MVersionNumber=\"1e300\">", true, NotValid, 0},
+        {"<TestModelClass MVersionNumber=\"-3000000\">", true, NotValid, 0},
+        {"<TestModelClass MVersionNumber=\"three\">", true, NotValid, 0},
+        {"<TestModelClass VersionNumber=\"99999999999\">", true, NotValid, 0},
+        {"<TestModelClass VersionNumber=\"1e300\">", true, NotValid, 0},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.root);
         const QString body = QString::fromLatin1(c.root) + QStringLiteral("\r\n") +
                              (c.hasChild ? QStringLiteral("  <TestLeafClass Value=\"1\"/>\r\n") : QString()) +
                              QStringLiteral("</TestModelClass>\r\n");
         const QString path = WriteXml("version.3TST", Document(body));
-        if (c.refused) {
+        switch (c.outcome) {
+        case Newer:
             EXPECT_THROW(ReadObjectFile(path, nullptr, nullptr, nullptr, nullptr),
-                         EWrongVersionNumberException)
-                << c.root;
-            continue;
+                         EWrongVersionNumberException);
+            break;
+        case NotValid: {
+            const DorvReadResult result = ReadObjectFile(path, nullptr, nullptr, nullptr, nullptr);
+            EXPECT_EQ(result.status, rs_NotWellFormed);
+            EXPECT_EQ(result.reader, nullptr);
+            EXPECT_TRUE(result.message.contains(QStringLiteral("not a valid data file")))
+                << result.message.toStdString();
+            break;
         }
-        const auto read = Read(path);
-        ASSERT_NE(AsModel(read), nullptr) << c.root;
-        EXPECT_EQ(AsModel(read)->GetversionNumber(), c.version) << c.root;
+        case Reads: {
+            const auto read = Read(path);
+            ASSERT_NE(AsModel(read), nullptr);
+            EXPECT_EQ(AsModel(read)->GetversionNumber(), c.version);
+            break;
+        }
+        }
     }
 }
 
@@ -250,6 +277,16 @@ TEST_F(ObjectReader, UnknownAttributesAreIgnoredAndBadNumbersEndTheRead)
     EXPECT_THROW(ReadObjectFile(bad, nullptr, nullptr, nullptr, nullptr), EConvertError);
 }
 
+namespace {
+
+// Test nodes nested `depth` elements deep.
+QByteArray NestedNodes(int depth)
+{
+    return QByteArray("<TestNodeClass>").repeated(depth) + QByteArray("</TestNodeClass>").repeated(depth);
+}
+
+} // namespace
+
 TEST_F(ObjectReader, FilesThatCannotBeReadGiveNoReaderAndSayWhy)
 {
     struct Case
@@ -262,6 +299,14 @@ TEST_F(ObjectReader, FilesThatCannotBeReadGiveNoReaderAndSayWhy)
         {"empty.3TST", QByteArray(), rs_NotWellFormed},
         {"text.3TST", QByteArray("this is not XML at all"), rs_NotWellFormed},
         {"cut.3TST", QByteArray("<TestNodeClass><TestLeafClass Value=\"1\"/>"), rs_NotWellFormed},
+        // Well-formed, but no data file of the program: an entity would bring in a child the text does
+        // not show; nesting this deep would exhaust the stack when the tree is freed.
+        {"doctype.3TST",
+         QByteArray(
+             "<!DOCTYPE n [<!ENTITY e \"<TestLeafClass Value='9'/>\">]><TestNodeClass>&e;</TestNodeClass>"),
+         rs_NotWellFormed},
+        {"deep.3TST", NestedNodes(DorvMaxNestingDepth + 1), rs_NotWellFormed},
+        {"deepest.3TST", NestedNodes(DorvMaxNestingDepth), rs_Read},
     };
     for (const Case& c : cases) {
         QFile file(Path(c.name));
@@ -269,8 +314,12 @@ TEST_F(ObjectReader, FilesThatCannotBeReadGiveNoReaderAndSayWhy)
         file.write(c.bytes);
         file.close();
         const DorvReadResult result = ReadObjectFile(Path(c.name), nullptr, nullptr, nullptr, nullptr);
-        EXPECT_EQ(result.reader, nullptr) << c.name;
         EXPECT_EQ(result.status, c.status) << c.name;
+        if (c.status == rs_Read) {
+            EXPECT_NE(result.reader->topObject(), nullptr);
+            continue;
+        }
+        EXPECT_EQ(result.reader, nullptr) << c.name;
         EXPECT_TRUE(result.message.contains(QString::fromLatin1(c.name))) << result.message.toStdString();
         EXPECT_TRUE(result.message.contains(QStringLiteral("line"))) << result.message.toStdString();
     }

@@ -98,6 +98,16 @@ TEST(DorvObject, SetToCalculateClearsCalculatedUpTheChain)
     EXPECT_FALSE(chain.top->Getmodified()) << "to be calculated is not modified";
 }
 
+TEST(DorvObject, SetToCalculateStopsAtAnAncestorAlreadyToBeCalculated)
+{
+    Chain chain;
+    chain.middle->Setcalculated(false);
+    chain.low->SetToCalculate();
+    EXPECT_FALSE(chain.low->Getcalculated());
+    // The middle one told the top when it was marked; here the top was calculated since.
+    EXPECT_TRUE(chain.top->Getcalculated());
+}
+
 TEST(DorvObject, SetToRedrawOnAPlainObjectChangesNoField)
 {
     Chain chain;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/core/dorv_exception.h"
+#include "base/dorv_exception.h"
 #include "common/core/dorv_stream.h"
 #include "common/core/object.h"
 #include "common/core/save_record.h"
@@ -213,6 +213,24 @@ TEST_F(Snapshot, ATruncatedStreamRaisesInsteadOfReadingGarbage)
     for (qsizetype length = 0; length < good.size(); length += 37) {
         DorvStream stream(good.left(length));
         EXPECT_THROW(DorvObjectClass::RestoreFromStream(stream, nullptr, true), EDorvException) << length;
+    }
+}
+
+TEST_F(Snapshot, ASnapshotNestedDeeperThanAModelHoldsIsRefused)
+{
+    for (const int depth : {DorvMaxNestingDepth, DorvMaxNestingDepth + 1}) {
+        SCOPED_TRACE(depth);
+        auto top = DorvCreate<TestNodeClass>(nullptr);
+        TestNodeClass* deepest = top.get();
+        for (int level = 1; level < depth; ++level) {
+            deepest = AddChild<TestNodeClass>(deepest, *deepest->items);
+        }
+        DorvStream stream(SnapshotOf(*top));
+        if (depth > DorvMaxNestingDepth) {
+            EXPECT_THROW(DorvObjectClass::RestoreFromStream(stream, nullptr, false), EReadError);
+        } else {
+            EXPECT_NE(DorvObjectClass::RestoreFromStream(stream, nullptr, false), nullptr);
+        }
     }
 }
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/core/dorv_exception.h"
+#include "base/dorv_exception.h"
 #include "common/core/xml_values.h"
 
 #include <QLocale>
@@ -96,40 +96,4 @@ TEST(XmlValues, TheVersionTableRunsFrom3000To3064)
     EXPECT_EQ(DataVersion(0), 3000);
     EXPECT_EQ(DataVersion(DataVersionCount - 1), 3064);
     EXPECT_EQ(CurrentDataVersion, 3064);
-}
-
-TEST(XmlNameIndex, FindsNamesWithoutRegardToCaseAndKeepsTheFirstClaim)
-{
-    DorvXmlNameIndex index;
-    EXPECT_EQ(index.Find(u"Anything"), -1); // an empty index
-    const char* const names[] = {"PrintDate", "LeftMargin", "Color", "PrintDate", "Colour"};
-    for (int i = 0; i < 5; ++i) {
-        index.Add(QLatin1StringView(names[i]), i);
-    }
-    // Enough names to make the table grow more than once.
-    for (int i = 0; i < 200; ++i) {
-        index.Add(QLatin1StringView(QStringLiteral("Field%1").arg(i).toLatin1()), 100 + i);
-    }
-    const struct
-    {
-        const char16_t* name;
-        int value;
-    } cases[] = {
-        {u"PrintDate", 0},
-        {u"printdate", 0},
-        {u"PRINTDATE", 0}, // the second "PrintDate" did not claim it
-        {u"leftMARGIN", 1},
-        {u"Colour", 4},
-        {u"Field199", 299},
-        {u"FIELD0", 100},
-        {u"Print", -1},
-        {u"PrintDates", -1},
-        {u"", -1},
-        {u"A name longer than every name", -1},
-        {u"Print\u00C4ate", -1}, // only ASCII letters fold
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(QString::fromUtf16(c.name).toStdString());
-        EXPECT_EQ(index.Find(QStringView(c.name)), c.value);
-    }
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/core/dorv_exception.h"
+#include "base/dorv_exception.h"
 #include "common/core/xml_writer.h"
 
 #include <QBuffer>
@@ -23,14 +23,25 @@ DorvXmlAttributes Attributes(std::initializer_list<std::pair<const char*, QStrin
     return attributes;
 }
 
+// A document written into memory, started.
+struct MemoryDocument
+{
+    MemoryDocument()
+    {
+        buffer.open(QIODevice::WriteOnly);
+        writer.StartDocument();
+    }
+    QBuffer buffer;
+    DorvXmlDocumentWriter writer{buffer};
+};
+
 } // namespace
 
 TEST(XmlDocumentWriter, WritesTheDocumentLayout)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    DorvXmlDocumentWriter writer(buffer);
-    writer.StartDocument();
+    MemoryDocument document;
+    DorvXmlDocumentWriter& writer = document.writer;
+    QBuffer& buffer = document.buffer;
     writer.StartElement(QStringLiteral("DorvJobClass"),
                         Attributes({{"VersionNumber", "3064"}, {"Name", "J"}}));
     writer.StartElement(QStringLiteral("ChildClass"), {});
@@ -56,10 +67,9 @@ TEST(XmlDocumentWriter, WritesTheDocumentLayout)
 
 TEST(XmlDocumentWriter, KeepsAnyTextWellFormed)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    DorvXmlDocumentWriter writer(buffer);
-    writer.StartDocument();
+    MemoryDocument document;
+    DorvXmlDocumentWriter& writer = document.writer;
+    QBuffer& buffer = document.buffer;
     // An unescaped markup character, a tab, a bell and a lone surrogate.
     const QString value = QStringLiteral("a&b\tc") + QChar(0x07) + QChar(0xD800) + u'd';
     writer.StartElement(QStringLiteral("E"), Attributes({{"T", value}}));
@@ -70,10 +80,8 @@ TEST(XmlDocumentWriter, KeepsAnyTextWellFormed)
 
 TEST(XmlDocumentWriter, RefusesMismatchedAndOpenElements)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    DorvXmlDocumentWriter writer(buffer);
-    writer.StartDocument();
+    MemoryDocument document;
+    DorvXmlDocumentWriter& writer = document.writer;
     writer.StartElement(QStringLiteral("A"), {});
     try {
         writer.EndElement(QStringLiteral("B"));
@@ -118,10 +126,9 @@ TEST(XmlDocumentWriter, AFolderThatDoesNotExistRaisesAFileCreationError)
 
 TEST(XmlDocumentWriter, ADocumentManyTimesItsBufferIsWrittenWholeAndInOrder)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    DorvXmlDocumentWriter writer(buffer);
-    writer.StartDocument();
+    MemoryDocument document;
+    DorvXmlDocumentWriter& writer = document.writer;
+    QBuffer& buffer = document.buffer;
     writer.StartElement(QStringLiteral("Root"), {});
     constexpr int Elements = 20000;
     for (int i = 0; i < Elements; ++i) {

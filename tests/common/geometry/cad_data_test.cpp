@@ -1,6 +1,6 @@
 #include "common/geometry/cad_data.h"
 
-#include "common/core/dorv_exception.h"
+#include "base/dorv_exception.h"
 #include "common/geometry/report_text.h"
 #include "platform/cad_import.h"
 

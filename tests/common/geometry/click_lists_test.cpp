@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/core/dorv_exception.h"
+#include "base/dorv_exception.h"
 #include "common/core/geometry_math.h"
 #include "common/core/object_list.h"
 #include "common/geometry/click_lists.h"

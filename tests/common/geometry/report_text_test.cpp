@@ -157,6 +157,10 @@ TEST_F(ReportTextTest, WrappingDrawsLinesAndMovesTheTopByLineHeights)
         {QStringLiteral("ab\r\ncd"),
          QStringLiteral("abcdefgh"),
          {QStringLiteral("ab"), QStringLiteral("cd")}},
+        // So does a lone carriage return; the character after it is kept.
+        {QStringLiteral("ab\rcd\r\nef"),
+         QStringLiteral("abcdefgh"),
+         {QStringLiteral("ab"), QStringLiteral("cd"), QStringLiteral("ef")}},
     };
     for (const Case& c : cases) {
         CADRecorder cad;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/dorv_exception.h"
 #include "common/core/date_helpers.h"
-#include "common/core/dorv_exception.h"
 #include "common/core/file_open_error.h"
 #include "common/core/xml_values.h"
 #include "common/settings/change_markers.h"
@@ -116,8 +116,7 @@ TEST_F(ChangeMarkerFolder, MarkerThatFailsToReadIsToldAndRaises)
     const QString fileName = Folder() + Marker::CommonDataFileName;
     QFile file(fileName);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(
-        ElementDocument(QStringLiteral("DorvSystemDataChangeClass"), QStringLiteral("VersionNumber=\"x\"")));
+    file.write(ElementDocument(QStringLiteral("DorvSystemDataChangeClass"), QStringLiteral("Color=\"x\"")));
     file.close();
     EXPECT_THROW(LoadCommonDataChange(Folder(), nullptr), EConvertError);
     ASSERT_EQ(sink.messages.size(), 1);

@@ -19,6 +19,9 @@ TEST(CompanyData, EveryTextIsWrittenCutAndReadBack)
     company->Setimport(true);
     EXPECT_EQ(company->Getstate(), QStringLiteral("Queensla"));
     EXPECT_EQ(company->GetuserInitials(), QStringLiteral("ABCD"));
+    company->ReSetModified();
+    company->Setstate(QStringLiteral("Queensland"));
+    EXPECT_FALSE(company->Getmodified()) << "the same over-long text again is no change";
 
     const auto read = ReadXmlBytes<DorvCompanyDataClass>(XmlBytesOf(*company));
     ASSERT_TRUE(read);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/core/dorv_exception.h"
+#include "base/dorv_exception.h"
 #include "common/settings/module_sections.h"
 #include "settings_test_helpers.h"
 
@@ -147,7 +147,7 @@ TEST(MaterialDefaults, SnapshotOfAnotherSizeIsRejected)
     material->SaveIt(stream);
     QByteArray bytes = stream.data();
     const int32_t ownSize = SaveRecordSize([&](DorvRecordIo& io) {
-        TransferFields(DorvMaterialSystemDataSaveDataType::Fields(), material->data(), io);
+        DorvMaterialSystemDataSaveDataType::Fields().Transfer(material->data(), io);
     });
     bytes[bytes.size() - ownSize] = static_cast<char>(bytes[bytes.size() - ownSize] - 4);
     DorvStream damaged(bytes);

@@ -2,7 +2,7 @@
 
 #include "support/model_round_trips.h"
 
-#include "common/core/dorv_exception.h"
+#include "base/dorv_exception.h"
 #include "common/core/dorv_stream.h"
 #include "common/core/object_reader.h"
 #include "common/core/xml_writer.h"

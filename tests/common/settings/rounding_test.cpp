@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/core/dorv_exception.h"
+#include "base/dorv_exception.h"
 #include "common/settings/rounding.h"
 #include "common/settings/settings_record.h"
 #include "settings_test_helpers.h"

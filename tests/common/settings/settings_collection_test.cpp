@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/core/dorv_exception.h"
+#include "base/dorv_exception.h"
 #include "common/core/dorv_stream.h"
 #include "common/core/file_open_error.h"
 #include "common/core/object_reader.h"
@@ -8,8 +8,10 @@
 #include "common/settings/module_settings.h"
 #include "common/settings/printer_list_update.h"
 #include "common/settings/printer_records.h"
+#include "common/settings/schedule_settings.h"
 #include "common/settings/settings_collection.h"
 #include "common/settings/settings_elements.h"
+#include "common/settings/view_settings.h"
 #include "settings_test_helpers.h"
 #include "support/recording_message_sink.h"
 
@@ -152,6 +154,46 @@ TEST_F(SettingsFolder, FileCarriesNoVersionAndReadsAsTheCurrentOne)
     EXPECT_EQ(loaded->GetversionNumber(), CurrentDataVersion);
 }
 
+TEST_F(SettingsFolder, OlderFilesAreBroughtUpToDateAsTheyAreRead)
+{
+    // The page letter was renamed in 3019, and a schedule's view told its pens apart by their order
+    // until 3050: five plain pens are its row, column, outside and header lines and one more.
+    QString pens;
+    for (int width = 2; width <= 6; ++width) {
+        pens += QStringLiteral("<DorvPenClass Width=\"%1\"/>").arg(width);
+    }
+    const QString record =
+        QStringLiteral("<DorvSystemDataClass CompanyName=\"Old\" PageLetter=\"Z\">"
+                       "<DorvRevisionSystemDataClass><DorvViewDataClass>%1</DorvViewDataClass>"
+                       "</DorvRevisionSystemDataClass></DorvSystemDataClass>")
+            .arg(pens);
+    struct Case
+    {
+        const char* version; // the root's attribute
+        const char* beforePageNumber;
+    };
+    // The oldest files stated no version; a current file never holds these names.
+    for (const Case& c :
+         {Case{"VersionNumber=\"3018\"", "Z"}, Case{"VersionNumber=\"3040\"", "C"}, Case{"", "Z"}}) {
+        SCOPED_TRACE(c.version);
+        WriteFile(PathOf(primaryName), ElementDocument(QStringLiteral("DorvSystemDataCollectionClass"),
+                                                       QString::fromLatin1(c.version), record));
+        const auto collection = LoadSystemDataCollection(Folder(), nullptr);
+        ASSERT_EQ(collection->GetnumberOfSystemData(), 1);
+        const DorvSystemDataClass* read = collection->GetSystemData(1);
+        EXPECT_EQ(read->GetcompanyName(), QStringLiteral("Old"));
+        EXPECT_EQ(read->GetbeforePageNumber(), QString::fromLatin1(c.beforePageNumber));
+        const auto* revision =
+            dynamic_cast<const DorvScheduleSystemDataClass*>(read->GetOwned(sdo_revisionSystemData));
+        ASSERT_NE(revision, nullptr);
+        const DorvViewDataClass* view = revision->GetviewData();
+        EXPECT_EQ(view->GethorizontalLinePen()->Getwidth(), 2);
+        EXPECT_EQ(view->GetverticalLinePen()->Getwidth(), 3);
+        EXPECT_EQ(view->GetoutsideLinePen()->Getwidth(), 4);
+        EXPECT_EQ(view->GetheaderLinePen()->Getwidth(), 5);
+    }
+}
+
 // The names of the elements directly inside the root element, in the order they open.
 QStringList TopLevelChildren(const QString& xml)
 {
@@ -232,6 +274,23 @@ TEST_F(SettingsFolder, OnlyTheFallbackFileIsReadAndNotWrittenBack)
 
 // Damaged settings files: the user is told which trouble, the file is kept beside itself, and a fresh
 // collection is written in its place.
+// A settings file whose first record holds a report selection tree nested `depth` items deep.
+QByteArray NestedReportSelections(int depth)
+{
+    QByteArray xml("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DorvSystemDataCollectionClass>"
+                   "<DorvSystemDataClass CompanyName=\"Deep\"><DorvReportSelectClass>");
+    const QByteArray open("<DorvReportSelectItemClass ReportType=\"rt_Wind\">");
+    const QByteArray close("</DorvReportSelectItemClass>");
+    xml.reserve(xml.size() + depth * (open.size() + close.size()) + 200);
+    for (int i = 0; i < depth; ++i) {
+        xml += open;
+    }
+    for (int i = 0; i < depth; ++i) {
+        xml += close;
+    }
+    return xml + "</DorvReportSelectClass></DorvSystemDataClass></DorvSystemDataCollectionClass>";
+}
+
 TEST_F(SettingsFolder, DamagedFileIsToldKeptAndReplacedByDefaults)
 {
     const struct
@@ -245,6 +304,19 @@ TEST_F(SettingsFolder, DamagedFileIsToldKeptAndReplacedByDefaults)
         {"cut short", QByteArray("<?xml version=\"1.0\"?><DorvSystemDataCollectionClass><DorvSystemData"),
          foeSettingsFileCorrupt},
         {"another kind of file", ElementDocument(QStringLiteral("DorvRoundingClass"), QStringLiteral("")),
+         foeSettingsFileCorrupt},
+        // Freeing a tree this deep would overflow the stack at every start; the reader stops at the
+        // deepest nesting a model holds.
+        {"nested 100,000 deep", NestedReportSelections(100000), foeSettingsFileCorrupt},
+        // Its entity would put a record into the file that its text does not show.
+        {"document type",
+         QByteArray("<?xml version=\"1.0\"?><!DOCTYPE s [<!ENTITY r \"<DorvSystemDataClass "
+                    "CompanyName='Injected'/>\">]><DorvSystemDataCollectionClass>&r;"
+                    "</DorvSystemDataCollectionClass>"),
+         foeSettingsFileCorrupt},
+        {"version that is no number",
+         ElementDocument(QStringLiteral("DorvSystemDataCollectionClass"),
+                         QStringLiteral("MVersionNumber=\"INF\"")),
          foeSettingsFileCorrupt},
     };
     for (const auto& c : cases) {
@@ -310,6 +382,11 @@ TEST_F(SettingsFolder, FileThatFailsToReadIsToldAndLeftAlone)
          ElementDocument(QStringLiteral("DorvSystemDataCollectionClass"),
                          QStringLiteral("VersionNumber=\"3065\""),
                          QStringLiteral("<DorvSystemDataClass CompanyName=\"Kept\"/>")),
+         foeSystemFileNewerVersion},
+        // Refused at its root: read, it would be saved over by the next save.
+        {"newer version without children",
+         ElementDocument(QStringLiteral("DorvSystemDataCollectionClass"),
+                         QStringLiteral("VersionNumber=\"3065\"")),
          foeSystemFileNewerVersion},
         {"value that does not convert",
          ElementDocument(QStringLiteral("DorvSystemDataCollectionClass"),
@@ -619,6 +696,9 @@ TEST(SettingsCollection, UserWritesEveryAttributeAndCopiesItsTexts)
                                                   "SortNumber", "UniqueNumber"}));
     user->Setinitials(QStringLiteral("ABCDEF"));
     EXPECT_EQ(user->Getinitials(), QStringLiteral("ABCD")); // four characters
+    user->ReSetModified();
+    user->Setinitials(QStringLiteral("ABCDEF"));
+    EXPECT_FALSE(user->Getmodified()) << "the same over-long text again is no change";
     user->Setqualification(QStringLiteral("BE (Civil) <hons>"));
     user->SetsortNumber(4);
     user->SetuniqueNumber(9);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/core/dorv_exception.h"
+#include "base/dorv_exception.h"
 #include "common/settings/company_data.h"
 #include "common/settings/module_sections.h"
 #include "common/settings/settings_elements.h"
@@ -153,7 +153,7 @@ TEST(SettingsRecord, WritesEveryFileFieldOnceAndNoRunTimeField)
     for (const auto& field : R::Fields()) {
         fileFields += field.file == dfr_File ? 1 : 0;
     }
-    EXPECT_EQ(static_cast<int>(R::AttributeOrder().size()), fileFields);
+    EXPECT_EQ(static_cast<int>(R::Fields().fileOrder().size()), fileFields);
 }
 
 TEST(SettingsRecord, EveryFieldAndSectionReadsBackEqual)
@@ -317,6 +317,11 @@ TEST(SettingsRecord, TextSetterMarksOnlyARealChange)
     EXPECT_TRUE(record->Getmodified());
     record->SetprintColor(true); // plain field
     EXPECT_TRUE(record->GetprintColor());
+    // Compared after the cut: an over-long text set again is no change.
+    record->SetselectedPrinterName(QString(140, u'P'));
+    record->ReSetModified();
+    record->SetselectedPrinterName(QString(140, u'P'));
+    EXPECT_FALSE(record->Getmodified());
 }
 
 // -------------------- Owned objects read from a file --------------------
@@ -412,6 +417,13 @@ TEST(SettingsRecord, DatabaseFolder)
     windows->RestoreAttribute(QStringLiteral("DataBaseSystemPath1"), QStringLiteral("C:\\Jobs\\Data\\"));
     EXPECT_EQ(windows->GetdataBaseSystemPath(), QStringLiteral("C:\\Jobs\\Data\\"));
     EXPECT_EQ(windows->GetdataBaseSystemPath1(), QStringLiteral("C:\\Jobs\\Data"));
+    // The folders the record stores here end in "/"; the root stays itself.
+    for (const auto& [stored, folder] : {std::pair{"/srv/dorv/database/", "/srv/dorv/database"},
+                                         std::pair{"/srv/dorv//", "/srv/dorv"}, std::pair{"/", "/"}}) {
+        const auto here = NewRecord();
+        here->RestoreAttribute(QStringLiteral("DataBaseSystemPath1"), QString::fromLatin1(stored));
+        EXPECT_EQ(here->GetdataBaseSystemPath1(), QString::fromLatin1(folder)) << stored;
+    }
 }
 
 TEST(SettingsRecord, LoweringTheRecentJobBoundDropsTheOldestEntries)

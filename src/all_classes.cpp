@@ -1,0 +1,17 @@
+#include "all_classes.h"
+
+#include "common/core/class_registry.h"
+#include "common/geometry/geometry_classes.h"
+#include "common/settings/settings_classes.h"
+
+void RegisterAllClasses()
+{
+    static bool registered = false;
+    if (registered) {
+        return;
+    }
+    registered = true;
+    RegisterCoreClasses();
+    RegisterGeometryClasses();
+    RegisterSettingsClasses();
+}

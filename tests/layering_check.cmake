@@ -1,0 +1,36 @@
+# Fails when a lower layer includes a higher one: platform must include nothing of the model (only the
+# base below both), and the object model core nothing of geometry or settings, which stand on it.
+# Run by CTest as a script: cmake -DSOURCE_DIR=<repository>/src -P layering_check.cmake
+
+cmake_minimum_required(VERSION 3.25)
+
+set(rules
+  "platform|common/"
+  "common/core|common/geometry/|common/settings/")
+# Sources still moving off a higher layer; each must leave this list, never join it.
+set(pending "common/core/module_readers.cpp")
+
+set(faults "")
+foreach(rule IN LISTS rules)
+  string(REPLACE "|" ";" parts "${rule}")
+  list(POP_FRONT parts folder)
+  file(GLOB_RECURSE files "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
+  foreach(file IN LISTS files)
+    file(RELATIVE_PATH relative "${SOURCE_DIR}" "${file}")
+    if(relative IN_LIST pending)
+      continue()
+    endif()
+    file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line IN LISTS includes)
+      foreach(forbidden IN LISTS parts)
+        if(line MATCHES "\"${forbidden}")
+          string(APPEND faults "  ${relative}: ${line}\n")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(faults)
+  message(FATAL_ERROR "A lower layer includes a higher one:\n${faults}")
+endif()
