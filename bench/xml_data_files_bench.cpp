@@ -49,23 +49,22 @@ class BenchPlanModelClass : public DorvBaseModelClass
 {
 public:
     using DorvBaseModelClass::DorvBaseModelClass;
-    std::unique_ptr<DorvObjectListClass> settings;
-    std::unique_ptr<DorvObjectListClass> nodes;
-    std::unique_ptr<DorvObjectListClass> spans;
+    std::unique_ptr<DorvOwnedList<DorvSystemDataClass>> settings;
+    std::unique_ptr<DorvOwnedList<DorvNodeClass>> nodes;
+    std::unique_ptr<DorvOwnedList<DorvSpanClass>> spans;
 
     void CreateLists() override
     {
         DorvBaseModelClass::CreateLists();
-        settings = std::make_unique<DorvObjectListClass>();
-        nodes = std::make_unique<DorvObjectListClass>();
-        spans = std::make_unique<DorvObjectListClass>();
+        settings = std::make_unique<DorvOwnedList<DorvSystemDataClass>>(this);
+        nodes = std::make_unique<DorvOwnedList<DorvNodeClass>>(this);
+        spans = std::make_unique<DorvOwnedList<DorvSpanClass>>(this);
     }
     void RestoreObject(std::unique_ptr<DorvObjectClass> object) override
     {
-        DorvObjectListClass& list = dynamic_cast<DorvNodeClass*>(object.get())         ? *nodes
-                                    : dynamic_cast<DorvSystemDataClass*>(object.get()) ? *settings
-                                                                                       : *spans;
-        list.Add(std::move(object));
+        if (!nodes->TakeIfOfClass(object) && !settings->TakeIfOfClass(object)) {
+            spans->TakeIfOfClass(object);
+        }
     }
     void SaveXMLAttributes(DorvXmlAttributes& attributes) override
     {
@@ -75,10 +74,14 @@ public:
     void SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress) override
     {
         DorvBaseModelClass::SaveXMLObjects(writer, progress);
-        for (const DorvObjectListClass* list : {settings.get(), nodes.get(), spans.get()}) {
-            for (DorvObjectClass* object : *list) {
-                object->SaveToXML(writer);
-            }
+        for (DorvObjectClass* record : *settings) {
+            record->SaveToXML(writer);
+        }
+        for (DorvObjectClass* node : *nodes) {
+            node->SaveToXML(writer);
+        }
+        for (DorvObjectClass* span : *spans) {
+            span->SaveToXML(writer);
         }
     }
 };

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QSurfaceFormat>
 
 #include "all_classes.h"
+#include "common/forms/application.h"
 
 #include <dlfcn.h>
 #include <link.h>
@@ -48,7 +48,7 @@ int main(int argc, char** argv)
     format.setProfile(QSurfaceFormat::CompatibilityProfile);
     format.setDepthBufferSize(24);
     QSurfaceFormat::setDefaultFormat(format);
-    QApplication app(argc, argv);
+    TDorvApplication app(argc, argv);
     RegisterAllClasses();
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -74,24 +75,56 @@ bool IsLinkEntry(zip_t* archive, zip_uint64_t index)
     return system == ZIP_OPSYS_UNIX && ((attributes >> 16) & S_IFMT) == S_IFLNK;
 }
 
-// Reads the whole entry; libzip checks the entry's checksum when the end is reached.
-bool ReadEntry(zip_t* archive, zip_uint64_t index, const std::function<bool(const char*, qint64)>& sink)
+enum TEntryRead
 {
+    er_Read,
+    er_Failed,   // libzip could not read it, or the sink refused the data
+    er_Oversized // larger than the archive declares it, or than what is left of the extraction's allowance
+};
+
+// The uncompressed size the archive declares for the entry; -1 when it declares none.
+qint64 DeclaredSize(zip_t* archive, zip_uint64_t index)
+{
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(archive, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) ||
+        stat.size > static_cast<zip_uint64_t>(std::numeric_limits<qint64>::max())) {
+        return -1;
+    }
+    return static_cast<qint64>(stat.size);
+}
+
+// Reads the whole entry; libzip checks the entry's checksum when the end is reached. An archive comes
+// from outside: no entry is read past the size it declares, nor past `allowance` (what the whole read
+// may still take, reduced by what this entry took).
+TEntryRead ReadEntry(zip_t* archive, zip_uint64_t index, qint64& allowance,
+                     const std::function<bool(const char*, qint64)>& sink)
+{
+    const qint64 declared = DeclaredSize(archive, index);
+    if (declared < 0 || declared > allowance) {
+        return er_Oversized;
+    }
     ZipFileHandle file(zip_fopen_index(archive, index, 0));
     if (!file) {
-        return false;
+        return er_Failed;
     }
     std::array<char, ChunkSize> buffer{};
+    qint64 total = 0;
     for (;;) {
         const zip_int64_t count = zip_fread(file.get(), buffer.data(), buffer.size());
         if (count < 0) {
-            return false;
+            return er_Failed;
         }
         if (count == 0) {
-            return true;
+            allowance -= total;
+            return er_Read;
+        }
+        total += count;
+        if (total > declared) {
+            return er_Oversized;
         }
         if (!sink(buffer.data(), count)) {
-            return false;
+            return er_Failed;
         }
     }
 }
@@ -128,22 +161,23 @@ bool PassesThroughLink(const QString& targetFolder, const QStringList& parts)
     return false;
 }
 
-bool WriteEntryTo(zip_t* archive, zip_uint64_t index, const QString& target)
+TEntryRead WriteEntryTo(zip_t* archive, zip_uint64_t index, const QString& target, qint64& allowance)
 {
     if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
-        return false;
+        return er_Failed;
     }
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly)) {
-        return false;
+        return er_Failed;
     }
-    const bool read = ReadEntry(
-        archive, index, [&file](const char* data, qint64 count) { return file.write(data, count) == count; });
-    if (!read) {
+    const TEntryRead read = ReadEntry(archive, index, allowance, [&file](const char* data, qint64 count) {
+        return file.write(data, count) == count;
+    });
+    if (read != er_Read) {
         file.cancelWriting();
-        return false;
+        return read;
     }
-    return file.commit();
+    return file.commit() ? er_Read : er_Failed;
 }
 
 enum TEntryOutcome
@@ -155,7 +189,7 @@ enum TEntryOutcome
 };
 
 TEntryOutcome ExtractEntry(zip_t* archive, zip_uint64_t index, const QString& name,
-                           const QString& targetFolder, TZipEntryPaths paths)
+                           const QString& targetFolder, TZipEntryPaths paths, qint64& allowance)
 {
     if (paths == zep_RelativePaths && IsFolderEntry(name) && IsSafeZipEntryName(name.chopped(1), paths)) {
         return eo_Skipped; // folders are made with the files they hold
@@ -171,7 +205,15 @@ TEntryOutcome ExtractEntry(zip_t* archive, zip_uint64_t index, const QString& na
     if (QFileInfo(target).isDir()) {
         return eo_Failed;
     }
-    return WriteEntryTo(archive, index, target) ? eo_Extracted : eo_Failed;
+    switch (WriteEntryTo(archive, index, target, allowance)) {
+    case er_Read:
+        return eo_Extracted;
+    case er_Oversized:
+        return eo_Rejected;
+    case er_Failed:
+        break;
+    }
+    return eo_Failed;
 }
 
 bool SameBytes(zip_t* archive, zip_uint64_t index, const QString& sourceFile)
@@ -180,10 +222,11 @@ bool SameBytes(zip_t* archive, zip_uint64_t index, const QString& sourceFile)
     if (!source.open(QIODevice::ReadOnly)) {
         return false;
     }
-    const bool read = ReadEntry(archive, index, [&source](const char* data, qint64 count) {
+    qint64 allowance = source.size();
+    const TEntryRead read = ReadEntry(archive, index, allowance, [&source](const char* data, qint64 count) {
         return source.read(count) == QByteArrayView(data, count);
     });
-    return read && source.atEnd();
+    return read == er_Read && source.atEnd();
 }
 
 } // namespace
@@ -256,16 +299,24 @@ bool ReadZipEntryNames(const QString& archiveFile, QStringList& names, QString& 
     return true;
 }
 
-bool TestZipArchive(const QString& archiveFile, QString& error)
+bool TestZipArchive(const QString& archiveFile, QString& error, qint64 limitBytes)
 {
     const ZipHandle archive = OpenForReading(archiveFile, error);
     if (!archive) {
         return false;
     }
+    qint64 allowance = limitBytes;
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         const auto index = static_cast<zip_uint64_t>(i);
-        if (!ReadEntry(archive.get(), index, [](const char*, qint64) { return true; })) {
+        switch (ReadEntry(archive.get(), index, allowance, [](const char*, qint64) { return true; })) {
+        case er_Read:
+            continue;
+        case er_Oversized:
+            error = EntryName(archive.get(), index) +
+                    QStringLiteral(": larger than the archive declares or allows");
+            return false;
+        case er_Failed:
             error = EntryName(archive.get(), index) + QStringLiteral(": ") + ArchiveErrorText(archive.get());
             return false;
         }
@@ -299,7 +350,8 @@ bool VerifyZipArchive(const QString& archiveFile, const std::vector<TZipEntryFil
 
 TZipExtractResult ExtractZipArchive(const QString& archiveFile, const QString& targetFolder,
                                     TZipEntryPaths paths,
-                                    const std::function<bool(const QString& entryName)>& wanted)
+                                    const std::function<bool(const QString& entryName)>& wanted,
+                                    qint64 limitBytes)
 {
     TZipExtractResult result;
     QString error;
@@ -309,6 +361,7 @@ TZipExtractResult ExtractZipArchive(const QString& archiveFile, const QString& t
     }
     result.opened = true;
     const QString folder = QDir(targetFolder).absolutePath();
+    qint64 allowance = limitBytes;
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         const auto index = static_cast<zip_uint64_t>(i);
@@ -316,7 +369,7 @@ TZipExtractResult ExtractZipArchive(const QString& archiveFile, const QString& t
         if (wanted && !wanted(name)) {
             continue;
         }
-        switch (ExtractEntry(archive.get(), index, name, folder, paths)) {
+        switch (ExtractEntry(archive.get(), index, name, folder, paths, allowance)) {
         case eo_Extracted:
             result.extracted << name;
             break;

@@ -6,10 +6,13 @@
 //
 // Archives come from outside the program (mailed jobs, restored backups), so extraction trusts no
 // entry name: only names that stay inside the target folder are written, never over a symbolic link,
-// and each file is written beside its target and renamed into place only when complete.
+// and each file is written beside its target and renamed into place only when complete. Nor does it
+// trust the sizes: no entry is read past the size the archive declares for it (an entry with more data
+// is refused), and a whole extraction or test reads no more than a limit far above any job or data set.
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <functional>
 #include <vector>
@@ -40,8 +43,12 @@ bool WriteZipArchive(const QString& archiveFile, const std::vector<TZipEntryFile
 // The entry names in archive order; false (and `error`) when the file is no readable zip archive.
 bool ReadZipEntryNames(const QString& archiveFile, QStringList& names, QString& error);
 
-// Reads every entry to its end, so that libzip checks each entry's checksum.
-bool TestZipArchive(const QString& archiveFile, QString& error);
+// What one extraction or test of an archive reads at most, all entries together.
+inline constexpr qint64 ZipExtractionLimitBytes = qint64(2) << 30;
+
+// Reads every entry to its end, so that libzip checks each entry's checksum; fails on an entry larger
+// than declared and when the entries exceed `limitBytes` together.
+bool TestZipArchive(const QString& archiveFile, QString& error, qint64 limitBytes = ZipExtractionLimitBytes);
 
 // True when the archive holds exactly the entries named in `entries` (as UTF-8 names read back), each
 // with the very bytes of its source file. Used before the originals of an archive are deleted.
@@ -51,7 +58,8 @@ struct TZipExtractResult
 {
     bool opened = false;
     QStringList extracted; // entry names written
-    QStringList rejected;  // entry names refused as unsafe (outside the folder, links, folders)
+    QStringList rejected;  // entry names refused as unsafe (outside the folder, links, folders), as larger
+                           // than declared, or as beyond the extraction's limit
     QStringList failed;    // entry names that could not be read or written
 
     // The archive was read and every wanted entry was written.
@@ -59,7 +67,9 @@ struct TZipExtractResult
 };
 
 // Extracts the entries that `wanted` accepts (every entry when it is empty) into `targetFolder`,
-// replacing files of the same name. Unsafe names are refused and listed; the other entries go on.
+// replacing files of the same name. Unsafe names are refused and listed, and so are entries larger than
+// they declare or than what is left of `limitBytes`; the other entries go on.
 TZipExtractResult ExtractZipArchive(const QString& archiveFile, const QString& targetFolder,
                                     TZipEntryPaths paths,
-                                    const std::function<bool(const QString& entryName)>& wanted = {});
+                                    const std::function<bool(const QString& entryName)>& wanted = {},
+                                    qint64 limitBytes = ZipExtractionLimitBytes);

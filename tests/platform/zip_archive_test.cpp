@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/zip_archive.h"
+#include "support/understated_zip_entry.h"
 
 #include <QDir>
 #include <QFile>
@@ -278,4 +279,40 @@ TEST_F(ZipArchiveTest, ExtractionTakesTheWantedEntriesAndReportsAFailedOne)
     EXPECT_FALSE(all.ok());
     EXPECT_EQ(all.failed, QStringList{QStringLiteral("Job.3NLD")});
     EXPECT_EQ(ReadBytes(target + QStringLiteral("/Job.3MOD")), "model");
+}
+
+TEST_F(ZipArchiveTest, AnEntryWithMoreDataThanItDeclaresIsRefused)
+{
+    const QString archive = Path(QStringLiteral("liar.zip"));
+    const QByteArray content = SampleContent(7, 5000);
+    WriteRawArchive(archive, {{"Job.3NBM", content}});
+    UnderstateFirstEntrySize(archive, 1000);
+    QStringList names;
+    QString error;
+    ASSERT_TRUE(ReadZipEntryNames(archive, names, error)) << error.toStdString();
+
+    EXPECT_FALSE(TestZipArchive(archive, error));
+    EXPECT_TRUE(error.contains(QStringLiteral("larger than the archive declares"))) << error.toStdString();
+    const QString target = Path(QStringLiteral("out"));
+    const TZipExtractResult result = ExtractZipArchive(archive, target, zep_PlainNames);
+    EXPECT_EQ(result.rejected, QStringList{QStringLiteral("Job.3NBM")});
+    EXPECT_FALSE(QFileInfo::exists(target + QStringLiteral("/Job.3NBM")));
+}
+
+TEST_F(ZipArchiveTest, ExtractionReadsNoMoreThanItsLimitInAll)
+{
+    const QString archive = Path(QStringLiteral("big.zip"));
+    WriteRawArchive(archive, {{"A.3NBM", SampleContent(1, 100)},
+                              {"B.3NBM", SampleContent(2, 100)},
+                              {"C.3NBM", SampleContent(3, 100)}});
+    QString error;
+    EXPECT_TRUE(TestZipArchive(archive, error, 300)) << error.toStdString();
+    EXPECT_FALSE(TestZipArchive(archive, error, 250));
+
+    const QString target = Path(QStringLiteral("out"));
+    const TZipExtractResult result = ExtractZipArchive(archive, target, zep_PlainNames, {}, 250);
+    EXPECT_EQ(result.extracted, (QStringList{QStringLiteral("A.3NBM"), QStringLiteral("B.3NBM")}));
+    EXPECT_EQ(result.rejected, QStringList{QStringLiteral("C.3NBM")});
+    EXPECT_FALSE(result.ok());
+    EXPECT_FALSE(QFileInfo::exists(target + QStringLiteral("/C.3NBM")));
 }

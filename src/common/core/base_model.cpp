@@ -2,7 +2,6 @@
 
 #include "common/core/dorv_stream.h"
 #include "common/core/object_reader.h"
-#include "common/core/save_record.h"
 #include "common/core/xml_values.h"
 #include "common/core/xml_writer.h"
 
@@ -42,11 +41,29 @@ int32_t IntegerVersionNumber(const QString& value)
     }
 }
 
+using R = DorvBaseModelSaveDataType;
+
+// The version is read under its own rules and written as the newest; the paths belong to the running
+// program. All four are copied by a paste.
+constexpr DorvFieldSpec<R> baseModelFields[] = {
+    {"VersionNumber", nullptr, dfr_RunTime, dcr_Copy, DorvField<&R::VersionNumber>()},
+    {"DataBaseSystemPath", nullptr, dfr_RunTime, dcr_Copy,
+     DorvField<&R::DataBaseSystemPath, R::PathLength>()},
+    {"DataPath", nullptr, dfr_RunTime, dcr_Copy, DorvField<&R::DataPath, R::PathLength>()},
+    {"FileName", nullptr, dfr_RunTime, dcr_Copy, DorvField<&R::FileName, R::PathLength>()},
+};
+
 } // namespace
+
+const DorvFieldTable<R>& R::Fields()
+{
+    static const DorvFieldTable<R> table("DorvBaseModelClass", baseModelFields);
+    return table;
+}
 
 void DorvBaseModelClass::AfterCreate()
 {
-    DorvObjectClass::AfterCreate();
+    Declared::AfterCreate();
     // Changes inside the model mark the model and stop there.
     SetmodifyParent(false);
 }
@@ -59,9 +76,9 @@ void DorvBaseModelClass::AddVersionNumber(DorvXmlAttributes& attributes)
 void DorvBaseModelClass::SetDataPaths(const QString& systemPath, const QString& dataPath,
                                       const QString& fileName)
 {
-    dataBaseSystemPath_ = systemPath.left(PathLength);
-    dataPath_ = dataPath.left(PathLength);
-    fileName_ = fileName.left(PathLength);
+    data_.DataBaseSystemPath = systemPath.left(PathLength);
+    data_.DataPath = dataPath.left(PathLength);
+    data_.FileName = fileName.left(PathLength);
 }
 
 void DorvBaseModelClass::SaveToFile(const QString& fileName, DorvProgressClass* progress)
@@ -83,42 +100,11 @@ void DorvBaseModelClass::SaveRootToXML(DorvXmlDocumentWriter& writer, DorvProgre
 void DorvBaseModelClass::RestoreAttribute(const QString& name, const QString& value)
 {
     if (SameXmlName(name, QLatin1StringView("MVersionNumber"))) {
-        versionNumber_ = DecimalVersionNumber(value);
+        data_.VersionNumber = DecimalVersionNumber(value);
     } else if (SameXmlName(name, QLatin1StringView("VersionNumber"))) {
-        versionNumber_ = IntegerVersionNumber(value);
+        data_.VersionNumber = IntegerVersionNumber(value);
     } else {
-        DorvObjectClass::RestoreAttribute(name, value);
-    }
-}
-
-void DorvBaseModelClass::TransferRecord(DorvRecordIo& io)
-{
-    io.Int32(versionNumber_);
-    io.Text(dataBaseSystemPath_, PathLength);
-    io.Text(dataPath_, PathLength);
-    io.Text(fileName_, PathLength);
-}
-
-void DorvBaseModelClass::SaveIt(DorvStream& stream)
-{
-    DorvObjectClass::SaveIt(stream);
-    WriteSaveRecord(stream, [this](DorvRecordIo& io) { TransferRecord(io); });
-}
-
-void DorvBaseModelClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
-{
-    DorvObjectClass::RestoreIt(parent, stream);
-    ReadSaveRecord(stream, "DorvBaseModelClass", [this](DorvRecordIo& io) { TransferRecord(io); });
-}
-
-void DorvBaseModelClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
-{
-    DorvObjectClass::PastePropertiesTo(target, copyName);
-    if (auto* model = dynamic_cast<DorvBaseModelClass*>(&target)) {
-        model->versionNumber_ = versionNumber_;
-        model->dataBaseSystemPath_ = dataBaseSystemPath_;
-        model->dataPath_ = dataPath_;
-        model->fileName_ = fileName_;
+        Declared::RestoreAttribute(name, value);
     }
 }
 

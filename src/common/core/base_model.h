@@ -4,22 +4,34 @@
 // It keeps the data version read from the file, the folders and the file name it belongs to, writes the
 // whole document, and is where change marks stop travelling up the parent chain.
 
-#include "common/core/object.h"
+#include "common/core/declared_fields.h"
 
-class DorvBaseModelClass : public DorvObjectClass
+struct DorvBaseModelSaveDataType
 {
-public:
-    using DorvObjectClass::DorvObjectClass;
-
     static constexpr int PathLength = 255;
 
-    int32_t GetversionNumber() const { return versionNumber_; }
-    void SetversionNumber(int32_t versionNumber) { versionNumber_ = versionNumber; }
-    const QString& GetdataBaseSystemPath() const { return dataBaseSystemPath_; }
-    const QString& GetdataPath() const { return dataPath_; }
-    const QString& GetfileName() const { return fileName_; }
+    int32_t VersionNumber = 0;
+    QString DataBaseSystemPath;
+    QString DataPath;
+    QString FileName;
+
+    static const DorvFieldTable<DorvBaseModelSaveDataType>& Fields();
+};
+
+class DorvBaseModelClass : public DorvDeclaredFields<DorvObjectClass, DorvBaseModelSaveDataType>
+{
+public:
+    using Declared::Declared;
+
+    static constexpr int PathLength = DorvBaseModelSaveDataType::PathLength;
+
+    int32_t GetversionNumber() const { return data_.VersionNumber; }
+    void SetversionNumber(int32_t versionNumber) { data_.VersionNumber = versionNumber; }
+    const QString& GetdataBaseSystemPath() const { return data_.DataBaseSystemPath; }
+    const QString& GetdataPath() const { return data_.DataPath; }
+    const QString& GetfileName() const { return data_.FileName; }
     // The file name followed by the data extension.
-    QString GetfullFileName() const { return fileName_ + GetdataExtensionXML(); }
+    QString GetfullFileName() const { return data_.FileName + GetdataExtensionXML(); }
 
     // The extension of the model's data file, with its dot; empty for the base.
     virtual QString GetdataExtensionXML() const { return {}; }
@@ -33,10 +45,8 @@ public:
     void SaveRootToXML(DorvXmlDocumentWriter& writer, DorvProgressClass* progress,
                        const QString& elementName = QString());
 
+    // The data version, from "VersionNumber" or the oldest files' decimal "MVersionNumber".
     void RestoreAttribute(const QString& name, const QString& value) override;
-    void SaveIt(DorvStream& stream) override;
-    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
-    void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
     // Redraw requests from inside a model are not passed above it.
     void SetToRedraw() override {}
 
@@ -45,14 +55,6 @@ protected:
     // Adds "VersionNumber" with the newest data version; the file-level classes that carry a version
     // call it from their SaveXMLAttributes.
     static void AddVersionNumber(DorvXmlAttributes& attributes);
-
-private:
-    void TransferRecord(DorvRecordIo& io);
-
-    int32_t versionNumber_ = 0;
-    QString dataBaseSystemPath_;
-    QString dataPath_;
-    QString fileName_;
 };
 
 // Registers the file-level base classes.

@@ -4,14 +4,12 @@
 // for selection in its dialogs: a model object carrying one text of up to 255 characters, whose Name is
 // the short title shown in lists.
 
-#include "common/core/object.h"
+#include "common/core/declared_fields.h"
 #include "common/core/object_list.h"
 
 #include <QString>
 
 #include <cstdint>
-
-class DorvRecordIo;
 
 // The save record of DorvCommonDataClass.
 struct DorvCommonSaveDataType
@@ -23,32 +21,23 @@ struct DorvCommonSaveDataType
     // and clears it.
     bool Import = false;
 
-    void Transfer(DorvRecordIo& io);
+    static const DorvFieldTable<DorvCommonSaveDataType>& Fields();
 };
 
-class DorvCommonDataClass : public DorvObjectClass
+class DorvCommonDataClass : public DorvDeclaredFields<DorvObjectClass, DorvCommonSaveDataType>
 {
 public:
-    using DorvObjectClass::DorvObjectClass;
+    using Declared::Declared;
 
-    QString Getdescription() const { return commonData_.Description; }
+    QString Getdescription() const { return data_.Description; }
     // Keeps the first 255 characters and marks the object modified, only when that differs (case
     // counts) from the stored text.
     void Setdescription(const QString& description);
-    bool Getimport() const { return commonData_.Import; }
-    void Setimport(bool import) { commonData_.Import = import; }
+    bool Getimport() const { return data_.Import; }
+    void Setimport(bool import) { data_.Import = import; }
 
     // The size of the save record, as its layout gives it.
     static int32_t RecordSize();
-
-    void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
-    void SaveIt(DorvStream& stream) override;
-    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
-    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
-    void RestoreAttribute(const QString& name, const QString& value) override;
-
-private:
-    DorvCommonSaveDataType commonData_;
 };
 
 // A standard note.
@@ -65,16 +54,16 @@ public:
     using DorvCommonDataClass::DorvCommonDataClass;
 };
 
-class DorvNotesListClass : public DorvTypedObjectList<DorvNotesClass>
+class DorvNotesListClass : public DorvOwnedList<DorvNotesClass>
 {
 public:
-    using DorvTypedObjectList<DorvNotesClass>::DorvTypedObjectList;
+    using DorvOwnedList<DorvNotesClass>::DorvOwnedList;
 };
 
-class DorvDescriptionListClass : public DorvTypedObjectList<DorvDescriptionClass>
+class DorvDescriptionListClass : public DorvOwnedList<DorvDescriptionClass>
 {
 public:
-    using DorvTypedObjectList<DorvDescriptionClass>::DorvTypedObjectList;
+    using DorvOwnedList<DorvDescriptionClass>::DorvOwnedList;
 };
 
 // Registers the description and then the notes class.

@@ -51,8 +51,8 @@ public:
             Base::RestoreRecord(recordName, firstAttr, name, value);
         }
     }
-    // Copies the dcr_Copy fields and puts the dcr_Setter fields through the target's setters; a text
-    // that changes marks the target modified.
+    // Copies the dcr_Copy fields as they are (marking nothing) and puts the dcr_Setter fields through the
+    // target's setters, which mark what a change marks.
     void PastePropertiesTo(DorvObjectClass& target, bool copyName) override
     {
         Base::PastePropertiesTo(target, copyName);
@@ -64,9 +64,8 @@ protected:
     // The paste of this level's fields alone, for a class that pastes owned objects in between.
     void PasteFields(DorvObjectClass& target)
     {
-        auto* same = dynamic_cast<DorvDeclaredFields*>(&target);
-        if (same && Record::Fields().Paste(data_, same->data_, target)) {
-            target.SetModified();
+        if (auto* same = dynamic_cast<DorvDeclaredFields*>(&target)) {
+            Record::Fields().Paste(data_, same->data_, target);
         }
     }
     // Reads one attribute of a record element of this level; false when the element is not its own.

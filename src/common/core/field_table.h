@@ -413,6 +413,12 @@ public:
     {
         WriteSaveRecord(stream, [&](DorvRecordIo& io) { Transfer(record, io); });
     }
+    // The size of the save record in bytes, its size field included.
+    int32_t RecordSize() const
+    {
+        Record record;
+        return SaveRecordSize([&](DorvRecordIo& io) { Transfer(record, io); });
+    }
     // Raises EDBBlobSize when the stored record's size is not this table's.
     void Read(DorvStream& stream, Record& record) const
     {
@@ -490,17 +496,15 @@ public:
     }
     // Copies the dcr_Copy fields onto `targetRecord` and puts the dcr_Setter fields through the
     // setters of `target`, in table order.
-    bool Paste(const Record& source, Record& targetRecord, DorvObjectClass& target) const
+    void Paste(const Record& source, Record& targetRecord, DorvObjectClass& target) const
     {
-        bool textChanged = false;
         for (const Spec& field : fields_) {
             if (field.copy == dcr_Copy) {
-                textChanged = field.ops.copy(source, targetRecord) || textChanged;
+                field.ops.copy(source, targetRecord);
             } else if (field.copy == dcr_Setter) {
                 field.paste(source, target);
             }
         }
-        return textChanged;
     }
 
     // Whether a file field differs from its default.

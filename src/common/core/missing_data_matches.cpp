@@ -1,12 +1,14 @@
 #include "common/core/missing_data_matches.h"
 
-#include "common/core/save_record.h"
-#include "common/core/xml_values.h"
-#include "common/core/xml_writer.h"
-
 namespace {
 
-const char* const RecordClassName = "MatchMissingClass";
+using R = TMatchMissingSaveDataType;
+
+// Both names are always written; a paste leaves them.
+constexpr DorvFieldSpec<R> matchFields[] = {
+    {"OrigName", nullptr, dfr_File, dcr_Keep, DorvField<&R::origName, R::NameLength>()},
+    {"ReplName", nullptr, dfr_File, dcr_Keep, DorvField<&R::replName, R::NameLength>()},
+};
 
 // Stores the first 80 characters of `name` in `field`; true when that changed the field.
 bool StoreName(QString& field, const QString& name)
@@ -22,62 +24,29 @@ bool StoreName(QString& field, const QString& name)
 
 } // namespace
 
-void TMatchMissingSaveDataType::Transfer(DorvRecordIo& io)
+const DorvFieldTable<R>& R::Fields()
 {
-    io.Text(origName, NameLength);
-    io.Text(replName, NameLength);
+    static const DorvFieldTable<R> table("MatchMissingClass", matchFields);
+    return table;
 }
 
 void MatchMissingClass::SetorigName(const QString& name)
 {
-    if (StoreName(matchData_.origName, name)) {
+    if (StoreName(data_.origName, name)) {
         SetModified();
     }
 }
 
 void MatchMissingClass::SetreplName(const QString& name)
 {
-    if (StoreName(matchData_.replName, name)) {
+    if (StoreName(data_.replName, name)) {
         SetModified();
     }
 }
 
 int32_t MatchMissingClass::RecordSize()
 {
-    TMatchMissingSaveDataType record;
-    return SaveRecordSize([&record](DorvRecordIo& io) { record.Transfer(io); });
-}
-
-void MatchMissingClass::SaveIt(DorvStream& stream)
-{
-    DorvObjectClass::SaveIt(stream);
-    WriteSaveRecord(stream, [this](DorvRecordIo& io) { matchData_.Transfer(io); });
-}
-
-void MatchMissingClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
-{
-    DorvObjectClass::RestoreIt(parent, stream);
-    ReadSaveRecord(stream, RecordClassName, [this](DorvRecordIo& io) { matchData_.Transfer(io); });
-}
-
-void MatchMissingClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
-{
-    DorvObjectClass::SaveXMLAttributes(attributes);
-    attributes.setAttribute(QStringLiteral("OrigName"), XmlTextValue(matchData_.origName));
-    attributes.setAttribute(QStringLiteral("ReplName"), XmlTextValue(matchData_.replName));
-}
-
-void MatchMissingClass::RestoreAttribute(const QString& name, const QString& value)
-{
-    if (SameXmlName(name, QLatin1StringView("OrigName"))) {
-        matchData_.origName = XmlToText(value, TMatchMissingSaveDataType::NameLength);
-        return;
-    }
-    if (SameXmlName(name, QLatin1StringView("ReplName"))) {
-        matchData_.replName = XmlToText(value, TMatchMissingSaveDataType::NameLength);
-        return;
-    }
-    DorvObjectClass::RestoreAttribute(name, value);
+    return R::Fields().RecordSize();
 }
 
 void RegisterMissingDataMatchClasses()

@@ -5,14 +5,12 @@
 // missing name is replaced in the same way next time. The catalogues own the lists and derive their
 // own pairs for each kind of entry.
 
-#include "common/core/object.h"
+#include "common/core/declared_fields.h"
 #include "common/core/object_list.h"
 
 #include <QString>
 
 #include <cstdint>
-
-class DorvRecordIo;
 
 // The save record of MatchMissingClass.
 struct TMatchMissingSaveDataType
@@ -22,37 +20,29 @@ struct TMatchMissingSaveDataType
     QString origName;
     QString replName;
 
-    void Transfer(DorvRecordIo& io);
+    static const DorvFieldTable<TMatchMissingSaveDataType>& Fields();
 };
 
-class MatchMissingClass : public DorvObjectClass
+class MatchMissingClass : public DorvDeclaredFields<DorvObjectClass, TMatchMissingSaveDataType>
 {
 public:
-    using DorvObjectClass::DorvObjectClass;
+    using Declared::Declared;
 
-    QString GetorigName() const { return matchData_.origName; }
-    QString GetreplName() const { return matchData_.replName; }
+    QString GetorigName() const { return data_.origName; }
+    QString GetreplName() const { return data_.replName; }
     // Keep the first 80 characters and mark the object modified, only on a real (case-sensitive) change.
     void SetorigName(const QString& name);
     void SetreplName(const QString& name);
 
     // The size of the save record, as its layout gives it.
     static int32_t RecordSize();
-
-    void SaveIt(DorvStream& stream) override;
-    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
-    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
-    void RestoreAttribute(const QString& name, const QString& value) override;
-
-private:
-    TMatchMissingSaveDataType matchData_;
 };
 
 // The pairs of one catalogue, owned by the list.
-class MatchMissingListClass : public DorvTypedObjectList<MatchMissingClass>
+class MatchMissingListClass : public DorvOwnedList<MatchMissingClass>
 {
 public:
-    using DorvTypedObjectList<MatchMissingClass>::DorvTypedObjectList;
+    using DorvOwnedList<MatchMissingClass>::DorvOwnedList;
 };
 
 // Registers MatchMissingClass; the core registration calls it.

@@ -58,8 +58,8 @@ QString DorvUnescapeOldLineBreaks(const QString& value);
 enum DorvElementRule : uint8_t
 {
     er_Build,        // builds an object of `className`
-    er_BuildByCount, // the element's `index`-th occurrence (from 0) since the reader's counter was reset
-                     // builds `className`; occurrences with no row of their index build nothing special
+    er_BuildByCount, // the element's `index`-th occurrence (from 0) under its enclosing object builds
+                     // `className`; occurrences with no row of their index build nothing special
     er_BuildByOwner, // builds `className` when the enclosing object is of `ownerClass`
     er_Skip          // nothing is built or pushed; its attributes are dropped, its children go to the
                      // enclosing object
@@ -85,11 +85,11 @@ struct DorvElementAction
         ea_Skip
     } kind = ea_Inherited;
     const DorvClassType* type = nullptr; // ea_Build
-    bool counted = false;                // the element is one the reader's counter counts
+    bool counted = false;                // the element is one counted under its enclosing object
 };
 
-// Finds what happens to element `name` of a file of `version` under `owner` (may be nullptr), with the
-// reader's counter at `counter`. A row whose class this build does not register gives the inherited
-// handling.
+// Finds what happens to element `name` of a file of `version` under `owner` (may be nullptr), the
+// `counter`-th counted element under it. A row whose class this build does not register gives the
+// inherited handling.
 DorvElementAction DorvFindElementAction(std::span<const DorvElementSubstitution> table, int32_t version,
                                         const QString& name, const DorvObjectClass* owner, int counter);

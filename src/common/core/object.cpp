@@ -2,9 +2,11 @@
 
 #include "base/dorv_exception.h"
 #include "common/core/dorv_stream.h"
-#include "common/core/object_list.h"
 #include "common/core/save_record.h"
 #include "platform/ini_file.h"
+
+#include <algorithm>
+#include <unordered_set>
 
 void DorvObjectSaveDataType::Transfer(DorvRecordIo& io)
 {
@@ -24,7 +26,17 @@ void DorvObjectSaveDataType::Transfer(DorvRecordIo& io)
 DorvObjectClass::DorvObjectClass(DorvCreateKey, DorvObjectClass* parent) : parent_(parent)
 {}
 
-DorvObjectClass::~DorvObjectClass() = default;
+DorvObjectClass::~DorvObjectClass()
+{
+    // Every link to this object is emptied before its holder can read it again; an observer told here
+    // may move or drop other links, so the registry is read afresh each time.
+    while (DorvLinkBase* link = referrers_) {
+        link->Detach();
+        if (link->observer_) {
+            link->observer_->LinkCleared(*link);
+        }
+    }
+}
 
 void DorvObjectClass::Initialise()
 {
@@ -54,9 +66,28 @@ const DorvClassType* DorvObjectClass::GetClassReferenceByName(const QString& nam
     return ClassRegistry().Find(name);
 }
 
+std::vector<DorvObjectClass*> DorvObjectClass::Referrers() const
+{
+    std::vector<DorvObjectClass*> holders;
+    const DorvLinkBase* link = referrers_;
+    if (!link) {
+        return holders;
+    }
+    // A holder with two links here (a span from a node back to it) is one referring object, kept at its
+    // first place.
+    std::unordered_set<const DorvObjectClass*> seen;
+    do {
+        if (link->holder_ && seen.insert(link->holder_).second) {
+            holders.push_back(link->holder_);
+        }
+        link = link->next_;
+    } while (link != referrers_);
+    return holders;
+}
+
 int DorvObjectClass::GetnumberOfReferences() const
 {
-    return references_ ? references_->count() : 0;
+    return static_cast<int>(Referrers().size());
 }
 
 TDorvRectF DorvObjectClass::GetEmptyBoundingRect() const
@@ -92,17 +123,11 @@ bool DorvObjectClass::GethasReference() const
 }
 
 void DorvObjectClass::CreateLists()
-{
-    // The reference list is made when the first reference arrives: most objects are never referred
-    // to, and a data file holds very many objects.
-    references_.reset();
-}
+{}
 
 void DorvObjectClass::ClearLists()
 {
-    if (references_) {
-        references_->Clear();
-    }
+    // The referring objects are read from the links themselves, which their holders keep or drop.
 }
 
 void DorvObjectClass::SaveObjects(DorvStream& stream)
@@ -190,32 +215,17 @@ DorvObjectClass* DorvObjectClass::GetParent(const DorvClassType& type) const
     return nullptr;
 }
 
-void DorvObjectClass::AddReference(DorvObjectClass* object)
-{
-    if (!references_) {
-        references_ = std::make_unique<DorvObjectListClass>(false);
-    }
-    if (!references_->Contains(object)) {
-        references_->AddLink(object);
-    }
-}
-
-void DorvObjectClass::RemoveReference(DorvObjectClass* object)
-{
-    if (references_) {
-        references_->Remove(object);
-    }
-}
-
 bool DorvObjectClass::HasAsReference(const DorvObjectClass* object) const
 {
-    return references_ && references_->Contains(object);
+    const std::vector<DorvObjectClass*> holders = Referrers();
+    return std::find(holders.begin(), holders.end(), object) != holders.end();
 }
 
 DorvObjectClass* DorvObjectClass::GetReference(int index) const
 {
-    if (!references_) {
+    const std::vector<DorvObjectClass*> holders = Referrers();
+    if (index < 1 || index > static_cast<int>(holders.size())) {
         throw EListError(ListIndexErrorText());
     }
-    return references_->GetItem(index);
+    return holders[static_cast<size_t>(index - 1)];
 }

@@ -6,20 +6,23 @@
 //
 // Model objects are made only through DorvCreate<T>(parent), which runs the C++ constructor and then
 // the virtual initialisation (owned lists, owned objects, default name and colour) that a constructor
-// cannot dispatch to a subclass. A parent owns its children through its owning lists; every other link
-// is a plain pointer that its holder clears or re-links.
+// cannot dispatch to a subclass. A parent owns its children through its owning lists and slots, which
+// set and clear the child's parent; every other link is a DorvLink, which the object it points at
+// clears when it is freed.
 
 #include "common/core/class_registry.h"
 #include "common/core/dorv_color.h"
 #include "common/core/geometry_types.h"
+#include "common/core/object_link.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <memory>
 #include <typeinfo>
+#include <vector>
 
-class DorvObjectListClass;
+class DorvOwnedListBase;
 class DorvRecordIo;
 class DorvStream;
 class DorvIniFile;
@@ -91,7 +94,6 @@ public:
     // --- Properties ---
 
     DorvObjectClass* Getparent() const { return parent_; }
-    void Setparent(DorvObjectClass* parent) { parent_ = parent; }
     DorvObjectClass* Getsource() const { return source_; }
     void Setsource(DorvObjectClass* source) { source_ = source; }
     int32_t GetsaveNumber() const { return data_.SaveNumber; }
@@ -107,6 +109,8 @@ public:
     bool Getselected() const { return data_.Selected; }
     bool Getvisible() const { return data_.Visible; }
     bool Getprocess() const { return data_.Process; }
+    // The referring objects: the distinct holders of the links to this object, in the order they
+    // linked.
     int GetnumberOfReferences() const;
 
     // --- Virtual operations ---
@@ -208,8 +212,6 @@ public:
 
     // Clears Modified only, without propagation.
     void ReSetModified() { data_.Modified = false; }
-    void AddReference(DorvObjectClass* object);
-    void RemoveReference(DorvObjectClass* object);
     bool HasAsReference(const DorvObjectClass* object) const;
     // The referring object at 1-based position `index`.
     DorvObjectClass* GetReference(int index) const;
@@ -226,7 +228,7 @@ public:
     // object, through RestoreObject. The caller empties the list first and fixes up the items after.
     void RestoreItUndoRedoItems(DorvStream& stream);
     // Writes an item-list snapshot of `items`: DoBeforeUndoRedo, each item's snapshot, then 0.
-    void SaveItUndoRedoItems(DorvStream& stream, const DorvObjectListClass& items);
+    void SaveItUndoRedoItems(DorvStream& stream, const DorvOwnedListBase& items);
 
     // The next object of a snapshot: reads the class ID; nullptr at the terminating 0. Otherwise
     // constructs the registered class under `parent` and fills it from the stream.
@@ -239,9 +241,34 @@ protected:
 
     const DorvObjectSaveDataType& saveData() const { return data_; }
 
+    // Puts `object` in one of this object's owned slots as its child; the slot's old object is freed.
+    template <class T, class U>
+    void SetOwned(std::unique_ptr<T>& slot, std::unique_ptr<U> object)
+    {
+        if (object) {
+            object->parent_ = this;
+        }
+        slot = std::move(object);
+    }
+    // The same for a part that is kept out of the model tree: it has no parent, so its changes stay
+    // its own.
+    template <class T, class U>
+    static void SetOwnedUnparented(std::unique_ptr<T>& slot, std::unique_ptr<U> object)
+    {
+        if (object) {
+            object->parent_ = nullptr;
+        }
+        slot = std::move(object);
+    }
+
 private:
     template <class T>
     friend std::unique_ptr<T> DorvCreate(DorvObjectClass* parent);
+    friend class DorvOwnedListBase;
+    friend class DorvLinkBase;
+
+    // Collects the distinct holders of the links to this object, in order.
+    std::vector<DorvObjectClass*> Referrers() const;
 
     static int32_t ClassIDOf(const std::type_info& type);
     void Initialise();
@@ -249,8 +276,9 @@ private:
     DorvObjectSaveDataType data_;
     int32_t number_ = 0;
     DorvObjectClass* parent_ = nullptr;
-    DorvObjectClass* source_ = nullptr;
-    std::unique_ptr<DorvObjectListClass> references_;
+    DorvLink<DorvObjectClass> source_;
+    // The links pointing here (a circular list through them), cleared when this object is freed.
+    DorvLinkBase* referrers_ = nullptr;
 };
 
 // Makes a model object of class T under `parent` (nullptr for a free-standing object).

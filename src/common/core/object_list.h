@@ -1,123 +1,156 @@
 #pragma once
 
-// The lists the model is built on. DorvObjectListClass is the ordered list of model objects through
-// which every owner holds its children (1-based item access); it owns its items unless created as not
-// owning, as the reference lists are. ObjectListClass is a small list with 1-based indexes and a
-// check of the class of every item.
+// The owning lists the model is built on: the ordered children of an owner, 1-based. A list owns its
+// items: taking one makes the list's owner its parent, extracting one clears its parent, and deleting,
+// removing or clearing frees it. DorvOwnedList<T> takes only objects of class T (or a subclass);
+// DorvOwnedListBase is what every owning list shares, for code that walks or snapshots any list.
+// Links to objects that a list does not own are DorvLinkList (object_link.h).
+
+#include "common/core/object.h"
+#include "common/core/object_link.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <vector>
 
 class DorvObjectClass;
-struct DorvClassType;
 
-// The message of an index, count or capacity outside a list's range.
-QString ListIndexErrorText();
-
-class DorvObjectListClass
+class DorvOwnedListBase
 {
-public:
-    explicit DorvObjectListClass(bool ownsObjects = true) : ownsObjects_(ownsObjects) {}
-    ~DorvObjectListClass();
-    DorvObjectListClass(const DorvObjectListClass&) = delete;
-    DorvObjectListClass& operator=(const DorvObjectListClass&) = delete;
+    using Items = std::vector<std::unique_ptr<DorvObjectClass>>;
 
-    bool ownsObjects() const { return ownsObjects_; }
+public:
+    // `owner` becomes the parent of every item taken; nullptr for a free-standing list.
+    explicit DorvOwnedListBase(DorvObjectClass* owner) : owner_(owner) {}
+    ~DorvOwnedListBase();
+    DorvOwnedListBase(const DorvOwnedListBase&) = delete;
+    DorvOwnedListBase& operator=(const DorvOwnedListBase&) = delete;
+
+    DorvObjectClass* owner() const { return owner_; }
     int count() const { return static_cast<int>(items_.size()); }
     bool isEmpty() const { return items_.empty(); }
 
     // 1-based; raises EListError outside 1..count.
     DorvObjectClass* GetItem(int index) const;
-
-    // Owning lists take their items through Add and Insert with ownership; a list that does not own its
-    // items takes links. Both return the item's 1-based position.
-    int Add(std::unique_ptr<DorvObjectClass> item);
-    int AddLink(DorvObjectClass* item);
-    void Insert(int index, std::unique_ptr<DorvObjectClass> item);
-    void InsertLink(int index, DorvObjectClass* item);
-
-    // Deletes the item at a 1-based position; an owning list frees it.
+    // Frees the item at a 1-based position.
     void Delete(int index);
-    // Removes the first occurrence of `item`; an owning list frees it. Returns its former 1-based
-    // position, or -1.
-    int Remove(DorvObjectClass* item);
-    // Takes the first occurrence of `item` out of the list without freeing it; nullptr when absent.
-    std::unique_ptr<DorvObjectClass> Extract(DorvObjectClass* item);
+    // Frees the first occurrence of `item`; returns its former 1-based position, or -1.
+    int Remove(const DorvObjectClass* item);
+    // Takes the first occurrence of `item` out of the list, without a parent; nullptr when absent.
+    std::unique_ptr<DorvObjectClass> Extract(const DorvObjectClass* item);
     // 1-based position of the first occurrence, or -1.
     int IndexOf(const DorvObjectClass* item) const;
     bool Contains(const DorvObjectClass* item) const { return IndexOf(item) > 0; }
     void Clear();
     void Move(int fromIndex, int toIndex);
     void Exchange(int index1, int index2);
+    // A stable sort.
     void Sort(const std::function<bool(const DorvObjectClass*, const DorvObjectClass*)>& less);
 
     // Sets each item's number to its 1-based position, and its SaveNumber too when asked.
     void RenumberItems(bool renSaveNumber = false) const;
 
-    auto begin() const { return items_.begin(); }
-    auto end() const { return items_.end(); }
+    // Walks the items as T* (the list's class, or DorvObjectClass for any list).
+    template <class T>
+    class Iterator
+    {
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = T*;
+        using difference_type = std::ptrdiff_t;
+        using pointer = T* const*;
+        using reference = T*;
+
+        Iterator() = default;
+        explicit Iterator(Items::const_iterator it) : it_(it) {}
+        T* operator*() const { return static_cast<T*>(it_->get()); }
+        T* operator[](difference_type n) const { return static_cast<T*>(it_[n].get()); }
+        Iterator& operator++()
+        {
+            ++it_;
+            return *this;
+        }
+        Iterator operator++(int) { return Iterator(it_++); }
+        Iterator& operator--()
+        {
+            --it_;
+            return *this;
+        }
+        Iterator operator--(int) { return Iterator(it_--); }
+        Iterator& operator+=(difference_type n)
+        {
+            it_ += n;
+            return *this;
+        }
+        Iterator& operator-=(difference_type n)
+        {
+            it_ -= n;
+            return *this;
+        }
+        friend Iterator operator+(Iterator it, difference_type n) { return it += n; }
+        friend Iterator operator+(difference_type n, Iterator it) { return it += n; }
+        friend Iterator operator-(Iterator it, difference_type n) { return it -= n; }
+        friend difference_type operator-(const Iterator& a, const Iterator& b) { return a.it_ - b.it_; }
+        bool operator==(const Iterator& other) const = default;
+        auto operator<=>(const Iterator& other) const = default;
+
+    private:
+        Items::const_iterator it_;
+    };
+
+    Iterator<DorvObjectClass> begin() const { return Iterator<DorvObjectClass>(items_.begin()); }
+    Iterator<DorvObjectClass> end() const { return Iterator<DorvObjectClass>(items_.end()); }
+
+protected:
+    // Appends with ownership; returns the 1-based position.
+    int AddObject(std::unique_ptr<DorvObjectClass> item);
+    void InsertObject(int index, std::unique_ptr<DorvObjectClass> item);
+    const Items& items() const { return items_; }
 
 private:
     void checkIndex(int index, int upper) const;
-    void release(DorvObjectClass* item) const;
+    void Adopt(DorvObjectClass& item) const;
 
-    std::vector<DorvObjectClass*> items_;
-    bool ownsObjects_;
+    DorvObjectClass* owner_;
+    Items items_;
 };
 
-// A DorvObjectListClass whose items are all of class T.
+// An owning list whose items are all of class T: only a T (or a subclass) can be added.
 template <class T>
-class DorvTypedObjectList : public DorvObjectListClass
+class DorvOwnedList : public DorvOwnedListBase
 {
 public:
-    using DorvObjectListClass::DorvObjectListClass;
-    T* GetItem(int index) const { return static_cast<T*>(DorvObjectListClass::GetItem(index)); }
+    using DorvOwnedListBase::DorvOwnedListBase;
+
+    T* GetItem(int index) const { return static_cast<T*>(DorvOwnedListBase::GetItem(index)); }
+    int Add(std::unique_ptr<T> item) { return AddObject(std::move(item)); }
+    void Insert(int index, std::unique_ptr<T> item) { InsertObject(index, std::move(item)); }
+    std::unique_ptr<T> Extract(const T* item)
+    {
+        return std::unique_ptr<T>(static_cast<T*>(DorvOwnedListBase::Extract(item).release()));
+    }
+    // Takes `object` when it is of class T, leaving `object` empty; false (and `object` kept) otherwise.
+    // For objects rebuilt from a file or a snapshot, whose class is known only when they are read.
+    bool TakeIfOfClass(std::unique_ptr<DorvObjectClass>& object)
+    {
+        if (!dynamic_cast<T*>(object.get())) {
+            return false;
+        }
+        Add(std::unique_ptr<T>(static_cast<T*>(object.release())));
+        return true;
+    }
+
+    Iterator<T> begin() const { return Iterator<T>(items().begin()); }
+    Iterator<T> end() const { return Iterator<T>(items().end()); }
 };
 
-class ObjectListClass
+// True when an object of class U can be added to the list type L (checked at compile time).
+template <class L, class U>
+concept DorvCanAdd = requires(L& list, std::unique_ptr<U> item)
 {
-public:
-    // A list that does not own its items and takes objects of any model class.
-    ObjectListClass() = default;
-    explicit ObjectListClass(bool ownsObjects) : ownsObjects_(ownsObjects) {}
-    // A list whose items must be of `itemClass` or a subclass of it.
-    ObjectListClass(const DorvClassType& itemClass, bool ownsObjects)
-        : ownsObjects_(ownsObjects), FClass(&itemClass)
-    {}
-    ~ObjectListClass();
-    ObjectListClass(const ObjectListClass&) = delete;
-    ObjectListClass& operator=(const ObjectListClass&) = delete;
-
-    static constexpr int32_t MaxListSize = 268435455;
-
-    int32_t Add(DorvObjectClass* item);
-    DorvObjectClass* Get(int32_t index) const;
-    void Put(int32_t index, DorvObjectClass* item);
-    void Delete(int32_t index);
-    int32_t IndexOf(const DorvObjectClass* item) const;
-    int32_t Remove(DorvObjectClass* item);
-    void Clear();
-
-    int32_t Capacity() const { return capacity_; }
-    void SetCapacity(int32_t capacity);
-    int32_t Count() const { return count_; }
-    void SetCount(int32_t count);
-    DorvObjectClass* const* List() const { return items_.get(); }
-    bool ownsObjects() const { return ownsObjects_; }
-
-private:
-    void checkIndex(int32_t index) const;
-    void checkClass(const DorvObjectClass* item) const;
-    void grow();
-    void release(DorvObjectClass* item) const;
-
-    std::unique_ptr<DorvObjectClass*[]> items_;
-    int32_t capacity_ = 0;
-    int32_t count_ = 0;
-    bool ownsObjects_ = false;
-    const DorvClassType* FClass = nullptr; // nullptr: any model class
+    list.Add(std::move(item));
 };

@@ -102,7 +102,7 @@ void DorvObjectClass::RestoreItUndoRedoItems(DorvStream& stream)
     }
 }
 
-void DorvObjectClass::SaveItUndoRedoItems(DorvStream& stream, const DorvObjectListClass& items)
+void DorvObjectClass::SaveItUndoRedoItems(DorvStream& stream, const DorvOwnedListBase& items)
 {
     DoBeforeUndoRedo();
     for (DorvObjectClass* item : items) {

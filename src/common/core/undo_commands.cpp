@@ -32,13 +32,13 @@ bool DorvCommand::RestoreWhole(DorvObjectClass& object, DorvStream& stream)
     return true;
 }
 
-void DorvCommand::SaveItems(DorvObjectClass& owner, const DorvObjectListClass& items, DorvStream& stream)
+void DorvCommand::SaveItems(DorvObjectClass& owner, const DorvOwnedListBase& items, DorvStream& stream)
 {
     stream.clear();
     owner.SaveItUndoRedoItems(stream, items);
 }
 
-bool DorvCommand::RestoreItems(DorvObjectClass& owner, DorvObjectListClass& items, DorvStream& stream)
+bool DorvCommand::RestoreItems(DorvObjectClass& owner, DorvOwnedListBase& items, DorvStream& stream)
 {
     if (stream.size() == 0) {
         return false;
@@ -212,14 +212,14 @@ DorvUndoScope<Command> DorvItemListScope(DorvUndoRedoEditorsTypeSet editorsType,
     scope.save = [locateOwner, locateList](Command& command, DorvObjectClass& object) {
         command.p_UndoStream.clear();
         DorvObjectClass* owner = locateOwner(object);
-        DorvObjectListClass* items = owner ? locateList(*owner) : nullptr;
+        DorvOwnedListBase* items = owner ? locateList(*owner) : nullptr;
         if (items) {
             DorvCommand::SaveItems(*owner, *items, command.p_UndoStream);
         }
     };
     scope.restore = [locateOwner, locateList, afterRestore](Command& command, DorvObjectClass& object) {
         DorvObjectClass* owner = locateOwner(object);
-        DorvObjectListClass* items = owner ? locateList(*owner) : nullptr;
+        DorvOwnedListBase* items = owner ? locateList(*owner) : nullptr;
         if (items && DorvCommand::RestoreItems(*owner, *items, command.p_UndoStream) && afterRestore) {
             object.DoAfterRestoreItUndoRedo();
         }

@@ -32,7 +32,7 @@
 #include <span>
 
 class DorvObjectClass;
-class DorvObjectListClass;
+class DorvOwnedListBase;
 struct DorvClassType;
 
 class TCommand
@@ -67,10 +67,10 @@ public:
     // changed) when the stream is empty or holds an object of another class.
     static bool RestoreWhole(DorvObjectClass& object, DorvStream& stream);
     // Replaces the stream's content with the item-list snapshot of `items`, owned by `owner`.
-    static void SaveItems(DorvObjectClass& owner, const DorvObjectListClass& items, DorvStream& stream);
+    static void SaveItems(DorvObjectClass& owner, const DorvOwnedListBase& items, DorvStream& stream);
     // Empties `items` and gives the owner the items of an item-list snapshot back, then renumbers the
     // owner's children and re-links them (FixUp); false (and nothing changed) when the stream is empty.
-    static bool RestoreItems(DorvObjectClass& owner, DorvObjectListClass& items, DorvStream& stream);
+    static bool RestoreItems(DorvObjectClass& owner, DorvOwnedListBase& items, DorvStream& stream);
 };
 
 // --------------------------------------------------------------------------------------------------
@@ -184,7 +184,7 @@ struct DorvUndoScope
 // restored then).
 using DorvUndoLocate = std::function<DorvObjectClass*(DorvObjectClass& object)>;
 // An item list of an owner found by a DorvUndoLocate.
-using DorvUndoLocateList = std::function<DorvObjectListClass*(DorvObjectClass& owner)>;
+using DorvUndoLocateList = std::function<DorvOwnedListBase*(DorvObjectClass& owner)>;
 
 // The scope row "the part, whole; restored in place". `afterRestore` runs DoAfterRestoreItUndoRedo on the
 // object given once the part is restored.

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QOpenGLContext>
+#include <QScopeGuard>
 #include <QSurfaceFormat>
 
 #include <algorithm>
@@ -107,6 +108,11 @@ int32_t TDorvOpenGL::DevicePixels(int32_t logical) const
     return static_cast<int32_t>(std::lround(logical * devicePixelRatioF()));
 }
 
+bool TDorvOpenGL::event(QEvent* event)
+{
+    return DorvDeliverGuarded(this, *event, [&] { return QOpenGLWidget::event(event); });
+}
+
 void TDorvOpenGL::initializeGL()
 {
     ClearFontLists();
@@ -120,7 +126,10 @@ void TDorvOpenGL::paintGL()
     if (!isEnabled()) {
         return;
     }
-    RenderScene(DevicePixels(width()), DevicePixels(height()));
+    // Qt's OpenGL widget paints without exception support: a fault of the owner's scene ends the paint
+    // here.
+    paintGuard_.Run(metaObject()->className(),
+                    [this] { RenderScene(DevicePixels(width()), DevicePixels(height())); });
     if (Buddy) {
         Buddy->update();
     }
@@ -134,13 +143,11 @@ int32_t TDorvOpenGL::GetObjectAt(int32_t x, int32_t y)
         return -1;
     }
     makeCurrent();
+    const auto release = qScopeGuard([this] { doneCurrent(); });
     if (QOpenGLContext::currentContext() != context()) {
         return -1;
     }
-    const int32_t result =
-        PickScene(DevicePixels(x), DevicePixels(y), DevicePixels(width()), DevicePixels(height()));
-    doneCurrent();
-    return result;
+    return PickScene(DevicePixels(x), DevicePixels(y), DevicePixels(width()), DevicePixels(height()));
 }
 
 void TDorvOpenGL::DumpToBitmap(QImage* bitmap)

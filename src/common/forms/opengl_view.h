@@ -5,10 +5,12 @@
 // click that picks the nearest object under the mouse. Every module's 3D view, the viewer's plan view,
 // the orientation cube and the small previews are instances of it.
 
+#include "common/forms/fault_report.h"
 #include "common/geometry/gl_view_base.h"
 
 #include <QBasicTimer>
 #include <QOpenGLWidget>
+#include <QPointer>
 
 #include <cstdint>
 #include <functional>
@@ -51,7 +53,7 @@ public:
     // Another view repainted right after this one (the orientation cube); not owned.
     TDorvOpenGL* Buddy = nullptr;
     // When set, DumpToBitmap copies only the part of the view under this rectangle; not owned.
-    QWidget* SelectionBevel = nullptr;
+    QPointer<QWidget> SelectionBevel;
 
     using TDorvOpenGLBase::SetBackgroundColour;
     void SetBackgroundColour(const QColor& colour);
@@ -70,6 +72,7 @@ public:
     static Qt::CursorShape ModeCursorShape(MoveModeType mode);
 
 protected:
+    bool event(QEvent* event) override;
     void initializeGL() override;
     void paintGL() override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -100,4 +103,5 @@ private:
     int32_t startY_ = 0;
     int32_t lastX_ = 0;
     int32_t lastY_ = 0;
+    DorvPaintGuard paintGuard_;
 };

@@ -5,10 +5,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>
-#include <QtGlobal>
 
 #include <algorithm>
-#include <exception>
 
 namespace {
 
@@ -96,6 +94,13 @@ void TDorvPaintBox::UpdateScreen()
     screenUpdated_ = true;
 }
 
+// --- Events
+
+bool TDorvPaintBox::event(QEvent* event)
+{
+    return DorvDeliverGuarded(this, *event, [&] { return QWidget::event(event); });
+}
+
 // --- Painting
 
 void TDorvPaintBox::paintEvent(QPaintEvent* /*event*/)
@@ -141,15 +146,12 @@ void TDorvPaintBox::Paint(QPainter& painter)
         painter.setClipRect(QRect(1, 1, Width() - 2, Height() - 2));
     }
     SetCanvas(&painter);
-    // An event handler must not let an exception into the event loop; the paint ends and the next one
-    // tries again.
-    try {
+    // A failed paint ends here with the canvas given back; the next paint tries again.
+    paintGuard_.Run(metaObject()->className(), [this] {
         if (OnPaint) {
             OnPaint(*this);
         }
-    } catch (const std::exception& error) {
-        qWarning("Painting failed: %s", error.what());
-    }
+    });
     SetCanvas(nullptr);
     painter.setClipping(false);
 }

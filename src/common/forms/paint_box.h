@@ -9,6 +9,7 @@
 // taken when the drag begins) with an inverting pen, so that the owner's picture is not painted again for
 // every move of the mouse.
 
+#include "common/forms/fault_report.h"
 #include "common/geometry/paint_surface.h"
 
 #include <QCursor>
@@ -60,6 +61,7 @@ public slots:
     void StopDynamicMove() { DorvPaintSurface::StopDynamicMove(); }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -89,4 +91,5 @@ private:
     // The control's own painter while a paint into the back buffer runs, for UpdateScreen.
     QPainter* screenPainter_ = nullptr;
     bool screenUpdated_ = false;
+    DorvPaintGuard paintGuard_;
 };

@@ -153,7 +153,7 @@ void DorvClickListsClass::ClickListAdd(int32_t listIndex, std::unique_ptr<ClickC
     if (listIndex < 1) {
         return;
     }
-    if (listIndex > ObjectListClass::MaxListSize) {
+    if (listIndex > MaxListSize) {
         throw EListError(IndexError);
     }
     if (listIndex > Count()) {

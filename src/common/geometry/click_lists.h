@@ -127,6 +127,9 @@ public:
     DorvClickListsClass(const DorvClickListsClass&) = delete;
     DorvClickListsClass& operator=(const DorvClickListsClass&) = delete;
 
+    // The highest list index: the most entries a pointer list may hold in 32 bits.
+    static constexpr int32_t MaxListSize = 268435455;
+
     // The number of list entries, empty ones included.
     int32_t Count() const { return static_cast<int32_t>(lists_.size()); }
     // The list at `listIndex`, nullptr while it is empty or beyond Count.

@@ -308,8 +308,8 @@ void DorvCoordinateSystemClass::RestoreObject(std::unique_ptr<DorvObjectClass> o
     auto* line = dynamic_cast<DorvSolidLineClass*>(object.get());
     if (line && restoreCounter_ < static_cast<int>(lines_.size())) {
         object.release();
-        line->Setparent(nullptr);
-        lines_[static_cast<size_t>(restoreCounter_++)].reset(line);
+        SetOwnedUnparented(lines_[static_cast<size_t>(restoreCounter_++)],
+                           std::unique_ptr<DorvSolidLineClass>(line));
         return;
     }
     Declared::RestoreObject(std::move(object));

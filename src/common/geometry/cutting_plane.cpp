@@ -133,8 +133,8 @@ void DorvCuttingPlaneClass::SaveObjects(DorvStream& stream)
 void DorvCuttingPlaneClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
 {
     if (dynamic_cast<DorvPlaneNormalClass*>(object.get())) {
-        planeNormal_.reset(static_cast<DorvPlaneNormalClass*>(object.release()));
-        planeNormal_->Setparent(this);
+        SetOwned(planeNormal_,
+                 std::unique_ptr<DorvPlaneNormalClass>(static_cast<DorvPlaneNormalClass*>(object.release())));
         return;
     }
     Declared::RestoreObject(std::move(object));

@@ -98,11 +98,9 @@ double ExtentWith(double a, double b, double inside)
 }
 
 template <class T>
-std::unique_ptr<T> Taken(std::unique_ptr<DorvObjectClass>& object, DorvObjectClass* parent)
+std::unique_ptr<T> Taken(std::unique_ptr<DorvObjectClass>& object)
 {
-    auto* typed = static_cast<T*>(object.release());
-    typed->Setparent(parent);
-    return std::unique_ptr<T>(typed);
+    return std::unique_ptr<T>(static_cast<T*>(object.release()));
 }
 
 // Selects the printer in the printing layer; without one nothing can be printed.
@@ -567,11 +565,11 @@ void DorvDrawingPlaneClass::SaveObjects(DorvStream& stream)
 void DorvDrawingPlaneClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
 {
     if (dynamic_cast<DorvPlaneNormalClass*>(object.get())) {
-        planeNormal_ = Taken<DorvPlaneNormalClass>(object, this);
+        SetOwned(planeNormal_, Taken<DorvPlaneNormalClass>(object));
     } else if (dynamic_cast<DorvReportSTDSelectionCollectionClass*>(object.get())) {
-        stdSelection_ = Taken<DorvReportSTDSelectionCollectionClass>(object, this);
+        SetOwned(stdSelection_, Taken<DorvReportSTDSelectionCollectionClass>(object));
     } else if (dynamic_cast<DorvDrawingPlaneSystemDataClass*>(object.get())) {
-        planeSystemData_ = Taken<DorvDrawingPlaneSystemDataClass>(object, this);
+        SetOwned(planeSystemData_, Taken<DorvDrawingPlaneSystemDataClass>(object));
     } else {
         Declared::RestoreObject(std::move(object));
     }

@@ -145,10 +145,10 @@ private:
     std::unique_ptr<DorvDrawingPlaneSystemDataClass> planeSystemData_;
 };
 
-class DorvDrawingPlaneListClass : public DorvTypedObjectList<DorvDrawingPlaneClass>
+class DorvDrawingPlaneListClass : public DorvOwnedList<DorvDrawingPlaneClass>
 {
 public:
-    using DorvTypedObjectList<DorvDrawingPlaneClass>::DorvTypedObjectList;
+    using DorvOwnedList<DorvDrawingPlaneClass>::DorvOwnedList;
 };
 
 // The text and the paper length per model length of each drawing scale.

@@ -213,7 +213,7 @@ DorvFaceClass::~DorvFaceClass() = default;
 void DorvFaceClass::CreateLists()
 {
     DorvObjectClass::CreateLists();
-    points_ = std::make_unique<DorvFacePointListClass>();
+    points_ = std::make_unique<DorvFacePointListClass>(this);
 }
 
 DorvFacePointClass* DorvFaceClass::CreateAndAddFacePoint(const TPoint3D& point)

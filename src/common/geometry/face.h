@@ -120,7 +120,7 @@ private:
     DorvFacePointFSaveDataType data_;
 };
 
-using DorvFacePointListClass = DorvTypedObjectList<DorvFacePointClass>;
+using DorvFacePointListClass = DorvOwnedList<DorvFacePointClass>;
 
 struct DorvFaceSaveDataType
 {
@@ -246,4 +246,4 @@ private:
     std::unique_ptr<DorvFacePointListClass> points_;
 };
 
-using DorvFaceListClass = DorvTypedObjectList<DorvFaceClass>;
+using DorvFaceListClass = DorvOwnedList<DorvFaceClass>;

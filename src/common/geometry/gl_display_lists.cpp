@@ -22,7 +22,13 @@ GLCompileHook SetGLCompileHook(GLCompileHook hook)
 void GLCompileList(uint32_t listName, const std::function<void()>& build)
 {
     glNewList(listName, GL_COMPILE);
-    build();
+    try {
+        build();
+    } catch (...) {
+        // An open list would swallow every later call of the context, the next paint's included.
+        glEndList();
+        throw;
+    }
     glEndList();
     if (CompileHook()) {
         CompileHook()(listName);

@@ -3,6 +3,7 @@
 #include "common/geometry/gl_draw.h"
 
 #include <QOpenGLContext>
+#include <QScopeGuard>
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -25,6 +26,46 @@ public:
 
 private:
     std::fenv_t saved_{};
+};
+
+// Selection mode for one pick: the select buffer, the name stack holding the view's name 0, and the
+// projection saved and current. Leaving the scope, by return or by an exception from the owner's lists,
+// puts the context back into render mode with the projection it had, so no later paint draws into a
+// select buffer.
+class SelectionPass
+{
+public:
+    explicit SelectionPass(std::span<GLuint> buffer)
+    {
+        glSelectBuffer(static_cast<GLsizei>(buffer.size()), buffer.data());
+        glRenderMode(GL_SELECT);
+        glInitNames();
+        glPushName(0);
+        glMatrixMode(GL_PROJECTION);
+        glPushMatrix();
+    }
+    ~SelectionPass()
+    {
+        if (active_) {
+            Finish();
+        }
+    }
+    SelectionPass(const SelectionPass&) = delete;
+    SelectionPass& operator=(const SelectionPass&) = delete;
+
+    // Ends the pass: the number of hit records (negative when the buffer overflowed).
+    GLint Finish()
+    {
+        active_ = false;
+        const GLint hits = glRenderMode(GL_RENDER);
+        glMatrixMode(GL_PROJECTION);
+        glPopMatrix();
+        glMatrixMode(GL_MODELVIEW);
+        return hits;
+    }
+
+private:
+    bool active_ = true;
 };
 
 // The part of the window the scene is drawn into: one pixel inside every edge.
@@ -214,14 +255,10 @@ int32_t TDorvOpenGLBase::PickScene(int32_t x, int32_t y, int32_t width, int32_t 
     }
     ClearBuffers();
     std::array<GLuint, SelectBufferSize> buffer{};
-    glSelectBuffer(SelectBufferSize, buffer.data());
-    glRenderMode(GL_SELECT);
-    glInitNames();
-    glPushName(0);
+    SelectionPass pass(buffer);
 
     // The pick region is centred on the pixel's centre, measured in the viewport the scene is drawn into.
     std::array<GLint, 4> viewport = SceneViewport(width, height);
-    glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     gluPickMatrix(x + 0.5, height - y - 0.5, PickSizePixels, PickSizePixels, viewport.data());
     SetupProjection(width, height);
@@ -229,12 +266,11 @@ int32_t TDorvOpenGLBase::PickScene(int32_t x, int32_t y, int32_t width, int32_t 
 
     {
         const FloatingPointFaultsHeld held;
-        const bool hiddenSurfaceRemoval = HiddenSurfaceRemoval;
+        const auto restore =
+            qScopeGuard([this, kept = HiddenSurfaceRemoval] { HiddenSurfaceRemoval = kept; });
         HiddenSurfaceRemoval = true;
         CallOwnerLists(GL_SELECT);
-        HiddenSurfaceRemoval = hiddenSurfaceRemoval;
         glFlush();
     }
-    const GLint hits = glRenderMode(GL_RENDER);
-    return GLNearestHit(buffer, hits);
+    return GLNearestHit(buffer, pass.Finish());
 }

@@ -72,7 +72,7 @@ private:
     TPoint3D p2_;
 };
 
-using DorvLineListClass = DorvTypedObjectList<DorvLineClass>;
+using DorvLineListClass = DorvOwnedList<DorvLineClass>;
 
 // A free-standing line from p1 to p2.
 std::unique_ptr<DorvLineClass> DorvCreateLine(const TPoint3D& p1, const TPoint3D& p2);

@@ -89,17 +89,7 @@ const DorvFieldTable<R>& R::Fields()
 DorvNodeClass::DorvNodeClass(DorvCreateKey key, DorvObjectClass* parent) : Declared(key, parent)
 {}
 
-DorvNodeClass::~DorvNodeClass()
-{
-    // Spans hold plain links to their end nodes: each one still ending here is told, and drops its link.
-    while (GetnumberOfReferences() > 0) {
-        DorvObjectClass* referrer = GetReference(GetnumberOfReferences());
-        RemoveReference(referrer);
-        if (auto* span = dynamic_cast<DorvBaseSpanClass*>(referrer)) {
-            span->NodeFreed(this);
-        }
-    }
-}
+DorvNodeClass::~DorvNodeClass() = default;
 
 // -------------------- Properties --------------------
 

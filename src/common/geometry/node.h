@@ -3,8 +3,8 @@
 // DorvNodeClass, the point of every linear model: a selectable 3D position (millimetres) with a base
 // position along its member, a marker size for the 3D view and an end state for the editors. It is
 // drawn in the 3D view as an octahedron with its number beside it and in a plane as a small circle
-// with its number. Spans refer to nodes; a node knows the spans that refer to it through its reference
-// list and tells them when it is freed, so that no span keeps a link to a freed node.
+// with its number. Spans link their end nodes; the spans ending at a node are its referring objects, and
+// a freed node empties their links (DorvObjectClass), so that no span keeps a link to a freed node.
 
 #include "common/core/common_types.h"
 #include "common/core/declared_fields.h"
@@ -34,7 +34,6 @@ class DorvNodeClass : public DorvDeclaredFields<DorvSelectableObjectClass, DorvN
 {
 public:
     DorvNodeClass(DorvCreateKey key, DorvObjectClass* parent);
-    // Tells every object that refers to the node (the spans ending at it) that it is gone.
     ~DorvNodeClass() override;
 
     static constexpr TColor INodeColor = 0x0000FF;
@@ -128,10 +127,10 @@ public:
 void ExtendRectByPoint(TDorvRectF& rect, TPointF point);
 
 // The nodes of a member or model, 1-based like every model list.
-class DorvNodeListClass : public DorvTypedObjectList<DorvNodeClass>
+class DorvNodeListClass : public DorvOwnedList<DorvNodeClass>
 {
 public:
-    using DorvTypedObjectList<DorvNodeClass>::DorvTypedObjectList;
+    using DorvOwnedList<DorvNodeClass>::DorvOwnedList;
     // Puts the node at a 0-based position, freeing the node it replaces; at the end of the list it is
     // appended.
     void SetItem(int index, std::unique_ptr<DorvNodeClass> node);

@@ -66,8 +66,8 @@ DorvResultLineClass::~DorvResultLineClass() = default;
 void DorvResultLineClass::CreateLists()
 {
     DorvObjectClass::CreateLists();
-    initialPoints_ = std::make_unique<PlanePointListClass>();
-    resultPoints_ = std::make_unique<PlanePointListClass>();
+    initialPoints_ = std::make_unique<PlanePointListClass>(this);
+    resultPoints_ = std::make_unique<PlanePointListClass>(this);
 }
 
 void DorvResultLineClass::ClearPoints()

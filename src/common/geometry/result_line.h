@@ -55,7 +55,7 @@ private:
     ResultPlanePointSaveDataType marks_;
 };
 
-using PlanePointListClass = DorvTypedObjectList<PlanePointClass>;
+using PlanePointListClass = DorvOwnedList<PlanePointClass>;
 
 struct DorvResultLineSaveDataType
 {

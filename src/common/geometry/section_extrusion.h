@@ -19,7 +19,7 @@ class DorvFaceClass;
 class DorvObjectClass;
 class DorvPlaneClass;
 
-using DorvFaceListClass = DorvTypedObjectList<DorvFaceClass>;
+using DorvFaceListClass = DorvOwnedList<DorvFaceClass>;
 
 // Which end of the piece a plane closes.
 enum TExtrusionEnd

@@ -1,6 +1,7 @@
 #include "common/geometry/selectable_element.h"
 
 #include "common/core/dorv_stream.h"
+#include "common/geometry/cutting_plane.h"
 #include "common/geometry/plane.h"
 
 namespace {
@@ -20,6 +21,26 @@ const DorvFieldTable<R>& R::Fields()
 {
     static const DorvFieldTable<R> table("DorvSelectableElementClass", elementFields);
     return table;
+}
+
+DorvCuttingPlaneClass* DorvSelectableElementClass::GetICuttingPlane() const
+{
+    return iCuttingPlane_;
+}
+
+void DorvSelectableElementClass::SetICuttingPlane(DorvCuttingPlaneClass* plane)
+{
+    iCuttingPlane_ = plane;
+}
+
+DorvCuttingPlaneClass* DorvSelectableElementClass::GetJCuttingPlane() const
+{
+    return jCuttingPlane_;
+}
+
+void DorvSelectableElementClass::SetJCuttingPlane(DorvCuttingPlaneClass* plane)
+{
+    jCuttingPlane_ = plane;
 }
 
 std::unique_ptr<DorvPlaneClass> DorvSelectableElementClass::BuildICuttingPlane() const

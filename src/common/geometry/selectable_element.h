@@ -33,12 +33,12 @@ public:
     void Setwidth(double value) { data_.Width = value; }
     double Getlength() const { return data_.Length; }
     void Setlength(double value) { data_.Length = value; }
-    // The owner's cutting planes; neither made nor freed by the element, either may be absent. An owner
-    // that frees a plane clears it here first.
-    DorvCuttingPlaneClass* GetICuttingPlane() const { return iCuttingPlane_; }
-    void SetICuttingPlane(DorvCuttingPlaneClass* plane) { iCuttingPlane_ = plane; }
-    DorvCuttingPlaneClass* GetJCuttingPlane() const { return jCuttingPlane_; }
-    void SetJCuttingPlane(DorvCuttingPlaneClass* plane) { jCuttingPlane_ = plane; }
+    // The owner's cutting planes; neither made nor freed by the element, either may be absent. A plane
+    // freed while linked here leaves the link empty.
+    DorvCuttingPlaneClass* GetICuttingPlane() const;
+    void SetICuttingPlane(DorvCuttingPlaneClass* plane);
+    DorvCuttingPlaneClass* GetJCuttingPlane() const;
+    void SetJCuttingPlane(DorvCuttingPlaneClass* plane);
 
     // The section's prism between the two end planes, in metres.
     bool CalculateAllFaces() override;
@@ -50,6 +50,6 @@ public:
     virtual std::unique_ptr<DorvPlaneClass> BuildJCuttingPlane() const;
 
 private:
-    DorvCuttingPlaneClass* iCuttingPlane_ = nullptr;
-    DorvCuttingPlaneClass* jCuttingPlane_ = nullptr;
+    DorvLink<DorvCuttingPlaneClass> iCuttingPlane_{this};
+    DorvLink<DorvCuttingPlaneClass> jCuttingPlane_{this};
 };

@@ -130,8 +130,7 @@ void DorvSelectableLabelClass::RestoreObject(std::unique_ptr<DorvObjectClass> ob
 {
     if (auto* font = dynamic_cast<DorvFontClass*>(object.get())) {
         object.release();
-        font->Setparent(this);
-        font_.reset(font);
+        SetOwned(font_, std::unique_ptr<DorvFontClass>(font));
         return;
     }
     DorvObjectClass::RestoreObject(std::move(object));

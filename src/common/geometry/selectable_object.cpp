@@ -160,8 +160,8 @@ void DorvSelectableObjectClass::CreateLists()
 {
     DorvObjectClass::CreateLists();
     RaiseUpdateFlags();
-    drawingFaces_ = std::make_unique<DorvFaceListClass>();
-    allFaces_ = std::make_unique<DorvFaceListClass>();
+    drawingFaces_ = std::make_unique<DorvFaceListClass>(this);
+    allFaces_ = std::make_unique<DorvFaceListClass>(this);
 }
 
 void DorvSelectableObjectClass::ClearLists()
@@ -332,8 +332,7 @@ void DorvSelectableObjectClass::RestoreObject(std::unique_ptr<DorvObjectClass> o
 {
     if (auto* label = dynamic_cast<DorvSelectableLabelClass*>(object.get())) {
         object.release();
-        label->Setparent(this);
-        label_.reset(label);
+        SetOwned(label_, std::unique_ptr<DorvSelectableLabelClass>(label));
         return;
     }
     Declared::RestoreObject(std::move(object));

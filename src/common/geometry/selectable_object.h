@@ -27,7 +27,7 @@ class DorvSelectableLabelClass;
 class DorvSystemDataClass;
 class TDorvOpenGLBase;
 
-using DorvFaceListClass = DorvTypedObjectList<DorvFaceClass>;
+using DorvFaceListClass = DorvOwnedList<DorvFaceClass>;
 
 // Label numbers of the plan editor's label click list: item number + owner number x 1000 + kind x
 // 100000.

@@ -223,9 +223,9 @@ void DorvSolidLineClass::SaveObjects(DorvStream& stream)
 void DorvSolidLineClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
 {
     if (dynamic_cast<DorvArrowClass*>(object.get())) {
-        arrow_.reset(static_cast<DorvArrowClass*>(object.release()));
         // The head is the line's part, not a child in its model tree.
-        arrow_->Setparent(nullptr);
+        SetOwnedUnparented(arrow_,
+                           std::unique_ptr<DorvArrowClass>(static_cast<DorvArrowClass*>(object.release())));
         return;
     }
     Declared::RestoreObject(std::move(object));

@@ -101,10 +101,7 @@ DorvBaseSpanClass::DorvBaseSpanClass(DorvCreateKey key, DorvObjectClass* parent)
     : Declared(key, parent)
 {}
 
-DorvBaseSpanClass::~DorvBaseSpanClass()
-{
-    ClearNodeReferences();
-}
+DorvBaseSpanClass::~DorvBaseSpanClass() = default;
 
 // -------------------- Ends --------------------
 
@@ -116,45 +113,17 @@ DorvNodeClass* DorvBaseSpanClass::GetByIndex(int index) const
     return ends_[static_cast<size_t>(SlotOf(index))];
 }
 
-void DorvBaseSpanClass::LeaveNode(DorvNodeClass* node)
-{
-    // A span from a node back to itself stays registered while one end still holds it.
-    if (node && ends_[0] != node && ends_[1] != node) {
-        node->RemoveReference(this);
-    }
-}
-
 void DorvBaseSpanClass::SetByIndex(int index, DorvNodeClass* node)
 {
     const int slot = SlotOf(index);
-    DorvNodeClass* old = ends_[static_cast<size_t>(slot)];
     ends_[static_cast<size_t>(slot)] = node;
-    LeaveNode(old);
-    if (node) {
-        node->AddReference(this);
-    }
     int32_t& field = slot == 0 ? data_.INodeIndex : data_.JNodeIndex;
     field = node ? node->Getnumber() : 0;
 }
 
-void DorvBaseSpanClass::ClearNodeReferences()
+void DorvBaseSpanClass::LinkCleared(DorvLinkBase& link)
 {
-    for (DorvNodeClass* node : ends_) {
-        if (node) {
-            node->RemoveReference(this);
-        }
-    }
-}
-
-void DorvBaseSpanClass::NodeFreed(const DorvNodeClass* node)
-{
-    for (size_t slot = 0; slot < ends_.size(); ++slot) {
-        if (ends_[slot] != node) {
-            continue;
-        }
-        ends_[slot] = nullptr;
-        (slot == 0 ? data_.INodeIndex : data_.JNodeIndex) = 0;
-    }
+    (&link == &ends_[0] ? data_.INodeIndex : data_.JNodeIndex) = 0;
     SetToRedraw();
 }
 
@@ -347,8 +316,9 @@ void DorvBaseSpanClass::StoreSaveData()
 void DorvBaseSpanClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
 {
     // The restored indexes name the ends; the links of before are dropped until FixUp.
-    ClearNodeReferences();
-    ends_ = {};
+    for (DorvLink<DorvNodeClass>& end : ends_) {
+        end.Clear();
+    }
     Declared::RestoreIt(parent, stream);
 }
 
@@ -468,18 +438,12 @@ void DorvCommonSpanClass::SetCuttingPlanes(std::unique_ptr<DorvCuttingIPlaneClas
 
 void DorvCommonSpanClass::ReplaceICuttingPlane(std::unique_ptr<DorvCuttingIPlaneClass> plane)
 {
-    iCuttingPlane_ = std::move(plane);
-    if (iCuttingPlane_) {
-        iCuttingPlane_->Setparent(this);
-    }
+    SetOwned(iCuttingPlane_, std::move(plane));
 }
 
 void DorvCommonSpanClass::ReplaceJCuttingPlane(std::unique_ptr<DorvCuttingJPlaneClass> plane)
 {
-    jCuttingPlane_ = std::move(plane);
-    if (jCuttingPlane_) {
-        jCuttingPlane_->Setparent(this);
-    }
+    SetOwned(jCuttingPlane_, std::move(plane));
 }
 
 void DorvCommonSpanClass::SetuserPen(bool value)
@@ -568,14 +532,12 @@ void DorvCommonSpanClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
 {
     if (auto* pen = dynamic_cast<DorvPenClass*>(object.get())) {
         object.release();
-        pen->Setparent(this);
-        linePen_.reset(pen);
+        SetOwned(linePen_, std::unique_ptr<DorvPenClass>(pen));
         return;
     }
     if (auto* line = dynamic_cast<DorvSolidLineClass*>(object.get())) {
         object.release();
-        line->Setparent(nullptr);
-        axisLine_.reset(line);
+        SetOwnedUnparented(axisLine_, std::unique_ptr<DorvSolidLineClass>(line));
         return;
     }
     Declared::RestoreObject(std::move(object));

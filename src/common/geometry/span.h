@@ -10,9 +10,9 @@
 // - DorvSpanClass makes its cutting planes, keeps a span state for the editors and turns the
 //   cross-section its subclasses draw into a solid cut by the two end planes.
 //
-// A span registers itself with each end node (AddReference) and leaves it again when the link changes or
-// the span is freed; a node freed while a span still ends at it clears that end of the span. Every
-// measurement of a span with a missing end is 0.
+// A span links its end nodes through DorvLink, so it is listed among each end node's referring objects
+// while it ends there; a node freed while a span still ends at it clears that end of the span and its
+// index. Every measurement of a span with a missing end is 0.
 
 #include "common/core/common_types.h"
 #include "common/core/geometry_types.h"
@@ -40,11 +40,11 @@ struct DorvBaseSpanSaveDataType
     static const DorvFieldTable<DorvBaseSpanSaveDataType>& Fields();
 };
 
-class DorvBaseSpanClass : public DorvDeclaredFields<DorvSelectableObjectClass, DorvBaseSpanSaveDataType>
+class DorvBaseSpanClass : public DorvDeclaredFields<DorvSelectableObjectClass, DorvBaseSpanSaveDataType>,
+                          private DorvLinkObserver
 {
 public:
     DorvBaseSpanClass(DorvCreateKey key, DorvObjectClass* parent);
-    // Leaves the reference lists of both end nodes.
     ~DorvBaseSpanClass() override;
 
     static constexpr int32_t SpanClickList = 3;
@@ -54,7 +54,7 @@ public:
     // End 1 (I) or 2 (J); nullptr for a missing end or another number.
     DorvNodeClass* GetByIndex(int index) const;
     // Links end 1 (I) or 2 (J) to the node and takes its number as that end's index; nullptr clears the
-    // end and its index. The span leaves the old node's reference list and joins the new one's.
+    // end and its index.
     void SetByIndex(int index, DorvNodeClass* node);
     DorvNodeClass* GetINode() const { return GetByIndex(1); }
     DorvNodeClass* GetJNode() const { return GetByIndex(2); }
@@ -65,10 +65,6 @@ public:
     // Index fields as a reader or an editor sets them before UpdateNodeLinks resolves them.
     void SetINodeIndex(int32_t index) { data_.INodeIndex = index; }
     void SetJNodeIndex(int32_t index) { data_.JNodeIndex = index; }
-    // Takes the span out of the reference lists of its end nodes; the links stay.
-    void ClearNodeReferences();
-    // A node the span ends at is being freed: that end (and its index) is cleared.
-    void NodeFreed(const DorvNodeClass* node);
 
     // --- Measures (millimetres and degrees) ---
 
@@ -137,11 +133,13 @@ public:
     virtual const DorvNodeListClass* GetOwnerNodeList() const { return nullptr; }
 
 private:
-    bool HasBothEnds() const { return ends_[0] && ends_[1]; }
-    void LeaveNode(DorvNodeClass* node);
+    bool HasBothEnds() const { return !ends_[0].isEmpty() && !ends_[1].isEmpty(); }
+    // A node the span ends at is being freed: that end's index is cleared too.
+    void LinkCleared(DorvLinkBase& link) override;
 
     // I and J; the nodes belong to the owner.
-    std::array<DorvNodeClass*, 2> ends_{};
+    std::array<DorvLink<DorvNodeClass>, 2> ends_{DorvLink<DorvNodeClass>(this, this),
+                                                 DorvLink<DorvNodeClass>(this, this)};
 };
 
 struct DorvCommonSpanSaveDataType

@@ -106,7 +106,7 @@ DorvPaperSizeClass* DorvPrinterClass::CreateAndAddPaperSize()
 void DorvPrinterClass::CreateLists()
 {
     DorvObjectClass::CreateLists();
-    paperSizes_ = std::make_unique<DorvPaperSizeListClass>();
+    paperSizes_ = std::make_unique<DorvPaperSizeListClass>(this);
 }
 
 void DorvPrinterClass::SaveObjects(DorvStream& stream)
@@ -154,7 +154,6 @@ void DorvPrinterClass::RestoreAttribute(const QString& name, const QString& valu
 
 void DorvPrinterClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
 {
-    if (dynamic_cast<DorvPaperSizeClass*>(object.get())) {
-        paperSizes_->Add(std::move(object));
+    if (paperSizes_->TakeIfOfClass(object)) {
     }
 }

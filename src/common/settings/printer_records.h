@@ -47,10 +47,10 @@ private:
     DorvPaperSizeSaveDataType data_;
 };
 
-class DorvPaperSizeListClass : public DorvTypedObjectList<DorvPaperSizeClass>
+class DorvPaperSizeListClass : public DorvOwnedList<DorvPaperSizeClass>
 {
 public:
-    using DorvTypedObjectList<DorvPaperSizeClass>::DorvTypedObjectList;
+    using DorvOwnedList<DorvPaperSizeClass>::DorvOwnedList;
 };
 
 // The save record of DorvPrinterClass.
@@ -101,8 +101,8 @@ private:
     std::unique_ptr<DorvPaperSizeListClass> paperSizes_;
 };
 
-class DorvPrinterListClass : public DorvTypedObjectList<DorvPrinterClass>
+class DorvPrinterListClass : public DorvOwnedList<DorvPrinterClass>
 {
 public:
-    using DorvTypedObjectList<DorvPrinterClass>::DorvTypedObjectList;
+    using DorvOwnedList<DorvPrinterClass>::DorvOwnedList;
 };

@@ -311,7 +311,7 @@ int DorvReportSTDSelectionCollectionClass::GetNumberOfReportToPrintAfter(ReportT
 void DorvReportSTDSelectionCollectionClass::CreateLists()
 {
     DorvObjectClass::CreateLists();
-    selections_ = std::make_unique<DorvTypedObjectList<DorvReportSTDSelectionClass>>();
+    selections_ = std::make_unique<DorvOwnedList<DorvReportSTDSelectionClass>>(this);
 }
 
 void DorvReportSTDSelectionCollectionClass::SaveObjects(DorvStream& stream)
@@ -346,9 +346,7 @@ void DorvReportSTDSelectionCollectionClass::SaveXMLObjects(DorvXmlDocumentWriter
 
 void DorvReportSTDSelectionCollectionClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
 {
-    if (dynamic_cast<DorvReportSTDSelectionClass*>(object.get())) {
-        selections_->Add(std::move(object));
-    }
+    selections_->TakeIfOfClass(object);
 }
 
 void DorvReportSTDSelectionCollectionClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
@@ -531,7 +529,7 @@ void DorvReportSelectItemClass::MoveItem(DorvReportSelectItemClass* item, bool u
 void DorvReportSelectItemClass::CreateLists()
 {
     DorvObjectClass::CreateLists();
-    selectItems_ = std::make_unique<DorvTypedObjectList<DorvReportSelectItemClass>>();
+    selectItems_ = std::make_unique<DorvOwnedList<DorvReportSelectItemClass>>(this);
 }
 
 void DorvReportSelectItemClass::SaveObjects(DorvStream& stream)
@@ -598,8 +596,7 @@ void DorvReportSelectItemClass::RestoreAttribute(const QString& name, const QStr
 
 void DorvReportSelectItemClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
 {
-    if (dynamic_cast<DorvReportSelectItemClass*>(object.get())) {
-        selectItems_->Add(std::move(object));
+    if (selectItems_->TakeIfOfClass(object)) {
         return;
     }
     if (dynamic_cast<DorvReportSTDSelectionCollectionClass*>(object.get())) {
@@ -633,8 +630,8 @@ void DorvReportSelectItemClass::PastePropertiesTo(DorvObjectClass& target, bool 
 void DorvReportSelectClass::CreateLists()
 {
     DorvReportSelectItemClass::CreateLists();
-    reportItems_ = std::make_unique<DorvTypedObjectList<DorvReportSelectItemClass>>(false);
-    reportSummaryItems_ = std::make_unique<DorvTypedObjectList<DorvReportSelectItemClass>>(false);
+    reportItems_ = std::make_unique<DorvLinkList<DorvReportSelectItemClass>>();
+    reportSummaryItems_ = std::make_unique<DorvLinkList<DorvReportSelectItemClass>>();
 }
 
 void DorvReportSelectClass::ClearFlatLists()
@@ -666,7 +663,7 @@ void DorvReportSelectClass::AddReportItem(DorvReportSelectItemClass* item)
     // A reaction-summary variant that is itself active and ticked is reached twice, through its group
     // and on its own; listed twice it would print twice.
     if (!reportItems_->Contains(item)) {
-        reportItems_->AddLink(item);
+        reportItems_->Add(item);
     }
 }
 
@@ -683,7 +680,7 @@ void DorvReportSelectClass::CollectReportItems(const DorvReportSelectItemClass& 
                 }
             }
         }
-        reportSummaryItems_->AddLink(child);
+        reportSummaryItems_->Add(child);
         CollectReportItems(*child);
     }
 }

@@ -131,7 +131,7 @@ private:
     int CountOfKind(ReportTypeSet kind,
                     const std::function<bool(const DorvReportSTDSelectionClass&)>& test) const;
 
-    std::unique_ptr<DorvTypedObjectList<DorvReportSTDSelectionClass>> selections_;
+    std::unique_ptr<DorvOwnedList<DorvReportSTDSelectionClass>> selections_;
 };
 
 // ---------------------------------------------------------------------------------------------------
@@ -229,7 +229,7 @@ private:
     bool ChildCanMove(int position, int count, bool up) const;
 
     DorvReportSelectItemSaveDataType data_;
-    std::unique_ptr<DorvTypedObjectList<DorvReportSelectItemClass>> selectItems_;
+    std::unique_ptr<DorvOwnedList<DorvReportSelectItemClass>> selectItems_;
     std::unique_ptr<DorvReportSTDSelectionCollectionClass> STDSelection_;
 };
 
@@ -270,8 +270,8 @@ private:
     void CollectReportItems(const DorvReportSelectItemClass& node);
     void ClearFlatLists();
 
-    std::unique_ptr<DorvTypedObjectList<DorvReportSelectItemClass>> reportItems_;
-    std::unique_ptr<DorvTypedObjectList<DorvReportSelectItemClass>> reportSummaryItems_;
+    std::unique_ptr<DorvLinkList<DorvReportSelectItemClass>> reportItems_;
+    std::unique_ptr<DorvLinkList<DorvReportSelectItemClass>> reportSummaryItems_;
 };
 
 // Registers the drawing-plane view settings, the printer and paper-size records and the report

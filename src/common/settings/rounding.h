@@ -92,8 +92,8 @@ public:
     using DorvObjectClass::DorvObjectClass;
 };
 
-using DorvFileDataListClass = DorvTypedObjectList<DorvFileDataClass>;
-using ProjectTypeListClass = DorvTypedObjectList<ProjectTypeClass>;
+using DorvFileDataListClass = DorvOwnedList<DorvFileDataClass>;
+using ProjectTypeListClass = DorvOwnedList<ProjectTypeClass>;
 
 // Stores a path of any length in two fields of `width` characters: a path of more than `width`
 // characters continues in the second field.

@@ -88,7 +88,7 @@ void DorvScheduleHeaderClass::PastePropertiesTo(DorvObjectClass& target, bool co
 DorvScheduleSystemDataClass::DorvScheduleSystemDataClass(DorvCreateKey key, DorvObjectClass* parent)
     : DorvSystemCommonDataClass(key, parent), viewData_(DorvCreate<DorvViewDataClass>(this)),
       viewDataCAD_(DorvCreate<DorvViewDataCADClass>(this)),
-      headers_(std::make_unique<DorvScheduleHeaderListClass>())
+      headers_(std::make_unique<DorvScheduleHeaderListClass>(this))
 {}
 
 DorvScheduleSystemDataClass::~DorvScheduleSystemDataClass() = default;
@@ -104,7 +104,7 @@ DorvScheduleHeaderClass* DorvScheduleSystemDataClass::CreateAndAddScheduleHeader
 void DorvScheduleSystemDataClass::CreateLists()
 {
     DorvSystemCommonDataClass::CreateLists();
-    headers_ = std::make_unique<DorvScheduleHeaderListClass>();
+    headers_ = std::make_unique<DorvScheduleHeaderListClass>(this);
 }
 
 void DorvScheduleSystemDataClass::RenumberComponents()
@@ -138,8 +138,7 @@ void DorvScheduleSystemDataClass::RestoreObject(std::unique_ptr<DorvObjectClass>
     if (TakeChildOfKind(viewDataCAD_, object) || TakeChildOfKind(viewData_, object)) {
         return;
     }
-    if (dynamic_cast<DorvScheduleHeaderClass*>(object.get())) {
-        headers_->Add(std::move(object));
+    if (headers_->TakeIfOfClass(object)) {
         return;
     }
     DorvSystemCommonDataClass::RestoreObject(std::move(object));

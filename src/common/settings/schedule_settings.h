@@ -67,10 +67,10 @@ private:
     DorvScheduleHeaderSaveDataType header_;
 };
 
-class DorvScheduleHeaderListClass : public DorvTypedObjectList<DorvScheduleHeaderClass>
+class DorvScheduleHeaderListClass : public DorvOwnedList<DorvScheduleHeaderClass>
 {
 public:
-    using DorvTypedObjectList<DorvScheduleHeaderClass>::DorvTypedObjectList;
+    using DorvOwnedList<DorvScheduleHeaderClass>::DorvOwnedList;
 };
 
 // The settings of one schedule of the settings record: a section (no record of its own) with the

@@ -59,25 +59,15 @@ constexpr std::array<const char*, 6> collectionAttributeOrder{"ButtonsAlignType"
 struct DorvCollectionListSpec
 {
     const char* caption;
-    const DorvObjectListClass* list;
+    const DorvOwnedListBase* list;
 };
 
 template <class T>
-T* Appended(DorvObjectListClass& list, std::unique_ptr<T> object)
+T* Appended(DorvOwnedList<T>& list, std::unique_ptr<T> object)
 {
     T* added = object.get();
     list.Add(std::move(object));
     return added;
-}
-
-template <class T>
-bool TakeInto(DorvObjectListClass& list, std::unique_ptr<DorvObjectClass>& object)
-{
-    if (!dynamic_cast<T*>(object.get())) {
-        return false;
-    }
-    list.Add(std::move(object));
-    return true;
 }
 
 } // namespace
@@ -165,8 +155,7 @@ const DorvFieldTable<Collection>& DorvSystemDataCollectionSaveDataType::Fields()
 DorvSystemDataCollectionClass::DorvSystemDataCollectionClass(DorvCreateKey key, DorvObjectClass* parent)
     : DorvBaseModelClass(key, parent)
 {
-    applicationSettings_ = DorvCreate<DorvApplicationSettingsClass>(nullptr);
-    applicationSettings_->Setparent(this);
+    SetOwned(applicationSettings_, DorvCreate<DorvApplicationSettingsClass>(nullptr));
 }
 
 DorvSystemDataCollectionClass::~DorvSystemDataCollectionClass() = default;
@@ -183,21 +172,15 @@ void DorvSystemDataCollectionClass::AfterCreate()
 void DorvSystemDataCollectionClass::CreateLists()
 {
     DorvBaseModelClass::CreateLists();
-    systemDataList_ = std::make_unique<DorvSystemDataListClass>();
-    userList_ = std::make_unique<DorvUserDataListClass>();
-    buttonPositionList_ = std::make_unique<DorvButtonPositionListClass>();
-    printerList_ = std::make_unique<DorvPrinterListClass>();
-    currentSystemData_ = nullptr;
-    selectedUser_ = nullptr;
-    currentUser_ = nullptr;
+    systemDataList_ = std::make_unique<DorvSystemDataListClass>(this);
+    userList_ = std::make_unique<DorvUserDataListClass>(this);
+    buttonPositionList_ = std::make_unique<DorvButtonPositionListClass>(this);
+    printerList_ = std::make_unique<DorvPrinterListClass>(this);
 }
 
 void DorvSystemDataCollectionClass::ClearLists()
 {
     DorvBaseModelClass::ClearLists();
-    currentSystemData_ = nullptr;
-    selectedUser_ = nullptr;
-    currentUser_ = nullptr;
     systemDataList_->Clear();
     userList_->Clear();
     buttonPositionList_->Clear();
@@ -213,9 +196,6 @@ DorvSystemDataClass* DorvSystemDataCollectionClass::CreateAndAddDorvSystemData()
 
 void DorvSystemDataCollectionClass::RemoveDorvSystemData(DorvSystemDataClass* record)
 {
-    if (record == currentSystemData_) {
-        currentSystemData_ = nullptr;
-    }
     systemDataList_->Remove(record);
 }
 
@@ -294,28 +274,7 @@ DorvUserDataClass* DorvSystemDataCollectionClass::CreateAndAddUserData()
 
 void DorvSystemDataCollectionClass::RemoveUserData(DorvUserDataClass* user)
 {
-    if (!userList_->Contains(user)) {
-        return;
-    }
-    // No link may outlive the user: the records keep their user name and read as unlinked.
-    for (DorvObjectClass* item : *systemDataList_) {
-        auto* record = static_cast<DorvSystemDataClass*>(item);
-        if (record->Getuser() == user) {
-            record->Setuser(nullptr);
-        }
-    }
-    for (DorvObjectClass* other : *userList_) {
-        auto* copy = static_cast<DorvUserDataClass*>(other);
-        if (copy->GetcopyUser() == user) {
-            copy->SetcopyUser(nullptr);
-        }
-    }
-    if (selectedUser_ == user) {
-        selectedUser_ = nullptr;
-    }
-    if (currentUser_ == user) {
-        currentUser_ = nullptr;
-    }
+    // Freeing the user empties every link to it: the records keep their user name and read as unlinked.
     userList_->Remove(user);
 }
 
@@ -395,14 +354,9 @@ void DorvSystemDataCollectionClass::SaveItUndoRedoUsers(DorvStream& stream)
 
 void DorvSystemDataCollectionClass::RestoreItUndoRedoUsers(DorvStream& stream)
 {
-    // The records, the selection and the user being edited point at users about to be freed: they are
-    // linked again by name, position and not at all.
-    for (DorvObjectClass* record : *systemDataList_) {
-        static_cast<DorvSystemDataClass*>(record)->Setuser(nullptr);
-    }
+    // The records, the selection and the user being edited lose their links as the users are freed: they
+    // are linked again by name, position and not at all.
     const int selectedIndex = selectedUser_ ? userList_->IndexOf(selectedUser_) : 0;
-    selectedUser_ = nullptr;
-    currentUser_ = nullptr;
     userList_->Clear();
     RestoreItUndoRedoItems(stream);
     if (selectedIndex >= 1 && selectedIndex <= userList_->count()) {
@@ -485,11 +439,10 @@ void DorvSystemDataCollectionClass::RenumberComponents()
 
 void DorvSystemDataCollectionClass::SaveObjects(DorvStream& stream)
 {
-    for (const DorvObjectListClass* list :
-         {static_cast<const DorvObjectListClass*>(buttonPositionList_.get()),
-          static_cast<const DorvObjectListClass*>(systemDataList_.get()),
-          static_cast<const DorvObjectListClass*>(userList_.get()),
-          static_cast<const DorvObjectListClass*>(printerList_.get())}) {
+    for (const DorvOwnedListBase* list : {static_cast<const DorvOwnedListBase*>(buttonPositionList_.get()),
+                                          static_cast<const DorvOwnedListBase*>(systemDataList_.get()),
+                                          static_cast<const DorvOwnedListBase*>(userList_.get()),
+                                          static_cast<const DorvOwnedListBase*>(printerList_.get())}) {
         for (DorvObjectClass* item : *list) {
             item->SaveIt(stream);
         }
@@ -547,14 +500,11 @@ void DorvSystemDataCollectionClass::RestoreAttribute(const QString& name, const 
 
 void DorvSystemDataCollectionClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
 {
-    if (TakeInto<DorvButtonPositionClass>(*buttonPositionList_, object) ||
-        TakeInto<DorvSystemDataClass>(*systemDataList_, object) ||
-        TakeInto<DorvUserDataClass>(*userList_, object) ||
-        TakeInto<DorvPrinterClass>(*printerList_, object)) {
+    if (buttonPositionList_->TakeIfOfClass(object) || systemDataList_->TakeIfOfClass(object) ||
+        userList_->TakeIfOfClass(object) || printerList_->TakeIfOfClass(object)) {
         return;
     }
     if (TakeChildOfClass(applicationSettings_, object)) {
-        applicationSettings_->Setparent(this);
         return;
     }
     DorvBaseModelClass::RestoreObject(std::move(object));

@@ -79,19 +79,19 @@ private:
     void SetText(QString R::*field, const QString& text);
 
     DorvUsersDataSaveDataType data_;
-    DorvUserDataClass* copyUser_ = nullptr;
+    DorvLink<DorvUserDataClass> copyUser_;
 };
 
-class DorvUserDataListClass : public DorvTypedObjectList<DorvUserDataClass>
+class DorvUserDataListClass : public DorvOwnedList<DorvUserDataClass>
 {
 public:
-    using DorvTypedObjectList<DorvUserDataClass>::DorvTypedObjectList;
+    using DorvOwnedList<DorvUserDataClass>::DorvOwnedList;
 };
 
-class DorvSystemDataListClass : public DorvTypedObjectList<DorvSystemDataClass>
+class DorvSystemDataListClass : public DorvOwnedList<DorvSystemDataClass>
 {
 public:
-    using DorvTypedObjectList<DorvSystemDataClass>::DorvTypedObjectList;
+    using DorvOwnedList<DorvSystemDataClass>::DorvOwnedList;
 };
 
 // -------------------- The collection --------------------
@@ -247,9 +247,10 @@ private:
     std::unique_ptr<DorvButtonPositionListClass> buttonPositionList_;
     std::unique_ptr<DorvPrinterListClass> printerList_;
     std::unique_ptr<DorvApplicationSettingsClass> applicationSettings_;
-    DorvSystemDataClass* currentSystemData_ = nullptr;
-    DorvUserDataClass* selectedUser_ = nullptr;
-    DorvUserDataClass* currentUser_ = nullptr;
+    // Links, emptied when the record or user they point at is freed.
+    DorvLink<DorvSystemDataClass> currentSystemData_;
+    DorvLink<DorvUserDataClass> selectedUser_;
+    DorvLink<DorvUserDataClass> currentUser_;
 };
 
 // Loads the settings file of `folder` (ending with a separator), "DorvSystemData.3sys" or, when that is

@@ -336,10 +336,10 @@ private:
     DorvHotKeySaveDataType hotKey_;
 };
 
-class DorvHotKeyListClass : public DorvTypedObjectList<DorvHotKeyClass>
+class DorvHotKeyListClass : public DorvOwnedList<DorvHotKeyClass>
 {
 public:
-    using DorvTypedObjectList<DorvHotKeyClass>::DorvTypedObjectList;
+    using DorvOwnedList<DorvHotKeyClass>::DorvOwnedList;
 };
 
 // -------------------- Main-form button placement --------------------
@@ -378,8 +378,8 @@ private:
     DorvButtonPositionSaveDataType button_;
 };
 
-class DorvButtonPositionListClass : public DorvTypedObjectList<DorvButtonPositionClass>
+class DorvButtonPositionListClass : public DorvOwnedList<DorvButtonPositionClass>
 {
 public:
-    using DorvTypedObjectList<DorvButtonPositionClass>::DorvTypedObjectList;
+    using DorvOwnedList<DorvButtonPositionClass>::DorvOwnedList;
 };

@@ -488,8 +488,7 @@ DorvSystemDataClass::DorvSystemDataClass(DorvCreateKey key, DorvObjectClass* par
         row.init(*object);
         object->ReSetModified();
         object->SetjustModified(false);
-        object->Setparent(this);
-        owned_[row.role] = std::move(object);
+        SetOwned(owned_[row.role], std::move(object));
     }
     for (const auto& rounding : roundingDefaults) {
         GetRounding(rounding.role)->SetRounding(rounding.digits1, rounding.digits2, rounding.roundUpTo);
@@ -685,9 +684,9 @@ QString DorvSystemDataClass::GetcurrentUserName() const
 void DorvSystemDataClass::CreateLists()
 {
     DorvObjectClass::CreateLists();
-    fileDataList_ = std::make_unique<DorvFileDataListClass>();
-    projectTypeList_ = std::make_unique<ProjectTypeListClass>();
-    hotKeyList_ = std::make_unique<DorvHotKeyListClass>();
+    fileDataList_ = std::make_unique<DorvFileDataListClass>(this);
+    projectTypeList_ = std::make_unique<ProjectTypeListClass>(this);
+    hotKeyList_ = std::make_unique<DorvHotKeyListClass>(this);
     fontsRestored_ = 0;
     roundingsRestored_ = 0;
 }
@@ -708,14 +707,14 @@ void DorvSystemDataClass::StoreSaveData()
     }
 }
 
-std::array<const DorvObjectListClass*, 3> DorvSystemDataClass::OwnedLists() const
+std::array<const DorvOwnedListBase*, 3> DorvSystemDataClass::OwnedLists() const
 {
     return {fileDataList_.get(), projectTypeList_.get(), hotKeyList_.get()};
 }
 
 void DorvSystemDataClass::SaveObjects(DorvStream& stream)
 {
-    for (const DorvObjectListClass* list : OwnedLists()) {
+    for (const DorvOwnedListBase* list : OwnedLists()) {
         for (DorvObjectClass* item : *list) {
             item->SaveIt(stream);
         }
@@ -749,7 +748,7 @@ void DorvSystemDataClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
 void DorvSystemDataClass::SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress)
 {
     DorvObjectClass::SaveXMLObjects(writer, progress);
-    for (const DorvObjectListClass* list : OwnedLists()) {
+    for (const DorvOwnedListBase* list : OwnedLists()) {
         for (DorvObjectClass* item : *list) {
             item->SaveToXML(writer);
         }
@@ -770,19 +769,16 @@ void DorvSystemDataClass::RestoreAttribute(const QString& name, const QString& v
 
 void DorvSystemDataClass::ReplaceOwned(DorvSystemDataObject role, std::unique_ptr<DorvObjectClass> object)
 {
-    object->Setparent(this);
-    owned_[role] = std::move(object);
+    SetOwned(owned_[role], std::move(object));
 }
 
 void DorvSystemDataClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
 {
-    if (dynamic_cast<DorvFileDataClass*>(object.get())) {
-        fileDataList_->Add(std::move(object));
-    } else if (dynamic_cast<ProjectTypeClass*>(object.get())) {
-        projectTypeList_->Add(std::move(object));
-    } else if (dynamic_cast<DorvHotKeyClass*>(object.get())) {
-        hotKeyList_->Add(std::move(object));
-    } else if (dynamic_cast<DorvScheduleFontClass*>(object.get())) {
+    if (fileDataList_->TakeIfOfClass(object) || projectTypeList_->TakeIfOfClass(object) ||
+        hotKeyList_->TakeIfOfClass(object)) {
+        return;
+    }
+    if (dynamic_cast<DorvScheduleFontClass*>(object.get())) {
         ReplaceOwned(sdo_scheduleFont, std::move(object));
     } else if (dynamic_cast<DorvFontClass*>(object.get())) {
         // An eighth plain font has no role and is freed.

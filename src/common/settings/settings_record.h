@@ -17,6 +17,7 @@
 #include "common/settings/rounding.h"
 #include "common/settings/settings_record_operations.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -852,14 +853,14 @@ public:
 
     // --- References (never owned, never written) ---
 
-    DorvObjectClass* Getuser() const { return user_; }
+    DorvObjectClass* Getuser() const { return user_.Get(); }
     // Links the user and takes its name into UserName at once.
     void Setuser(DorvObjectClass* user);
     // The linked user's name, or "Default user" when no user is linked.
     QString GetcurrentUserName() const;
-    DorvObjectClass* GetapplicationSettings() const { return applicationSettings_; }
+    DorvObjectClass* GetapplicationSettings() const { return applicationSettings_.Get(); }
     void SetapplicationSettings(DorvObjectClass* settings) { applicationSettings_ = settings; }
-    QObject* GetcurrentControl() const { return currentControl_; }
+    QObject* GetcurrentControl() const { return currentControl_.data(); }
     void SetcurrentControl(QObject* control) { currentControl_ = control; }
 
     // --- Virtual operations ---
@@ -883,7 +884,7 @@ private:
     void ReplaceOwned(DorvSystemDataObject role, std::unique_ptr<DorvObjectClass> object);
     void PasteListsTo(DorvSystemDataClass& target) const;
     // The recent files, the project types and the hot keys, in the order they are written.
-    std::array<const DorvObjectListClass*, 3> OwnedLists() const;
+    std::array<const DorvOwnedListBase*, 3> OwnedLists() const;
 
     DorvSystemDataSaveDataType data_;
     std::unique_ptr<DorvFileDataListClass> fileDataList_;
@@ -893,9 +894,11 @@ private:
     // Plain fonts and roundings restored since the lists were created: they fill their roles in order.
     int fontsRestored_ = 0;
     int roundingsRestored_ = 0;
-    DorvObjectClass* user_ = nullptr;
-    DorvObjectClass* applicationSettings_ = nullptr;
-    QObject* currentControl_ = nullptr;
+    // The record refers to its user and to the application settings; both links empty when those are
+    // freed.
+    DorvLink<DorvObjectClass> user_{this};
+    DorvLink<DorvObjectClass> applicationSettings_{this};
+    QPointer<QObject> currentControl_;
 };
 
 // Registers the classes of the settings record, in the order the settings files need them.

@@ -199,8 +199,8 @@ TEST(CommonDataRegistration, DescriptionIsRegisteredBeforeNotes)
 
 TEST(CommonDataLists, HandOutTheirItemsByOneBasedPosition)
 {
-    DorvNotesListClass notes;
-    DorvDescriptionListClass descriptions;
+    DorvNotesListClass notes(nullptr);
+    DorvDescriptionListClass descriptions(nullptr);
     for (const char* text : {"first", "second"}) {
         auto note = DorvCreate<DorvNotesClass>(nullptr);
         note->Setdescription(QString::fromLatin1(text));

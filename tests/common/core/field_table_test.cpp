@@ -716,7 +716,6 @@ TEST_F(WideRecordTest, PasteCopiesExactlyTheFieldsWhoseRuleSaysSo)
 {
     const auto source = FilledObject();
     const auto target = DorvCreate<TestWideRecordClass>(nullptr);
-    target->ReSetModified();
     source->PastePropertiesTo(*target, true);
     int kept = 0;
     for (const auto& field : table()) {
@@ -725,8 +724,7 @@ TEST_F(WideRecordTest, PasteCopiesExactlyTheFieldsWhoseRuleSaysSo)
         EXPECT_TRUE(field.ops.same(target->record(), copied ? Filled() : table().defaults())) << field.name;
     }
     EXPECT_EQ(kept, 40);
-    // The texts changed, and a changed text marks the target modified.
-    EXPECT_TRUE(target->Getmodified());
+    EXPECT_FALSE(target->Getmodified()) << "a copied field marks nothing";
 }
 
 TEST_F(WideRecordTest, ReadsAnOlderNameAndNamesInAnyCaseAndCutsALongText)
@@ -756,10 +754,7 @@ TEST_F(WideRecordTest, RecordOfAnotherSizeRaisesEDBBlobSize)
     const auto object = FilledObject();
     const QByteArray snapshot = SnapshotOf(*object);
     const int32_t size = Int32At(snapshot, WideRecordOffset);
-    EXPECT_EQ(size, SaveRecordSize([](DorvRecordIo& io) {
-                  WideRecord record;
-                  W::Fields().Transfer(record, io);
-              }));
+    EXPECT_EQ(size, table().RecordSize());
     for (const int32_t wrong : {size - 8, size + 8}) {
         ExpectRecordSizeRefused(snapshot, WideRecordOffset, wrong, QStringLiteral("TestWideRecordClass"));
     }

@@ -6,6 +6,7 @@
 #include "job_files_fixture.h"
 #include "platform/zip_archive.h"
 #include "support/recording_message_sink.h"
+#include "support/understated_zip_entry.h"
 
 #include <QFile>
 
@@ -185,6 +186,18 @@ TEST_F(JobArchiveTest, UnzipFailingHalfWayKeepsTheArchive)
     EXPECT_TRUE(Exists(QStringLiteral("job/K.zip"))) << "extracting one file keeps the archive";
     EXPECT_FALSE(ExtractFromJobZip(Job(), QStringLiteral("None"), QStringLiteral(".3NBM")));
     EXPECT_TRUE(UnzipJobFiles(Job(), QStringLiteral("None"))) << "no archive, nothing to do";
+}
+
+TEST_F(JobArchiveTest, UnzipRefusesAnEntryWithMoreDataThanItDeclares)
+{
+    QDir().mkpath(Job());
+    WriteRawArchive(Path(QStringLiteral("job/J.zip")), {{"J.3NBM", IncompressibleBytes(3, 4000)}});
+    UnderstateFirstEntrySize(Path(QStringLiteral("job/J.zip")), 100);
+
+    EXPECT_FALSE(UnzipJobFiles(Job(), QStringLiteral("J")));
+    EXPECT_EQ(sink.messages, QStringList{ArchiveError});
+    EXPECT_TRUE(Exists(QStringLiteral("job/J.zip")));
+    EXPECT_FALSE(Exists(QStringLiteral("job/J.3NBM")));
 }
 
 TEST_F(JobArchiveTest, SaveAsCopiesTheModulesUnderTheNewName)

@@ -124,13 +124,13 @@ TEST(MatchMissing, DataFilesKeepBothNames)
 
 TEST(MatchMissingList, OwnsItsPairsWithOneBasedAccess)
 {
-    MatchMissingListClass list;
+    MatchMissingListClass list(nullptr);
     for (const char* name : {"F5", "F7"}) {
         auto match = DorvCreate<MatchMissingClass>(nullptr);
         match->SetorigName(QString::fromLatin1(name));
         list.Add(std::move(match));
     }
-    EXPECT_TRUE(list.ownsObjects());
+    static_assert(std::is_base_of_v<DorvOwnedListBase, MatchMissingListClass>);
     ASSERT_EQ(list.count(), 2);
     EXPECT_EQ(list.GetItem(1)->GetorigName(), "F5");
     EXPECT_EQ(list.GetItem(2)->GetorigName(), "F7");

@@ -159,30 +159,6 @@ TEST(DorvObject, SetcolorMarksNothingAndHasChangedFollowsTheDefault)
     EXPECT_FALSE(leaf->GethasChanged());
 }
 
-TEST(DorvObject, ReferencesAreKeptOnceAndRemovedSafely)
-{
-    const auto node = DorvCreate<TestNodeClass>(nullptr);
-    const auto first = DorvCreate<TestLeafClass>(nullptr);
-    const auto second = DorvCreate<TestLeafClass>(nullptr);
-
-    node->AddReference(first.get());
-    node->AddReference(first.get());
-    EXPECT_EQ(node->GetnumberOfReferences(), 1);
-    EXPECT_TRUE(node->GethasReference());
-
-    node->RemoveReference(second.get());
-    EXPECT_EQ(node->GetnumberOfReferences(), 1);
-
-    node->AddReference(second.get());
-    EXPECT_EQ(node->GetReference(2), second.get());
-    EXPECT_TRUE(node->HasAsReference(first.get()));
-    node->RemoveReference(first.get());
-    EXPECT_FALSE(node->HasAsReference(first.get()));
-    EXPECT_EQ(node->GetReference(1), second.get());
-    node->RemoveReference(second.get());
-    EXPECT_FALSE(node->GethasReference());
-}
-
 TEST(DorvObject, GetParentFindsTheFirstAncestorOfAClassButNeverItself)
 {
     Chain chain;

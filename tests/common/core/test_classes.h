@@ -15,7 +15,7 @@
 
 // Makes a child of class T under `owner` and appends it to `list`.
 template <class T>
-T* AddChild(DorvObjectClass* owner, DorvObjectListClass& list)
+T* AddChild(DorvObjectClass* owner, DorvOwnedList<DorvObjectClass>& list)
 {
     auto item = DorvCreate<T>(owner);
     T* raw = item.get();
@@ -66,7 +66,7 @@ public:
     int32_t count = 0;
     QString label;
     bool flag = false;
-    std::unique_ptr<DorvObjectListClass> items;
+    std::unique_ptr<DorvOwnedList<DorvObjectClass>> items;
 
     template <class T>
     T* AddItem()
@@ -77,7 +77,7 @@ public:
     void CreateLists() override
     {
         DorvObjectClass::CreateLists();
-        items = std::make_unique<DorvObjectListClass>();
+        items = std::make_unique<DorvOwnedList<DorvObjectClass>>(this);
     }
     void ClearLists() override
     {
@@ -179,19 +179,17 @@ class TestSubNodeClass : public TestNodeClass
 public:
     using TestNodeClass::TestNodeClass;
 
-    std::unique_ptr<DorvObjectListClass> extras;
+    std::unique_ptr<DorvOwnedList<TestLeafClass>> extras;
 
     void CreateLists() override
     {
         TestNodeClass::CreateLists();
-        extras = std::make_unique<DorvObjectListClass>();
+        extras = std::make_unique<DorvOwnedList<TestLeafClass>>(this);
     }
     void RestoreObject(std::unique_ptr<DorvObjectClass> object) override
     {
         // Leaves belong to the extras; everything else to the base class's items.
-        if (dynamic_cast<TestLeafClass*>(object.get())) {
-            extras->Add(std::move(object));
-        } else {
+        if (!extras->TakeIfOfClass(object)) {
             TestNodeClass::RestoreObject(std::move(object));
         }
     }
@@ -210,7 +208,7 @@ class TestModelClass : public DorvBaseModelClass
 public:
     using DorvBaseModelClass::DorvBaseModelClass;
 
-    std::unique_ptr<DorvObjectListClass> items;
+    std::unique_ptr<DorvOwnedList<DorvObjectClass>> items;
 
     QString GetdataExtensionXML() const override { return QStringLiteral(".3TST"); }
     QString GetDefaultName() const override { return QStringLiteral("Test model"); }
@@ -224,7 +222,7 @@ public:
     void CreateLists() override
     {
         DorvBaseModelClass::CreateLists();
-        items = std::make_unique<DorvObjectListClass>();
+        items = std::make_unique<DorvOwnedList<DorvObjectClass>>(this);
     }
     void RenumberComponents() override { items->RenumberItems(); }
     void RestoreObject(std::unique_ptr<DorvObjectClass> object) override { items->Add(std::move(object)); }

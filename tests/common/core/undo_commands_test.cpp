@@ -31,7 +31,7 @@ DorvObjectClass* Itself(DorvObjectClass& object)
     return &object;
 }
 
-DorvObjectListClass* ItemsOf(DorvObjectClass& owner)
+DorvOwnedListBase* ItemsOf(DorvObjectClass& owner)
 {
     auto* node = dynamic_cast<TestNodeClass*>(&owner);
     return node ? node->items.get() : nullptr;
@@ -39,7 +39,7 @@ DorvObjectListClass* ItemsOf(DorvObjectClass& owner)
 
 DorvObjectClass* FirstItemOf(DorvObjectClass& object)
 {
-    DorvObjectListClass* items = ItemsOf(object);
+    DorvOwnedListBase* items = ItemsOf(object);
     return items && !items->isEmpty() ? items->GetItem(1) : nullptr;
 }
 

@@ -353,7 +353,7 @@ TEST_F(NoPrintersInstalled, NewPrinterObjectHasNoPrinterSelected)
 
 TEST_F(NoPrintersInstalled, ListUpdateLeavesAnEmptyList)
 {
-    DorvPrinterListClass printers;
+    DorvPrinterListClass printers(nullptr);
     DorvPrinterClass* old = CreateAndAddPrinter(printers, nullptr);
     old->Setname(QStringLiteral("Printer of last year"));
     UpdatePrintersList(printers, nullptr, nullptr);

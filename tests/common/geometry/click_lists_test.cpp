@@ -456,8 +456,9 @@ TEST(ClickLists, ListIndexBelowOneIsNotClickable)
 TEST(ClickLists, ListIndexBeyondTheListSizeRaises)
 {
     DorvClickListsClass lists;
-    EXPECT_THROW(lists.ClickListAdd(ObjectListClass::MaxListSize + 1, ClickPolyClass::CreateID(square, 1)),
-                 EListError);
+    EXPECT_THROW(
+        lists.ClickListAdd(DorvClickListsClass::MaxListSize + 1, ClickPolyClass::CreateID(square, 1)),
+        EListError);
     EXPECT_EQ(lists.Count(), 0);
 }
 

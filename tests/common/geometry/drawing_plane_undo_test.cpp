@@ -16,7 +16,7 @@ class PlanModelStub : public DorvObjectClass, public DorvDrawingPlaneOwner
 public:
     using DorvObjectClass::DorvObjectClass;
 
-    DorvDrawingPlaneListClass planes;
+    DorvDrawingPlaneListClass planes{this};
     int fixUps = 0;
 
     DorvDrawingPlaneListClass& GetdrawingPlanes() override { return planes; }
@@ -39,12 +39,7 @@ public:
         return names;
     }
 
-    void RestoreObject(std::unique_ptr<DorvObjectClass> object) override
-    {
-        if (dynamic_cast<DorvDrawingPlaneClass*>(object.get())) {
-            planes.Add(std::move(object));
-        }
-    }
+    void RestoreObject(std::unique_ptr<DorvObjectClass> object) override { planes.TakeIfOfClass(object); }
     void RenumberComponents() override { planes.RenumberItems(); }
     void FixUp() override
     {

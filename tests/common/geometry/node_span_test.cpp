@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "common/core/geometry_math.h"
+#include "common/core/undo_commands.h"
+#include "common/core/undo_controller.h"
 #include "common/geometry/cutting_plane.h"
 #include "common/geometry/drawing_plane.h"
 #include "common/geometry/face.h"
@@ -24,7 +26,7 @@ public:
     using DorvSelectableObjectClass::DorvSelectableObjectClass;
 
     DorvNodeListClass& nodes() { return *nodes_; }
-    DorvObjectListClass& spans() { return *spans_; }
+    DorvOwnedList<DorvBaseSpanClass>& spans() { return *spans_; }
 
     DorvNodeClass* AddNode(const TPoint3D& point)
     {
@@ -39,14 +41,8 @@ public:
     void CreateLists() override
     {
         DorvSelectableObjectClass::CreateLists();
-        // Spans go first: they leave their nodes' reference lists before the nodes are freed.
-        spans_ = std::make_unique<DorvObjectListClass>();
-        nodes_ = std::make_unique<DorvNodeListClass>();
-    }
-    ~NodeSpanTestFrame() override
-    {
-        spans_.reset();
-        nodes_.reset();
+        spans_ = std::make_unique<DorvOwnedList<DorvBaseSpanClass>>(this);
+        nodes_ = std::make_unique<DorvNodeListClass>(this);
     }
     void RenumberComponents() override
     {
@@ -81,20 +77,14 @@ public:
     }
     void RestoreObject(std::unique_ptr<DorvObjectClass> object) override
     {
-        if (auto* node = dynamic_cast<DorvNodeClass*>(object.get())) {
-            object.release();
-            node->Setparent(this);
-            nodes_->Add(std::unique_ptr<DorvNodeClass>(node));
-        } else if (dynamic_cast<DorvBaseSpanClass*>(object.get())) {
-            object->Setparent(this);
-            spans_->Add(std::move(object));
-        } else {
+        if (!nodes_->TakeIfOfClass(object) && !spans_->TakeIfOfClass(object)) {
             DorvSelectableObjectClass::RestoreObject(std::move(object));
         }
     }
 
 private:
-    std::unique_ptr<DorvObjectListClass> spans_;
+    // The nodes are freed first, while spans still end at them: the spans' links are emptied.
+    std::unique_ptr<DorvOwnedList<DorvBaseSpanClass>> spans_;
     std::unique_ptr<DorvNodeListClass> nodes_;
 };
 
@@ -353,7 +343,7 @@ TEST(Node, PasteCopiesPointAndBase)
 
 TEST(NodeList, SetItemReplacesAtAZeroBasedPositionOrAppends)
 {
-    DorvNodeListClass list;
+    DorvNodeListClass list(nullptr);
     list.SetItem(0, DorvCreate<DorvNodeClass>(nullptr));
     auto second = DorvCreate<DorvNodeClass>(nullptr);
     DorvNodeClass* replacement = second.get();
@@ -571,6 +561,58 @@ TEST(NodeSpanFrame, FreeingANodeClearsTheEndsOfItsSpans)
     EXPECT_EQ(SpanOf(*copy, 1)->GetINode(), copy->nodes().GetItem(1));
     EXPECT_EQ(SpanOf(*copy, 1)->GetJNode(), nullptr);
     EXPECT_EQ(SpanOf(*copy, 2)->GetJNode(), copy->nodes().GetItem(2));
+}
+
+// An edit of one node as an editor records it: the node it edits and the node's snapshot before it.
+class NodeEditCommand : public DorvCommand
+{
+public:
+    explicit NodeEditCommand(DorvNodeClass& edited)
+    {
+        node = &edited;
+        SaveWhole(edited, p_UndoStream);
+    }
+    void Reverse(DorvObjectClass* /*model*/) override
+    {
+        if (node) {
+            RestoreWhole(*node, p_UndoStream);
+            ++reversed;
+        }
+    }
+
+    DorvLink<DorvNodeClass> node;
+    int reversed = 0;
+};
+
+TEST(NodeSpanFrame, FreeingANodeEmptiesTheLinksOfItsSpansAndOfAnUndoCommand)
+{
+    auto frame = TwoSpanFrame();
+    NodeSpanTestSpan* left = SpanOf(*frame, 1);
+    NodeSpanTestSpan* right = SpanOf(*frame, 2);
+    DorvNodeClass* shared = frame->nodes().GetItem(2);
+    TController controller;
+    auto* command = controller.DoCommand(std::make_unique<NodeEditCommand>(*shared));
+    EXPECT_EQ(shared->GetnumberOfReferences(), 2) << "the spans refer to the node; the command only links it";
+
+    const float originalX = shared->GetX();
+    shared->SetX(1);
+    controller.Undo(frame.get());
+    EXPECT_EQ(command->reversed, 1);
+    EXPECT_EQ(shared->GetX(), originalX) << "the command's link reaches the live node";
+    controller.Redo(frame.get());
+
+    frame->nodes().Delete(2);
+    EXPECT_EQ(command->node.Get(), nullptr);
+    EXPECT_EQ(left->GetJNode(), nullptr);
+    EXPECT_EQ(left->GetJNodeIndex(), 0);
+    EXPECT_EQ(right->GetINode(), nullptr);
+    EXPECT_EQ(right->GetINodeIndex(), 0);
+    EXPECT_NE(left->GetINode(), nullptr) << "the other ends keep their nodes";
+
+    // Undoing against the freed node restores nothing; the sanitizer reports any write through a stale
+    // pointer.
+    controller.Undo(frame.get());
+    EXPECT_EQ(command->reversed, 1);
 }
 
 TEST(NodeSpanFrame, FreeingASpanTakesItOutOfItsNodesReferences)

@@ -85,7 +85,7 @@ const TDorvDriverPaper letter{QStringLiteral("Letter"), 2159, 2794};
 
 TEST(UpdatePrintersList, NewPrinterGetsTheDriversPapersInTheDriversOrder)
 {
-    DorvPrinterListClass printers;
+    DorvPrinterListClass printers(nullptr);
     FakeInstalledPrinters installed({{QStringLiteral("Office"), {letter, a4}, true}});
     UpdatePrintersList(printers, nullptr, installed, nullptr);
 
@@ -147,7 +147,7 @@ TEST(UpdatePrintersList, BringsRecordsInLineWithInstalledPrinters)
 {
     for (const UpdateCase& c : updateCases) {
         SCOPED_TRACE(c.label);
-        DorvPrinterListClass printers;
+        DorvPrinterListClass printers(nullptr);
         for (const QString& record : c.recordsBefore) {
             const QStringList parts = record.split(':');
             AddRecord(printers, parts.at(0), parts.at(1).split(',', Qt::SkipEmptyParts));
@@ -165,7 +165,7 @@ TEST(UpdatePrintersList, LongNamesFindTheRecordTheyWereStoredUnder)
     // Record names are cut to 80 characters; a longer printer name must match its cut record at the next
     // update instead of getting a fresh record every run.
     const QString longName = QString(90, QLatin1Char('P'));
-    DorvPrinterListClass printers;
+    DorvPrinterListClass printers(nullptr);
     FakeInstalledPrinters installed({{longName, {a4}, true}});
     UpdatePrintersList(printers, nullptr, installed, nullptr);
     UpdatePrintersList(printers, nullptr, installed, nullptr);
@@ -177,7 +177,7 @@ TEST(UpdatePrintersList, LongNamesFindTheRecordTheyWereStoredUnder)
 TEST(UpdatePrintersList, PaperNamesAreCutToSixtyFourCharacters)
 {
     const QString longPaper = QString(70, QLatin1Char('x'));
-    DorvPrinterListClass printers;
+    DorvPrinterListClass printers(nullptr);
     FakeInstalledPrinters installed({{QStringLiteral("Office"), {{longPaper, 1000, 2000}}, true}});
     UpdatePrintersList(printers, nullptr, installed, nullptr);
     ASSERT_EQ(printers.GetItem(1)->GetnumberOfPaperSizes(), 1);
@@ -201,7 +201,7 @@ TEST(UpdatePrintersList, ReportsProgressPerInstalledPrinter)
     QStringList texts;
     {
         DorvProgressClass progress(std::make_unique<RecordingView>(texts));
-        DorvPrinterListClass printers;
+        DorvPrinterListClass printers(nullptr);
         FakeInstalledPrinters installed({{QStringLiteral("A"), {}, true},
                                          {QStringLiteral("B"), {}, true},
                                          {QStringLiteral("C"), {}, true}});

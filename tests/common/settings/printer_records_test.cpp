@@ -261,7 +261,7 @@ TEST(PrinterRecords, ARecordOfAnotherSizeIsRefusedWithTheClassName)
 
 TEST(PrinterRecords, PrinterListsHoldPrintersByOneBasedIndex)
 {
-    DorvPrinterListClass printers;
+    DorvPrinterListClass printers(nullptr);
     printers.Add(MakePrinter());
     printers.Add(DorvCreate<DorvPrinterClass>(nullptr));
     EXPECT_EQ(printers.GetItem(1)->GetnumberOfPaperSizes(), 3);

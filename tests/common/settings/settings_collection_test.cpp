@@ -790,3 +790,30 @@ TEST(SettingsCollectionPrinters, WithNoPrinterInstalledTheUpdateEmptiesTheListOn
     EXPECT_EQ(collection->GetnumberOfPrinters(), 0);
     EXPECT_FALSE(collection->GetupdatePrinters()) << "the shell runs the update once per run";
 }
+
+TEST(SettingsCollectionUsers, FreeingAUserEmptiesEveryLinkToIt)
+{
+    auto collection = TwoCompaniesThreeUsers();
+    DorvUserDataClass* smith = collection->FindUserByName(QStringLiteral("Smith"));
+    DorvUserDataClass* jones = collection->FindUserByName(QStringLiteral("Jones"));
+    ASSERT_NE(smith, nullptr);
+    DorvSystemDataClass* first = collection->GetSystemData(1);
+    DorvSystemDataClass* second = collection->GetSystemData(2);
+    first->Setuser(smith);
+    second->Setuser(smith);
+    jones->SetcopyUser(smith);
+    collection->SetselectedUser(smith);
+    collection->SetcurrentUser(smith);
+    EXPECT_TRUE(smith->HasAsReference(first));
+    EXPECT_TRUE(smith->HasAsReference(second));
+
+    collection->RemoveUserData(smith);
+    for (const DorvSystemDataClass* record : {first, second}) {
+        EXPECT_EQ(record->Getuser(), nullptr);
+        EXPECT_EQ(record->GetuserName(), QStringLiteral("Smith")) << "the record keeps the name it took";
+    }
+    EXPECT_EQ(jones->GetcopyUser(), nullptr);
+    EXPECT_EQ(collection->GetcurrentUser(), nullptr);
+    EXPECT_NE(collection->GetselectedUser(), nullptr) << "the selection falls back to the first user";
+    EXPECT_NE(collection->GetselectedUser()->Getname(), QStringLiteral("Smith"));
+}

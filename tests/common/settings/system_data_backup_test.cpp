@@ -9,6 +9,7 @@
 #include "common/settings/system_data_backup.h"
 #include "platform/zip_archive.h"
 #include "support/recording_message_sink.h"
+#include "support/understated_zip_entry.h"
 
 #include <QDateTime>
 #include <QDirIterator>
@@ -250,6 +251,18 @@ TEST_F(SystemDataBackupTest, ADamagedArchiveChangesNothing)
     archive.seek(0);
     archive.write(bytes);
     archive.close();
+    Write(QStringLiteral("prog/DorvSystemData.3sys"), "the settings in use");
+
+    EXPECT_FALSE(UnzipSystemDataFile(Prog()));
+    EXPECT_EQ(Read(QStringLiteral("prog/DorvSystemData.3sys")), "the settings in use");
+    EXPECT_EQ(sink.messages, QStringList{SystemArchiveError});
+}
+
+TEST_F(SystemDataBackupTest, AnEntryWithMoreDataThanItDeclaresChangesNothing)
+{
+    MakeSystemData();
+    ASSERT_TRUE(ZipSystemDataFile(Prog()));
+    UnderstateFirstEntrySize(Path(QStringLiteral("prog/DorvSystemFiles.zip")), 100);
     Write(QStringLiteral("prog/DorvSystemData.3sys"), "the settings in use");
 
     EXPECT_FALSE(UnzipSystemDataFile(Prog()));

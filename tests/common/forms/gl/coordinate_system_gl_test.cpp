@@ -18,20 +18,15 @@
 #include <gtest/gtest.h>
 
 #include "common/core/dorv_color.h"
-#include "common/forms/opengl_view.h"
+#include "common/forms/gl/gl_view_fixture.h"
 #include "common/geometry/coordinate_system.h"
 #include "common/geometry/drawing_plane.h"
 #include "common/geometry/gl_camera.h"
-#include "common/geometry/gl_display_lists.h"
 #include "common/geometry/solid_line.h"
 #include "common/settings/settings_record.h"
 
-#include <QCoreApplication>
-#include <QGuiApplication>
 #include <QImage>
-#include <QOpenGLContext>
 
-#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -63,54 +58,31 @@ bool IsTeal(TColor colour)
     return rgb.r < 16 && std::abs(rgb.g - rgb.b) <= 2 && rgb.g >= 120;
 }
 
-class CoordinateSystemGL : public ::testing::Test
+class CoordinateSystemGL : public GLViewTest
 {
 protected:
     void SetUp() override
     {
-        if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-            GTEST_SKIP() << "no X display: the OpenGL tests need xvfb-run (Debian package xvfb)";
+        ShowView(ViewWidth, ViewHeight);
+        if (IsSkipped()) {
+            return;
         }
-        view = std::make_unique<TDorvOpenGL>();
-        view->resize(ViewWidth, ViewHeight);
-        view->SetBackgroundColour(0);
-        view->show();
-        QCoreApplication::processEvents();
-        view->grabFramebuffer();
-        if (!view->context() || !view->context()->isValid()) {
-            GTEST_SKIP() << "no OpenGL context on this display";
-        }
-        if (view->context()->format().profile() == QSurfaceFormat::CoreProfile) {
-            GTEST_SKIP() << "only a core-profile context: fixed-function GL is not available";
-        }
-        view->FlatLighting = true;
-        view->SetdrawSolid(true);
         GLCameraClass& camera = view->Camera();
         camera.Eye.SetPoint({0, 0, 3});
         camera.ViewPoint.SetPoint({0, 0, 0});
         camera.SetViewAngle(90);
-        view->numberOfLists = 0;
         view->OnMakeModel = [this](int32_t, int32_t&, int32_t&) {
             if (drawn) {
                 drawn->BuildOpenGL(*view, *settings);
             }
         };
-        previousHook = SetGLCompileHook([this](uint32_t listName) {
+        HookCompiles([this](uint32_t listName) {
             for (int axis = 0; axis < 3 && system; ++axis) {
                 if (listName == system->GetaxisLine(axis).GetGLListName()) {
                     ++compiles[axis];
                 }
             }
         });
-        hooked = true;
-    }
-
-    void TearDown() override
-    {
-        if (hooked) {
-            SetGLCompileHook(previousHook);
-        }
-        view.reset();
     }
 
     // A system with x, y and z along the global axes, 2 m, 2 m and 1 m long.
@@ -125,28 +97,10 @@ protected:
         drawn = std::move(made);
     }
 
-    QPoint PixelOf(const TPoint3Dd& point) const
-    {
-        const GLViewport viewport{1, 1, ViewWidth - 2, ViewHeight - 2};
-        const GLCameraClass& camera = view->Camera();
-        const TPoint3Dd window =
-            GLProjectToWindow(camera.ProjectionMatrix(double(viewport[2]) / viewport[3]),
-                              camera.ModelViewMatrix(view->dX, view->dY), viewport, point);
-        return {int(std::floor(window.X)), ViewHeight - 1 - int(std::floor(window.Y))};
-    }
-
-    static TColor ColourAt(const QImage& image, QPoint pixel)
-    {
-        return QColorToColor(image.pixelColor(pixel));
-    }
-
-    std::unique_ptr<TDorvOpenGL> view;
     std::unique_ptr<DorvSystemDataClass> settings = DorvCreate<DorvSystemDataClass>(nullptr);
     std::unique_ptr<DorvSelectableObjectClass> drawn;
     DorvCoordinateSystemClass* system = nullptr;
     int compiles[3] = {0, 0, 0};
-    GLCompileHook previousHook;
-    bool hooked = false;
 };
 
 } // namespace

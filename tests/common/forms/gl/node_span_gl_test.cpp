@@ -21,22 +21,17 @@
 
 #include <gtest/gtest.h>
 
-#include "common/forms/opengl_view.h"
+#include "common/forms/gl/gl_view_fixture.h"
 #include "common/geometry/face.h"
 #include "common/geometry/gl_camera.h"
-#include "common/geometry/gl_display_lists.h"
 #include "common/geometry/node.h"
 #include "common/geometry/span.h"
 #include "common/settings/settings_record.h"
 
-#include <QCoreApplication>
-#include <QGuiApplication>
 #include <QImage>
-#include <QOpenGLContext>
 
 #include <GL/gl.h>
 
-#include <cmath>
 #include <memory>
 
 namespace {
@@ -66,13 +61,14 @@ public:
     }
 };
 
-class NodeSpanGL : public ::testing::Test
+class NodeSpanGL : public GLViewTest
 {
 protected:
     void SetUp() override
     {
-        if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-            GTEST_SKIP() << "no X display: the OpenGL tests need xvfb-run (Debian package xvfb)";
+        ShowView(ViewWidth, ViewHeight);
+        if (IsSkipped()) {
+            return;
         }
         iNode->Setpoint({0, 0, 0});
         jNode->Setpoint({8000, 0, 0});
@@ -81,41 +77,18 @@ protected:
         settings->SetdrawSolid(true);
         settings->SetnodeSize(12);
 
-        view = std::make_unique<TDorvOpenGL>();
-        view->resize(ViewWidth, ViewHeight);
-        view->SetBackgroundColour(0);
-        view->show();
-        QCoreApplication::processEvents();
-        view->grabFramebuffer();
-        if (!view->context() || !view->context()->isValid()) {
-            GTEST_SKIP() << "no OpenGL context on this display";
-        }
-        if (view->context()->format().profile() == QSurfaceFormat::CoreProfile) {
-            GTEST_SKIP() << "only a core-profile context: fixed-function GL is not available";
-        }
-        view->FlatLighting = true;
         GLCameraClass& camera = view->Camera();
         camera.Eye.SetPoint({8, 0, 3.7});
         camera.ViewPoint.SetPoint({8, 0, 0});
         camera.SetViewAngle(90);
-        view->numberOfLists = 0;
         view->OnMakeModel = [this](int32_t, int32_t&, int32_t&) { BuildModel(); };
-        previousHook = SetGLCompileHook([this](uint32_t list) {
+        HookCompiles([this](uint32_t list) {
             if (list == span->GetGLListName()) {
                 ++spanCompiles;
             } else if (list == iNode->GetGLListName() || list == jNode->GetGLListName()) {
                 ++nodeCompiles;
             }
         });
-        hooked = true;
-    }
-
-    void TearDown() override
-    {
-        if (hooked) {
-            SetGLCompileHook(previousHook);
-        }
-        view.reset();
     }
 
     // As a model builds its picture: each object under its own pick name (the node loads its own).
@@ -129,26 +102,12 @@ protected:
         jNode->BuildOpenGL(*view, *settings);
     }
 
-    // The widget pixel (y down) where the camera puts a model point (metres).
-    QPoint PixelOf(const TPoint3Dd& point) const
-    {
-        const GLViewport viewport{1, 1, ViewWidth - 2, ViewHeight - 2};
-        const GLCameraClass& camera = view->Camera();
-        const TPoint3Dd window =
-            GLProjectToWindow(camera.ProjectionMatrix(double(viewport[2]) / viewport[3]),
-                              camera.ModelViewMatrix(view->dX, view->dY), viewport, point);
-        return {int(std::floor(window.X)), ViewHeight - 1 - int(std::floor(window.Y))};
-    }
-
     int32_t NameAt(QPoint pixel) { return view->GetObjectAt(pixel.x(), pixel.y()); }
 
     std::unique_ptr<DorvSystemDataClass> settings = DorvCreate<DorvSystemDataClass>(nullptr);
     std::unique_ptr<DorvNodeClass> iNode = DorvCreate<DorvNodeClass>(nullptr);
     std::unique_ptr<DorvNodeClass> jNode = DorvCreate<DorvNodeClass>(nullptr);
     std::unique_ptr<SquareSpan> span = DorvCreate<SquareSpan>(nullptr);
-    std::unique_ptr<TDorvOpenGL> view;
-    GLCompileHook previousHook;
-    bool hooked = false;
     int spanCompiles = 0;
     int nodeCompiles = 0;
 

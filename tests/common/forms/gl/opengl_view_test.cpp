@@ -1,22 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "common/core/user_messages.h"
-#include "common/forms/opengl_view.h"
-#include "common/geometry/gl_display_lists.h"
+#include "base/dorv_exception.h"
+#include "common/forms/gl/gl_view_fixture.h"
 #include "common/geometry/gl_draw.h"
+#include "support/recording_message_sink.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
-#include <QMouseEvent>
-#include <QOpenGLContext>
 #include <QTemporaryDir>
 
 #include <GL/gl.h>
 
-#include <cmath>
 #include <deque>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -37,35 +33,19 @@ struct Box
     GLDisplayListClass List;
 };
 
-class GLView : public ::testing::Test
+class GLView : public GLViewTest
 {
 protected:
     void SetUp() override
     {
-        if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-            GTEST_SKIP()
-                << "no X display: the OpenGL tests need xvfb-run (Debian package xvfb); the offscreen "
-                   "platform has no OpenGL";
+        ShowView(ViewWidth, ViewHeight);
+        if (IsSkipped()) {
+            return;
         }
-        view = std::make_unique<TDorvOpenGL>();
-        view->resize(ViewWidth, ViewHeight);
-        view->SetBackgroundColour(0);
-        view->show();
-        QCoreApplication::processEvents();
-        view->grabFramebuffer();
-        if (!view->context() || !view->context()->isValid()) {
-            GTEST_SKIP() << "no OpenGL context on this display (Mesa's libgl1-mesa-dri missing?)";
-        }
-        if (view->context()->format().profile() == QSurfaceFormat::CoreProfile) {
-            GTEST_SKIP() << "only a core-profile context: fixed-function GL is not available";
-        }
-        view->FlatLighting = true;
-        view->SetdrawSolid(true);
         GLCameraClass& camera = view->Camera();
         camera.Eye.SetPoint({0, 0, 6});
         camera.ViewPoint.SetPoint({0, 0, 0});
         camera.SetViewAngle(90);
-        view->numberOfLists = 0;
         view->OnMakeModel = [this](int32_t, int32_t&, int32_t&) { DrawBoxes(); };
     }
 
@@ -91,55 +71,7 @@ protected:
         return boxes.back();
     }
 
-    // The widget pixel (y down) where the camera puts a model point.
-    QPoint PixelOf(const TPoint3Dd& point) const
-    {
-        const GLViewport viewport{1, 1, ViewWidth - 2, ViewHeight - 2};
-        const GLCameraClass& camera = view->Camera();
-        const TPoint3Dd window =
-            GLProjectToWindow(camera.ProjectionMatrix(double(viewport[2]) / viewport[3]),
-                              camera.ModelViewMatrix(view->dX, view->dY), viewport, point);
-        return {int(std::floor(window.X)), ViewHeight - 1 - int(std::floor(window.Y))};
-    }
-
-    TColor ColourAt(const QImage& image, QPoint pixel) const
-    {
-        return QColorToColor(image.pixelColor(pixel));
-    }
-
-    void SendMouse(QEvent::Type type, QPoint position, Qt::MouseButton button,
-                   Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        const Qt::MouseButtons buttons =
-            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-        QMouseEvent event(type, QPointF(position), view->mapToGlobal(QPointF(position)), button, buttons,
-                          modifiers);
-        QCoreApplication::sendEvent(view.get(), &event);
-    }
-
-    std::unique_ptr<TDorvOpenGL> view;
     std::deque<Box> boxes;
-};
-
-// A recorder of the messages the model shows.
-class MessageRecorder : public DorvMessageSink
-{
-public:
-    MessageRecorder() : previous_(SetDorvMessageSink(this)) {}
-    ~MessageRecorder() override { SetDorvMessageSink(previous_); }
-    MessageRecorder(const MessageRecorder&) = delete;
-    MessageRecorder& operator=(const MessageRecorder&) = delete;
-
-    void ShowMessage(const QString& text, TMsgDlgType) override { messages.push_back(text); }
-    TModalResult AskQuestion(const QString&, TMsgDlgType, TMsgDlgButtons, TMsgDlgBtn) override
-    {
-        return mrOk;
-    }
-
-    std::vector<QString> messages;
-
-private:
-    DorvMessageSink* previous_;
 };
 
 TEST_F(GLView, ShowsEachObjectsColourWhereTheCameraPutsIt)
@@ -233,7 +165,7 @@ TEST_F(GLView, DisplayListsAreCompiledOnlyForChangedObjects)
     Box& first = AddBox({2, 0, 0}, Red, 7);
     Box& second = AddBox({-2, 0, 0}, Green, 8);
     std::vector<uint32_t> compiled;
-    const GLCompileHook previous = SetGLCompileHook([&](uint32_t list) { compiled.push_back(list); });
+    HookCompiles([&](uint32_t list) { compiled.push_back(list); });
     view->grabFramebuffer();
     ASSERT_EQ(compiled.size(), 2u);
     const std::vector<uint32_t> both = compiled;
@@ -247,7 +179,6 @@ TEST_F(GLView, DisplayListsAreCompiledOnlyForChangedObjects)
     second.List.Invalidate();
     view->update();
     const QImage image = view->grabFramebuffer();
-    SetGLCompileHook(previous);
     EXPECT_EQ(compiled, std::vector<uint32_t>{second.List.ListName()});
     EXPECT_NE(first.List.ListName(), second.List.ListName());
     EXPECT_EQ(ColourAt(image, PixelOf({-2, 0, 1})), Red);
@@ -415,7 +346,7 @@ TEST_F(GLView, TextureFromAPictureFileOrAMessage)
     QImage image(4, 2, QImage::Format_RGB32);
     image.fill(Qt::red);
     ASSERT_TRUE(image.save(picture));
-    MessageRecorder recorder;
+    RecordingMessageSink recorder;
     view->makeCurrent();
     uint32_t texture = 0;
     EXPECT_TRUE(view->LoadTexture(picture, texture, false));
@@ -428,7 +359,7 @@ TEST_F(GLView, TextureFromAPictureFileOrAMessage)
     EXPECT_FALSE(view->LoadTexture(missing, untouched, false));
     view->doneCurrent();
     EXPECT_EQ(untouched, 0u);
-    ASSERT_EQ(recorder.messages.size(), 1u);
+    ASSERT_EQ(recorder.messages.size(), 1);
     EXPECT_EQ(recorder.messages[0],
               QStringLiteral("Couldn't load JPG - \"") + missing + QStringLiteral("\""));
 }
@@ -440,6 +371,84 @@ TEST_F(GLView, SizesOfAScreenMillimetreFollowTheCamera)
     EXPECT_NEAR(view->GetDotSize(), dot * 2, 1e-9);
     EXPECT_GT(view->GetRealSizeByPoint(12), 0);
 }
+
+// The owner's scene fails while a box's display list is being compiled, in the paint or in the pick.
+class GLViewFault : public GLView, public ::testing::WithParamInterface<GLenum>
+{
+protected:
+    void SetUp() override
+    {
+        GLView::SetUp();
+        if (IsSkipped()) {
+            return;
+        }
+        AddBox({0, 0, 0}, Red, 7);
+        view->OnMakeModel = [this](int32_t mode, int32_t&, int32_t&) {
+            if (failing && GLenum(mode) == GetParam()) {
+                boxes.front().List.Invalidate();
+                boxes.front().List.BuildAndCall([] {
+                    MakeSolidCuboid(2, 2, 2);
+                    throw EDorvException(QStringLiteral("The span has no nodes."));
+                });
+            }
+            DrawBoxes();
+        };
+    }
+
+    // Paints the view, or clicks the box; then lets queued messages through.
+    void PaintOrClick()
+    {
+        if (GetParam() == GL_RENDER) {
+            view->grabFramebuffer();
+        } else {
+            const QPoint centre = PixelOf({0, 0, 1});
+            SendMouse(QEvent::MouseButtonPress, centre, Qt::LeftButton);
+            SendMouse(QEvent::MouseButtonRelease, centre, Qt::LeftButton);
+        }
+        QCoreApplication::processEvents();
+    }
+
+    GLint ContextState(GLenum what)
+    {
+        view->makeCurrent();
+        GLint value = 0;
+        glGetIntegerv(what, &value);
+        view->doneCurrent();
+        return value;
+    }
+
+    RecordingMessageSink sink;
+    bool failing = true;
+};
+
+TEST_P(GLViewFault, IsShownOnceAndLeavesTheContextAsItWas)
+{
+    std::vector<int32_t> selected;
+    view->OnSelect = [&](Qt::KeyboardModifiers, int32_t name) { selected.push_back(name); };
+    PaintOrClick();
+    PaintOrClick();
+    // A failing paint is shown once until a paint succeeds; each failed click is shown.
+    EXPECT_EQ(sink.messages.size(), GetParam() == GL_RENDER ? 1 : 2);
+    EXPECT_EQ(sink.messages.value(0), QStringLiteral("The span has no nodes."));
+    EXPECT_TRUE(selected.empty());
+    EXPECT_EQ(ContextState(GL_RENDER_MODE), GL_RENDER);
+    EXPECT_EQ(ContextState(GL_PROJECTION_STACK_DEPTH), 1);
+    EXPECT_EQ(ContextState(GL_MATRIX_MODE), GL_MODELVIEW);
+    EXPECT_EQ(ContextState(GL_LIST_INDEX), 0) << "no display list is left open";
+
+    // Once the owner's scene builds again, the view paints and picks it.
+    failing = false;
+    view->update();
+    const QImage image = view->grabFramebuffer();
+    EXPECT_EQ(ColourAt(image, PixelOf({0, 0, 1})), Red);
+    const QPoint centre = PixelOf({0, 0, 1});
+    EXPECT_EQ(view->GetObjectAt(centre.x(), centre.y()), 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Passes, GLViewFault, ::testing::Values(GLenum(GL_RENDER), GLenum(GL_SELECT)),
+                         [](const ::testing::TestParamInfo<GLenum>& pass) {
+                             return std::string(pass.param == GL_RENDER ? "Paint" : "Pick");
+                         });
 
 TEST(GLViewWithoutContext, PickingBeforeTheFirstShowFindsNothing)
 {

@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "common/forms/gl/gl_view_fixture.h"
 #include "common/geometry/face.h"
 #include "common/geometry/gl_display_lists.h"
 #include "common/geometry/gl_view_base.h"
 #include "common/geometry/selectable_object.h"
 #include "common/settings/settings_record.h"
 
-#include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
@@ -74,15 +74,16 @@ class SelectableObjectGL : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-            GTEST_SKIP() << "no X display: the OpenGL tests need xvfb-run (Debian package xvfb)";
+        if (const QString why = WhyNoFixedFunctionGL(nullptr); !why.isEmpty()) {
+            GTEST_SKIP() << why.toStdString();
         }
         surface.create();
-        if (!context.create() || !context.makeCurrent(&surface)) {
-            GTEST_SKIP() << "no OpenGL context on this display";
+        context.create();
+        if (const QString why = WhyNoFixedFunctionGL(&context); !why.isEmpty()) {
+            GTEST_SKIP() << why.toStdString();
         }
-        if (context.format().profile() == QSurfaceFormat::CoreProfile) {
-            GTEST_SKIP() << "only a core-profile context: fixed-function GL is not available";
+        if (!context.makeCurrent(&surface)) {
+            GTEST_SKIP() << "the OpenGL context cannot draw on this display";
         }
         framebuffer = std::make_unique<QOpenGLFramebufferObject>(PictureSide, PictureSide,
                                                                  QOpenGLFramebufferObject::Depth);
