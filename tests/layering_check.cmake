@@ -1,14 +1,19 @@
-# Fails when a lower layer includes a higher one: platform must include nothing of the model (only the
-# base below both), and the object model core nothing of geometry or settings, which stand on it.
+# Fails when a lower layer includes a higher one: the base includes nothing above it, platform nothing of
+# the model (only the base below both), and the object model core nothing of geometry or settings,
+# which stand on it.
 # Run by CTest as a script: cmake -DSOURCE_DIR=<repository>/src -P layering_check.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
 set(rules
+  "base|common/|platform/"
   "platform|common/"
   "common/core|common/geometry/|common/settings/")
+<<<<<<< HEAD
 # Sources still moving off a higher layer; each must leave this list, never join it.
-set(pending "common/core/module_readers.cpp")
+set(pending "")
+=======
+>>>>>>> h-layering
 
 set(faults "")
 foreach(rule IN LISTS rules)
@@ -17,9 +22,6 @@ foreach(rule IN LISTS rules)
   file(GLOB_RECURSE files "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
   foreach(file IN LISTS files)
     file(RELATIVE_PATH relative "${SOURCE_DIR}" "${file}")
-    if(relative IN_LIST pending)
-      continue()
-    endif()
     file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
     foreach(line IN LISTS includes)
       foreach(forbidden IN LISTS parts)

@@ -16,34 +16,21 @@ void TDorvErrorCodeSet::Exclude(int32_t code)
     }
 }
 
-TDorvErrorCodeSet& CalculationErrors()
-{
-    static TDorvErrorCodeSet errors;
-    return errors;
-}
-
 TDorvErrorCodeSet& ValidationErrors()
 {
     static TDorvErrorCodeSet errors;
     return errors;
 }
 
-void ReportValidationError(int32_t code, const QString& message)
+void TDorvCalculationContext::ReportValidationError(int32_t code, const QString& message)
 {
-    TDorvErrorCodeSet& errors = CalculationErrors();
-    const QString text = message.trimmed();
-    if (errors.IsEmpty() && !text.isEmpty()) {
+    if (calculationErrors_.IsEmpty() && !message.trimmed().isEmpty()) {
         ShowDorvMessage(message);
     }
-    errors.Include(code);
+    calculationErrors_.Include(code);
 }
 
 void RecordValidationError(int32_t code)
 {
     ValidationErrors().Include(code);
-}
-
-void ClearValidationErrors()
-{
-    CalculationErrors().Clear();
 }

@@ -1,17 +1,18 @@
 #pragma once
 
-// The two process-wide sets of numbered error codes (0 to 71).
+// The two sets of numbered error codes (0 to 71).
 //
-// The calculation-error set gathers what one calculation (of a member, footing, wind building,
-// connection or composite slab) meets: the calculation driver empties it at the start, every check
-// reports into it, and a calculation whose set is still empty at the end counts as calculated. The code
+// The calculation-error set, held by a calculation's context, gathers what that calculation meets: the
+// calculation empties it at the start, every check reports into it, and a calculation whose set is
+// still empty at the end counts as calculated. The code
 // 69 means the calculation was halted: every loop of a calculation stops as soon as it finds it. Only
 // the first message of a calculation reaches the user; later ones are recorded only.
 //
 // The validation-error set remembers, for each kind of validated data (one code each), whether its last
 // validation failed, so that an editor reopening on that data knows whether to show the message again.
 //
-// Both sets belong to the user-interface thread and are not locked.
+// The validation-error set is the session's, held once for the process. Both sets belong to the
+// user-interface thread and are not locked.
 
 #include <QString>
 
@@ -44,22 +45,31 @@ private:
     std::bitset<MaxCode + 1> codes_;
 };
 
-// The calculation-error set of the process.
-TDorvErrorCodeSet& CalculationErrors();
-// The validation-error set of the process. Validators remove their own code before they check.
-TDorvErrorCodeSet& ValidationErrors();
-
-// True when the running calculation was halted (code 69 is in the calculation-error set).
-inline bool CalculationHalted()
+// What one calculation (of a member, footing, wind building, connection or composite slab) meets. The
+// calculation owns its context, or is handed one by its driver, and every check reports into it; two
+// calculations, and two tests, never see each other's errors.
+class TDorvCalculationContext
 {
-    return CalculationErrors().Contains(CalculationHaltedErrorCode);
-}
+public:
+    // The codes reported since the calculation started.
+    const TDorvErrorCodeSet& CalculationErrors() const { return calculationErrors_; }
+    // True when the calculation was halted (code 69 was reported).
+    bool CalculationHalted() const { return calculationErrors_.Contains(CalculationHaltedErrorCode); }
 
-// Reports an error met during a calculation: the message, without its surrounding blanks, is shown when
-// it is the first report of the calculation (the set is still empty) and not blank; then the code joins
-// the calculation-error set.
-void ReportValidationError(int32_t code, const QString& message);
+    // Reports an error met during the calculation: the message, without its surrounding blanks, is shown
+    // when it is the first report of the calculation (the set is still empty) and not blank; then the
+    // code joins the calculation-error set.
+    void ReportValidationError(int32_t code, const QString& message);
+    // Empties the calculation-error set at the start of a calculation.
+    void ClearValidationErrors() { calculationErrors_.Clear(); }
+
+private:
+    TDorvErrorCodeSet calculationErrors_;
+};
+
+// Remembers, for each kind of validated data, whether its last validation failed: editor state of the
+// running session, which outlives any one calculation. Validators remove their own code before they
+// check.
+TDorvErrorCodeSet& ValidationErrors();
 // Remembers that the validation of the data kind `code` failed; shows nothing.
 void RecordValidationError(int32_t code);
-// Empties the calculation-error set at the start of a calculation; the validation-error set stays.
-void ClearValidationErrors();

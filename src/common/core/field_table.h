@@ -12,8 +12,8 @@
 //
 // and makes one DorvFieldTable of them, once (a function-local static), which builds the name lookup.
 
-#include "common/core/common_types.h"
 #include "common/core/date_helpers.h"
+#include "common/core/enum_names.h"
 #include "common/core/geometry_types.h"
 #include "common/core/save_record.h"
 #include "common/core/xml_values.h"

@@ -347,67 +347,74 @@ bool CopyFileStream(const QString& source, const QString& target)
     return false;
 }
 
-void CopyFileChecked(const QString& source, const QString& target, bool overwrite)
+bool CopyFileChecked(const QString& source, const QString& target, bool overwrite)
 {
     if (!QFileInfo::exists(source) || IsSameFile(source, target)) {
-        return;
+        return true;
     }
     if (!overwrite && PathExists(target)) {
-        return;
+        return true;
     }
     if (!CopyFileKeepingAttributes(source, target)) {
         ShowFileError(QStringLiteral("Can not copy File: ") + source);
+        return false;
     }
+    return true;
 }
 
-void CopyFileReplacing(const QString& sourceFolder, const QString& sourceName, const QString& targetFolder,
+bool CopyFileReplacing(const QString& sourceFolder, const QString& sourceName, const QString& targetFolder,
                        const QString& targetName)
 {
     const QString source = JoinPath(sourceFolder, sourceName);
     const QString target = JoinPath(targetFolder, targetName);
     // Deleting the target first would delete the source when both are one file.
     if (!QFileInfo::exists(source) || IsSameFile(source, target)) {
-        return;
+        return true;
     }
-    DeleteFileChecked(target);
-    CopyFileChecked(source, target, true);
+    return DeleteFileChecked(target) && CopyFileChecked(source, target, true);
 }
 
-void DeleteFileChecked(const QString& file)
+bool DeleteFileChecked(const QString& file)
 {
     if (!PathExists(file)) {
-        return;
+        return true;
     }
     if (!QFile::remove(file)) {
         ShowFileError(QStringLiteral("Can not delete File: ") + file);
+        return false;
     }
+    return true;
 }
 
-void MoveFileChecked(const QString& source, const QString& target)
+bool MoveFileChecked(const QString& source, const QString& target)
 {
     if (source == target) {
-        return;
+        return true;
     }
     if (!QFile::rename(source, target)) {
         ShowFileError(QStringLiteral("Can not move File: ") + source);
+        return false;
     }
+    return true;
 }
 
-void CreateDirectoryChecked(const QString& folder)
+bool CreateDirectoryChecked(const QString& folder)
 {
     if (QFileInfo(folder).isDir()) {
-        return;
+        return true;
     }
     if (folder.isEmpty() || !QDir().mkpath(folder)) {
         ShowFileError(QStringLiteral("Cannot create Directory: ") + folder);
+        return false;
     }
+    return true;
 }
 
-void DeleteDirectoryChecked(const QString& folder, bool renameFirst)
+bool DeleteDirectoryChecked(const QString& folder, bool renameFirst)
 {
     const QString path = WithoutTrailingSeparators(folder);
     if (path.isEmpty() || !QFileInfo(path).isDir()) {
-        return;
+        return true;
     }
     QString doomed = path;
     if (renameFirst) {
@@ -419,37 +426,42 @@ void DeleteDirectoryChecked(const QString& folder, bool renameFirst)
     }
     if (!RemoveTree(doomed)) {
         ShowFileError(QStringLiteral("Cannot delete Directory: ") + folder);
+        return false;
     }
+    return true;
 }
 
-void MoveDirectoryChecked(const QString& source, const QString& target, bool keepTimes)
+bool MoveDirectoryChecked(const QString& source, const QString& target, bool keepTimes)
 {
     const QString from = WithoutTrailingSeparators(source);
     const QString to = WithoutTrailingSeparators(target);
     if (from.isEmpty() || !QFileInfo(from).isDir()) {
-        return;
+        return true;
     }
     const std::optional<timespec> lastWrite = LastWriteTime(from);
     if (to.isEmpty() || !QDir().rename(from, to)) {
         ShowFileError(QStringLiteral("Cannot move Directory: ") + source);
-        return;
+        return false;
     }
     if (keepTimes) {
         SetLastWriteTime(to, lastWrite);
     }
+    return true;
 }
 
-void CopyDirectoryChecked(const QString& source, const QString& target, bool keepTimes)
+bool CopyDirectoryChecked(const QString& source, const QString& target, bool keepTimes)
 {
     const QString from = WithoutTrailingSeparators(source);
     const QString to = WithoutTrailingSeparators(target);
     if (from.isEmpty() || !QFileInfo(from).isDir()) {
-        return;
+        return true;
     }
     // A copy into the folder itself would copy its own copy without end.
     if (to.isEmpty() || IsInsideFolder(to, from) || !CopyTree(from, to, keepTimes)) {
         ShowFileError(QStringLiteral("Can not copy Directory: ") + source);
+        return false;
     }
+    return true;
 }
 
 bool IsDirectoryReadOnly(const QString& folder)
@@ -646,8 +658,9 @@ bool LocaliseHelpFile(QString& helpFile, TNetworkPathTest isOnNetwork)
         return false;
     }
     const QString localCopy = JoinPath(GetTempPathFull(), help.fileName());
-    if (!(QFileInfo::exists(localCopy) && HaveSameSize(helpFile, localCopy))) {
-        CopyFileChecked(helpFile, localCopy, true);
+    if (!(QFileInfo::exists(localCopy) && HaveSameSize(helpFile, localCopy)) &&
+        !CopyFileChecked(helpFile, localCopy, true)) {
+        return false;
     }
     // A failed copy keeps an older local copy; only a complete one is used.
     if (!(QFileInfo::exists(localCopy) && HaveSameSize(helpFile, localCopy))) {

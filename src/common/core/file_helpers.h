@@ -1,8 +1,9 @@
 #pragma once
 
 // File and folder operations that every subsystem uses. An ordinary failure does not raise: the
-// operation tells the user with its fixed message (through the message sink) and returns, and the
-// caller goes on. Only CopyFileStream and GetFileSizeShared raise, when a file cannot be opened.
+// operation tells the user with its fixed message (through the message sink) and returns false, and
+// the caller decides whether to go on. Only CopyFileStream and GetFileSizeShared raise, when a file cannot be
+// opened.
 //
 // Windows attributes map onto Linux as follows: a file or folder is read-only when its owner lacks
 // write permission; it is hidden when its name begins with '.'. Short (8.3) names do not exist, so
@@ -20,20 +21,23 @@
 // Raises EFOpenError / EFCreateError when either file cannot be opened.
 bool CopyFileStream(const QString& source, const QString& target);
 
-void CopyFileChecked(const QString& source, const QString& target, bool overwrite);
-void CopyFileReplacing(const QString& sourceFolder, const QString& sourceName, const QString& targetFolder,
-                       const QString& targetName);
-void DeleteFileChecked(const QString& file);
-void MoveFileChecked(const QString& source, const QString& target);
+// The checked operations below tell the user of a failure with their fixed message and return false;
+// they return true when the operation was done or, by its rules, had nothing to do (a source that is
+// not there, a target that is the source, an existing target that is not to be overwritten).
+[[nodiscard]] bool CopyFileChecked(const QString& source, const QString& target, bool overwrite);
+[[nodiscard]] bool CopyFileReplacing(const QString& sourceFolder, const QString& sourceName,
+                                     const QString& targetFolder, const QString& targetName);
+[[nodiscard]] bool DeleteFileChecked(const QString& file);
+[[nodiscard]] bool MoveFileChecked(const QString& source, const QString& target);
 
-void CreateDirectoryChecked(const QString& folder);
+[[nodiscard]] bool CreateDirectoryChecked(const QString& folder);
 // Deletes the folder with everything in it, never following a symbolic link out of it (a link is
 // removed, not what it points at). With `renameFirst` the folder is first moved aside to the first
 // free numbered name, so that a folder of its name can be created again at once.
-void DeleteDirectoryChecked(const QString& folder, bool renameFirst);
+[[nodiscard]] bool DeleteDirectoryChecked(const QString& folder, bool renameFirst);
 // Keeping times gives the target the source's last-write time (Linux cannot set a creation time).
-void MoveDirectoryChecked(const QString& source, const QString& target, bool keepTimes);
-void CopyDirectoryChecked(const QString& source, const QString& target, bool keepTimes);
+[[nodiscard]] bool MoveDirectoryChecked(const QString& source, const QString& target, bool keepTimes);
+[[nodiscard]] bool CopyDirectoryChecked(const QString& source, const QString& target, bool keepTimes);
 
 bool IsDirectoryReadOnly(const QString& folder);
 // Whether the file's attribute letters (from A C D H R S) include every letter of `letters`, without

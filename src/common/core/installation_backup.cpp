@@ -19,8 +19,9 @@ QString InstallationBackupName(const QString& programFile, const QString& versio
 bool BackupInstallation(const QString& versionText, const QString& programFile, const QString& programFolder)
 {
     const QString folder = QDir(programFolder).filePath(QStringLiteral("Installation backup"));
-    CreateDirectoryChecked(folder);
+    if (!CreateDirectoryChecked(folder)) {
+        return false;
+    }
     const QString target = QDir(folder).filePath(InstallationBackupName(programFile, versionText));
-    CopyFileChecked(programFile, target, false);
-    return QFileInfo(target).isFile();
+    return CopyFileChecked(programFile, target, false) && QFileInfo(target).isFile();
 }

@@ -183,12 +183,13 @@ TJobZipOutcome ZipJobFiles(const QString& folder, const QString& jobName, bool d
     if (!deleteOriginals) {
         return jz_Made;
     }
+    // The archive holds the originals now: one that cannot be deleted stays beside it, told already.
     if (GetFileSize64(archive) <= EmptyArchiveBytes) {
-        DeleteFileChecked(archive);
+        (void)DeleteFileChecked(archive);
         return jz_Made;
     }
     for (const TZipEntryFile& entry : entries) {
-        DeleteFileChecked(entry.sourceFile);
+        (void)DeleteFileChecked(entry.sourceFile);
     }
     return jz_Made;
 }
@@ -222,8 +223,7 @@ bool ExtractJobEntries(const QString& folder, const QString& jobName,
 
 bool CopyCheckedFile(const QString& source, const QString& target)
 {
-    CopyFileChecked(source, target, true);
-    return SameFileContents(source, target);
+    return CopyFileChecked(source, target, true) && SameFileContents(source, target);
 }
 
 bool CopyNamedFiles(const QString& folder, const QStringList& names, const QString& targetFolder)
@@ -311,11 +311,9 @@ bool UnzipJobFiles(const QString& folder, const QString& jobName)
     if (!QFileInfo::exists(archive)) {
         return true;
     }
-    if (!ExtractJobEntries(folder, jobName, [](const QString&) { return true; })) {
-        return false;
-    }
-    DeleteFileChecked(archive);
-    return true;
+    // An archive left in place would be unpacked again over the job's newer files.
+    return ExtractJobEntries(folder, jobName, [](const QString&) { return true; }) &&
+           DeleteFileChecked(archive);
 }
 
 bool ExtractFromJobZip(const QString& folder, const QString& jobName, const QString& extension)
@@ -341,7 +339,7 @@ void CopyJobFileSet(const QString& sourceFolder, const QString& sourceName, cons
         const QString target = JobFilePath(targetFolder, targetName, ExtensionAfterJobName(file, sourceName));
         const bool copied = CopyCheckedFile(source, target);
         if (copied && deleteSource && archived) {
-            DeleteFileChecked(source);
+            (void)DeleteFileChecked(source); // one that stays is told, and the copy is made either way
         }
     }
     if (zipTarget && zipped) {
@@ -364,7 +362,7 @@ bool BackupJobData(const QString& folder, const QString& jobName, const QString&
     const bool copied = CopyJobFiles(folder, jobName, targetFolder, zipped);
     // Only an archive made for this copy is removed; one found in place is the closed job's own.
     if (zip == jz_Made) {
-        DeleteFileChecked(JobArchivePath(folder, jobName));
+        (void)DeleteFileChecked(JobArchivePath(folder, jobName)); // the copy is made; a stale archive is told
     }
     return copied;
 }
@@ -391,7 +389,7 @@ bool BackupJobForViewer(const QString& folder, const QString& jobName, const QSt
     }
     const bool copied = CopyNamedFiles(folder, names, targetFolder);
     if (zip == jz_Made) {
-        DeleteFileChecked(JobArchivePath(folder, jobName));
+        (void)DeleteFileChecked(JobArchivePath(folder, jobName)); // the copy is made; a stale archive is told
     }
     return copied;
 }
@@ -443,7 +441,9 @@ bool CopyViewerProgramFiles(const QString& programFolder, const QString& databas
     copies << QStringLiteral("DataBase/DorvBracingCommonData.3dta");
 
     const QDir target(targetFolder);
-    CreateDirectoryChecked(target.filePath(QStringLiteral("DataBase")));
+    if (!CreateDirectoryChecked(target.filePath(QStringLiteral("DataBase")))) {
+        return false;
+    }
     bool copied = true;
     for (const QString& copy : copies) {
         const QString fileName = QFileInfo(copy).fileName();
@@ -451,8 +451,9 @@ bool CopyViewerProgramFiles(const QString& programFolder, const QString& databas
                                    ? QDir(databaseFolder).filePath(fileName)
                                    : QDir(programFolder).filePath(fileName);
         const QString destination = target.filePath(copy);
-        CopyFileChecked(source, destination, true);
-        copied = copied && SameFileContents(source, destination);
+        const bool fileCopied =
+            CopyFileChecked(source, destination, true) && SameFileContents(source, destination);
+        copied = copied && fileCopied;
     }
     return copied;
 }

@@ -25,11 +25,10 @@ bool IsFolder(const QString& path)
 // Copies the job into `target` and checks every copy; the folder is removed again when any failed.
 bool AssembleBackup(const QString& folder, const QString& jobName, bool zipped, const QString& target)
 {
-    if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
-        DeleteDirectoryChecked(target, false); // left by a run that broke off
-    }
-    CreateDirectoryChecked(target);
-    if (!IsFolder(target)) {
+    // A folder there was left by a run that broke off.
+    const bool leftOver = QFileInfo::exists(target) || QFileInfo(target).isSymLink();
+    if ((leftOver && !DeleteDirectoryChecked(target, false)) || !CreateDirectoryChecked(target) ||
+        !IsFolder(target)) {
         return false;
     }
     bool copied = CopyJobFiles(folder, jobName, target, zipped);
@@ -37,11 +36,11 @@ bool AssembleBackup(const QString& folder, const QString& jobName, bool zipped, 
     if (!zipped && QFileInfo::exists(lock)) {
         // Unlike a copy of the job, its backup keeps the lock too.
         const QString copy = QDir(target).filePath(QFileInfo(lock).fileName());
-        CopyFileChecked(lock, copy, true);
-        copied = SameFileContents(lock, copy) && copied;
+        copied = CopyFileChecked(lock, copy, true) && SameFileContents(lock, copy) && copied;
     }
     if (!copied) {
-        DeleteDirectoryChecked(target, false);
+        // A failure to remove the incomplete backup has been told; it is not used either way.
+        (void)DeleteDirectoryChecked(target, false);
     }
     return copied;
 }
@@ -61,8 +60,8 @@ QString JobBackupFolder(const QString& folder, const QString& jobName, int32_t n
 
 bool RotateJobBackups(const QString& folder, const QString& jobName, bool zipped, int32_t numberOfBackups)
 {
-    CreateDirectoryChecked(JobBackupsFolder(folder, jobName));
-    if (!IsFolder(JobBackupsFolder(folder, jobName))) {
+    if (!CreateDirectoryChecked(JobBackupsFolder(folder, jobName)) ||
+        !IsFolder(JobBackupsFolder(folder, jobName))) {
         return false;
     }
     const QString assembled = NewBackupFolder(folder, jobName);

@@ -5,7 +5,8 @@
 // match; a date-time is a float (days since 30/12/1899); a font style is one raw byte of style bits
 // (bold 1, italic 2, underline 4, strike-out 8).
 
-#include "common/core/common_types.h"
+#include "common/core/dorv_color.h"
+#include "common/core/load_types.h"
 #include "platform/component_stream.h"
 
 #include <QString>

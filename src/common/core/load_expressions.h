@@ -1,13 +1,13 @@
 #pragma once
 
+#include "common/core/load_types.h"
+
 // The evaluator of load expressions typed by the user: numbers, load variables (SPN, RLL, ...), the
 // operators + - * / ^ with brackets, a unary minus, and the functions ABS ATAN COS EXP LN ROUND SIN SQRT
 // SQR TAN TRUNC (angles in degrees). Input is parsed by our own shift-reduce parser with a stack of at
 // most MaxExpressionStackDepth entries; nothing is handed to an outside engine. Every fault of the text
 // or of the arithmetic (a division by zero, a result out of range) comes back as an error text; nothing
 // is thrown and no floating-point trap is relied on.
-
-#include "common/core/common_types.h"
 
 #include <QString>
 

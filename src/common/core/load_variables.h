@@ -1,9 +1,9 @@
 #pragma once
 
+#include "common/core/load_types.h"
+
 // The load variables that load and location texts may name (SPN, SPC, RLL, G42, ...): one row of data per
 // value of `Variables`, and the rules by which a typed name finds its row and its value.
-
-#include "common/core/common_types.h"
 
 #include <QString>
 #include <QStringView>

@@ -22,31 +22,31 @@ bool PrepareNewBackupFolder(const QString& folder)
     if (info.isSymLink() || (info.exists() && !info.isDir())) {
         return false; // not ours to remove
     }
-    if (info.exists()) {
-        DeleteDirectoryChecked(folder, false);
+    if (info.exists() && !DeleteDirectoryChecked(folder, false)) {
+        return false;
     }
-    CreateDirectoryChecked(folder);
-    return IsFolder(folder) && QDir(folder).isEmpty();
+    return CreateDirectoryChecked(folder) && IsFolder(folder) && QDir(folder).isEmpty();
 }
 
 bool PromoteNewBackup(const QString& assembled, const TNumberedBackupFolder& numbered,
                       int32_t numberOfBackups)
 {
     const int32_t count = std::max(numberOfBackups, 1);
+    bool madeRoom = true;
     for (int32_t n = count; IsFolder(numbered(n)); ++n) {
-        DeleteDirectoryChecked(numbered(n), false);
+        madeRoom = DeleteDirectoryChecked(numbered(n), false) && madeRoom;
     }
-    for (int32_t n = count - 1; n >= 1; --n) {
+    for (int32_t n = count - 1; n >= 1 && madeRoom; --n) {
         if (IsFolder(numbered(n))) {
-            MoveDirectoryChecked(numbered(n), numbered(n + 1), true);
+            madeRoom = MoveDirectoryChecked(numbered(n), numbered(n + 1), true);
         }
     }
     const QString first = numbered(1);
-    if (QFileInfo::exists(first) || QFileInfo(first).isSymLink()) {
-        // Backup 1 could not be moved on: it stays, and the new backup is not kept in its place.
-        DeleteDirectoryChecked(assembled, false);
+    if (!madeRoom || QFileInfo::exists(first) || QFileInfo(first).isSymLink()) {
+        // The older backups could not be moved on: they stay, and the new backup is not kept. Its
+        // folder is only a leftover now; a failure to remove it has been told already.
+        (void)DeleteDirectoryChecked(assembled, false);
         return false;
     }
-    MoveDirectoryChecked(assembled, first, true);
-    return IsFolder(first);
+    return MoveDirectoryChecked(assembled, first, true) && IsFolder(first);
 }

@@ -18,6 +18,7 @@
 
 #include <cstddef>
 #include <iterator>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -57,8 +58,6 @@ public:
 
     DorvObjectClass* GetObject() const { return target_; }
     DorvObjectClass* holder() const { return holder_; }
-    void SetHolder(DorvObjectClass* holder) { holder_ = holder; }
-    void SetObserver(DorvLinkObserver* observer) { observer_ = observer; }
     bool isEmpty() const { return target_ == nullptr; }
 
 protected:
@@ -99,6 +98,67 @@ public:
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     operator T*() const { return Get(); }
+};
+
+// Walks the entries of a model list (owning pointers or links) as plain T*.
+template <class T, class Underlying>
+class DorvItemIterator
+{
+public:
+    using iterator_category = std::random_access_iterator_tag;
+    using value_type = T*;
+    using difference_type = std::ptrdiff_t;
+    using pointer = T* const*;
+    using reference = T*;
+
+    DorvItemIterator() = default;
+    explicit DorvItemIterator(Underlying it) : it_(it) {}
+    T* operator*() const { return Item(*it_); }
+    T* operator[](difference_type n) const { return Item(it_[n]); }
+    DorvItemIterator& operator++()
+    {
+        ++it_;
+        return *this;
+    }
+    DorvItemIterator operator++(int) { return DorvItemIterator(it_++); }
+    DorvItemIterator& operator--()
+    {
+        --it_;
+        return *this;
+    }
+    DorvItemIterator operator--(int) { return DorvItemIterator(it_--); }
+    DorvItemIterator& operator+=(difference_type n)
+    {
+        it_ += n;
+        return *this;
+    }
+    DorvItemIterator& operator-=(difference_type n)
+    {
+        it_ -= n;
+        return *this;
+    }
+    friend DorvItemIterator operator+(DorvItemIterator it, difference_type n) { return it += n; }
+    friend DorvItemIterator operator+(difference_type n, DorvItemIterator it) { return it += n; }
+    friend DorvItemIterator operator-(DorvItemIterator it, difference_type n) { return it -= n; }
+    friend difference_type operator-(const DorvItemIterator& a, const DorvItemIterator& b)
+    {
+        return a.it_ - b.it_;
+    }
+    bool operator==(const DorvItemIterator& other) const = default;
+    auto operator<=>(const DorvItemIterator& other) const = default;
+
+private:
+    template <class Entry>
+    static T* Item(const Entry& entry)
+    {
+        if constexpr (std::is_base_of_v<DorvLinkBase, Entry>) {
+            return static_cast<T*>(entry.GetObject());
+        } else {
+            return static_cast<T*>(entry.get());
+        }
+    }
+
+    Underlying it_;
 };
 
 // The ordered links of a link list, 1-based like every model list. An object freed while listed leaves
@@ -174,34 +234,7 @@ public:
         std::swap(links_[static_cast<size_t>(index1 - 1)], links_[static_cast<size_t>(index2 - 1)]);
     }
 
-    class const_iterator
-    {
-    public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = T*;
-        using difference_type = std::ptrdiff_t;
-        using pointer = T* const*;
-        using reference = T*;
-
-        const_iterator() = default;
-        explicit const_iterator(typename std::vector<DorvLink<T>>::const_iterator it) : it_(it) {}
-        T* operator*() const { return it_->Get(); }
-        const_iterator& operator++()
-        {
-            ++it_;
-            return *this;
-        }
-        const_iterator operator++(int)
-        {
-            const_iterator before = *this;
-            ++it_;
-            return before;
-        }
-        bool operator==(const const_iterator& other) const = default;
-
-    private:
-        typename std::vector<DorvLink<T>>::const_iterator it_;
-    };
+    using const_iterator = DorvItemIterator<T, typename std::vector<DorvLink<T>>::const_iterator>;
     const_iterator begin() const { return const_iterator(links_.begin()); }
     const_iterator end() const { return const_iterator(links_.end()); }
 

@@ -56,51 +56,7 @@ public:
 
     // Walks the items as T* (the list's class, or DorvObjectClass for any list).
     template <class T>
-    class Iterator
-    {
-    public:
-        using iterator_category = std::random_access_iterator_tag;
-        using value_type = T*;
-        using difference_type = std::ptrdiff_t;
-        using pointer = T* const*;
-        using reference = T*;
-
-        Iterator() = default;
-        explicit Iterator(Items::const_iterator it) : it_(it) {}
-        T* operator*() const { return static_cast<T*>(it_->get()); }
-        T* operator[](difference_type n) const { return static_cast<T*>(it_[n].get()); }
-        Iterator& operator++()
-        {
-            ++it_;
-            return *this;
-        }
-        Iterator operator++(int) { return Iterator(it_++); }
-        Iterator& operator--()
-        {
-            --it_;
-            return *this;
-        }
-        Iterator operator--(int) { return Iterator(it_--); }
-        Iterator& operator+=(difference_type n)
-        {
-            it_ += n;
-            return *this;
-        }
-        Iterator& operator-=(difference_type n)
-        {
-            it_ -= n;
-            return *this;
-        }
-        friend Iterator operator+(Iterator it, difference_type n) { return it += n; }
-        friend Iterator operator+(difference_type n, Iterator it) { return it += n; }
-        friend Iterator operator-(Iterator it, difference_type n) { return it -= n; }
-        friend difference_type operator-(const Iterator& a, const Iterator& b) { return a.it_ - b.it_; }
-        bool operator==(const Iterator& other) const = default;
-        auto operator<=>(const Iterator& other) const = default;
-
-    private:
-        Items::const_iterator it_;
-    };
+    using Iterator = DorvItemIterator<T, Items::const_iterator>;
 
     Iterator<DorvObjectClass> begin() const { return Iterator<DorvObjectClass>(items_.begin()); }
     Iterator<DorvObjectClass> end() const { return Iterator<DorvObjectClass>(items_.end()); }

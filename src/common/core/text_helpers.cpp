@@ -331,3 +331,36 @@ bool StoreCutText(QString& field, const QString& text, qsizetype width)
     field = cut;
     return true;
 }
+
+QString AsciiUpperCase(const QString& text)
+{
+    QString upper = text;
+    for (QChar& character : upper) {
+        if (character >= u'a' && character <= u'z') {
+            character = QChar(character.unicode() - (u'a' - u'A'));
+        }
+    }
+    return upper;
+}
+
+bool SameTextIgnoringAsciiCase(QStringView a, QStringView b)
+{
+    if (a.size() != b.size()) {
+        return false;
+    }
+    const auto fold = [](char16_t unit) -> char16_t {
+        return (unit >= u'A' && unit <= u'Z') ? static_cast<char16_t>(unit + (u'a' - u'A')) : unit;
+    };
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (fold(a[i].unicode()) != fold(b[i].unicode())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void SplitPathFields(const QString& path, int width, QString& first, QString& second)
+{
+    first = path.left(width);
+    second = path.mid(width, width);
+}

@@ -7,6 +7,7 @@
 #include <QChar>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <array>
 
@@ -88,6 +89,17 @@ QString UnescapeXmlText(const QString& text);
 QString EncodeLineBreaks(const QString& text);
 // Each "@&" becomes CR LF.
 QString DecodeLineBreaks(const QString& text);
+
+// The text with the ASCII letters in upper case and every other character as it is: names and folders
+// are compared that way, so that a name never matches another by a locale's case rules.
+QString AsciiUpperCase(const QString& text);
+// Whether the texts are equal when ASCII letters are compared without regard to case; every other
+// character must be the same.
+bool SameTextIgnoringAsciiCase(QStringView a, QStringView b);
+
+// Stores a text of any length in two fixed-width fields of `width` characters (a long path in a
+// record): a text of more than `width` characters continues in the second field.
+void SplitPathFields(const QString& path, int width, QString& first, QString& second);
 
 // Stores `text` cut to `width` characters in a fixed-width text field; true when the field changed.
 // Compared after the cut, so that setting the same over-long text again is no change.

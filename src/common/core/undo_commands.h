@@ -11,17 +11,19 @@
 //   DorvEditCommand              + the field one edit changes
 //     DorvEditIntegerCommand, DorvEditDoubleCommand, DorvEditStringCommand, DorvEditBooleanCommand
 //
-// A command never keeps a link to a model object: it is handed the model at every Undo and Redo and
-// finds the part it restores again from there (by class, by list, by mark name). A command outlives the
-// model it was made for without harm, and restores nothing into an object of another class than the one
-// its snapshot came from.
+// A command keeps no plain pointer into the model: it is handed the model at every Undo and Redo and
+// finds the part it restores again from there (by class, by list, by mark name). A command that must
+// remember one object holds a DorvLink, which reads empty once that object is freed. A command outlives
+// the model it was made for without harm, and restores nothing into an object of another class than the
+// one its snapshot came from.
 //
 // What a snapshot command covers depends on classes of the higher subsystems (catalogues, the job
 // model, the settings collection). Those subsystems register one scope row per pair of object class and
 // editors type at start-up, beside their classes; a pair with no row saves and restores nothing.
 
-#include "common/core/common_types.h"
 #include "common/core/dorv_stream.h"
+#include "common/core/editing_types.h"
+#include "common/core/member_types.h"
 
 #include <QString>
 #include <QStringList>

@@ -6,9 +6,9 @@
 // An edit pushes a command (DoCommand) and then lets it take its undo data; Undo reverses the newest
 // command against the object it is given and moves it to the redo stack, Redo does the opposite. The
 // controller owns every command on its stacks and frees them when they fall off the bottom of the undo
-// stack, when a new command ends the redo history, on Clear and when it is freed. Commands hold no links
-// into the model (they are given the model again at every Undo and Redo), so freeing or replacing the
-// model never leaves a command pointing at freed memory.
+// stack, when a new command ends the redo history, on Clear and when it is freed. Commands hold no plain
+// pointers into the model (they are given the model again at every Undo and Redo, and any link they keep
+// is a DorvLink), so freeing or replacing the model never leaves a command pointing at freed memory.
 
 #include <cstdint>
 #include <deque>

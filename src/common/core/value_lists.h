@@ -1,12 +1,12 @@
 #pragma once
 
+#include "common/core/load_types.h"
+
 // Value lists typed by the user for load magnitudes and locations: numbers and load expressions
 // separated by blanks, commas or semicolons ("1200 2400", "1.5*SPC"), repeated values ("3@1200"),
 // choices of the smallest or largest candidate ("[<2.5 3.1]"), a note in square brackets and a comment
 // after an apostrophe ("1200 'left end"). No fault of the text leaves the reader as an exception: it comes
 // back as a count of 0 and an error text in the result record.
-
-#include "common/core/common_types.h"
 
 #include <QString>
 

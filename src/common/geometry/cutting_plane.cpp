@@ -112,7 +112,7 @@ std::optional<double> DorvCuttingPlaneClass::OwnerSpanLength() const
 
 bool DorvCuttingPlaneClass::GethasChanged() const
 {
-    return Declared::GethasChanged() || (planeNormal_ && planeNormal_->GethasChanged());
+    return Declared::GethasChanged() || Parts().Changed(*this);
 }
 
 void DorvCuttingPlaneClass::CreateOwnedObjects()
@@ -124,36 +124,38 @@ void DorvCuttingPlaneClass::CreateOwnedObjects()
     }
 }
 
+const DorvOwnedParts<DorvCuttingPlaneClass>& DorvCuttingPlaneClass::Parts()
+{
+    static constexpr DorvOwnedPart<DorvCuttingPlaneClass> parts[] = {
+        DorvOwnedSlot<&DorvCuttingPlaneClass::planeNormal_>("planeNormal", dow_WhenChanged, true),
+    };
+    static constexpr DorvOwnedParts<DorvCuttingPlaneClass> table(parts);
+    return table;
+}
+
 void DorvCuttingPlaneClass::SaveObjects(DorvStream& stream)
 {
-    planeNormal_->SaveIt(stream);
+    Parts().SaveObjects(*this, stream);
     Declared::SaveObjects(stream);
 }
 
 void DorvCuttingPlaneClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
 {
-    if (dynamic_cast<DorvPlaneNormalClass*>(object.get())) {
-        SetOwned(planeNormal_,
-                 std::unique_ptr<DorvPlaneNormalClass>(static_cast<DorvPlaneNormalClass*>(object.release())));
-        return;
+    if (!Parts().RestoreObject(*this, object)) {
+        Declared::RestoreObject(std::move(object));
     }
-    Declared::RestoreObject(std::move(object));
 }
 
 void DorvCuttingPlaneClass::SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress)
 {
     Declared::SaveXMLObjects(writer, progress);
-    if (planeNormal_->GethasChanged()) {
-        planeNormal_->SaveToXML(writer);
-    }
+    Parts().SaveXMLObjects(*this, writer, progress);
 }
 
 void DorvCuttingPlaneClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
 {
     Declared::PastePropertiesTo(target, copyName);
-    auto* plane = dynamic_cast<DorvCuttingPlaneClass*>(&target);
-    if (!plane) {
-        return;
+    if (auto* plane = dynamic_cast<DorvCuttingPlaneClass*>(&target)) {
+        Parts().PastePropertiesTo(*this, *plane, copyName);
     }
-    planeNormal_->PastePropertiesTo(*plane->planeNormal_, copyName);
 }

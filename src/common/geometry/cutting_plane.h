@@ -4,9 +4,15 @@
 // length or as a percentage of the span length, the cross-section edges it passes through, and its
 // direction (an owned plane normal). The I-end and J-end classes only mark which end they belong to.
 
-#include "common/core/common_types.h"
 #include "common/core/declared_fields.h"
 #include "common/core/geometry_types.h"
+<<<<<<< HEAD
+#include "common/core/owned_parts.h"
+=======
+#include "common/core/member_types.h"
+#include "common/core/object.h"
+#include "common/core/view_types.h"
+>>>>>>> h-layering
 
 #include <memory>
 #include <optional>
@@ -61,6 +67,9 @@ protected:
     virtual std::optional<double> OwnerSpanLength() const;
 
 private:
+    // The plane normal: in every snapshot, in the file when it differs from its defaults, pasted onto
+    // the target's.
+    static const DorvOwnedParts<DorvCuttingPlaneClass>& Parts();
     void MarkChanged();
 
     std::unique_ptr<DorvPlaneNormalClass> planeNormal_;

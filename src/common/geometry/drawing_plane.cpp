@@ -163,8 +163,9 @@ constexpr DorvFieldSpec<R> drawingPlaneFields[] = {
     {"CADFileName", nullptr, dfr_File, dcr_Keep, DorvField<&R::CADFileName, R::CADFileNameLength>(), dww_NotDefault},
 };
 // clang-format on
-constexpr const char* drawingPlaneFileOrder[] = {"PlanType",  "RatioType",   "PrintToLayout", "PrintLandscape",
-                                                 "SaveToCAD", "CADFileName", "PrinterName",   "PaperSize"};
+constexpr const char* drawingPlaneFileOrder[] = {"PlanType",       "RatioType", "PrintToLayout",
+                                                 "PrintLandscape", "SaveToCAD", "CADFileName",
+                                                 "PrinterName",    "PaperSize"};
 
 } // namespace
 

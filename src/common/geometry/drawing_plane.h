@@ -6,9 +6,9 @@
 // scale, CAD output), the front pages printed with it and which items it shows. In the 3D view it is a
 // transparent yellow slab 20 mm thick with its axes.
 
-#include "common/core/common_types.h"
 #include "common/core/geometry_types.h"
 #include "common/core/object_list.h"
+#include "common/core/view_types.h"
 #include "common/geometry/coordinate_system.h"
 
 #include <QString>

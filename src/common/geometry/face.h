@@ -9,11 +9,11 @@
 // An outline is normally closed by repeating its first point at the end; the edge loops run over
 // consecutive points (1, 2) .. (n - 1, n) and do not join the last point back to the first.
 
-#include "common/core/common_types.h"
 #include "common/core/declared_fields.h"
 #include "common/core/geometry_types.h"
 #include "common/core/object.h"
 #include "common/core/object_list.h"
+#include "common/core/view_types.h"
 
 #include <memory>
 

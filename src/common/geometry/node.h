@@ -6,11 +6,11 @@
 // with its number. Spans link their end nodes; the spans ending at a node are its referring objects, and
 // a freed node empties their links (DorvObjectClass), so that no span keeps a link to a freed node.
 
-#include "common/core/common_types.h"
 #include "common/core/declared_fields.h"
 #include "common/core/dorv_color.h"
 #include "common/core/geometry_types.h"
 #include "common/core/object_list.h"
+#include "common/core/view_types.h"
 #include "common/geometry/selectable_object.h"
 
 #include <cstdint>

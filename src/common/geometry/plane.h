@@ -5,8 +5,8 @@
 // that derives further state from the plane (the local axes of a coordinate system) rebuilds it in
 // RecalculatePlane, which RecalculateIfNeeded calls whenever the plane was changed since.
 
-#include "common/core/geometry_types.h"
 #include "common/core/declared_fields.h"
+#include "common/core/geometry_types.h"
 #include "common/geometry/selectable_object.h"
 
 class DorvLineClass;
@@ -76,4 +76,3 @@ protected:
     // then the usual to-be-calculated marking.
     void MarkToRecalculate();
 };
-

@@ -4,9 +4,10 @@
 // planes at the ends of spans and elements own one. Both forms are kept: setting one recomputes the
 // other.
 
-#include "common/core/common_types.h"
 #include "common/core/declared_fields.h"
 #include "common/core/geometry_types.h"
+#include "common/core/object.h"
+#include "common/core/view_types.h"
 
 struct DorvPlaneNormalSaveDataType
 {

@@ -3,8 +3,8 @@
 // The result line of a member diagram: the points of one action along the member (x = distance, y =
 // value), the values between them, and the local extremes the drawing labels.
 
-#include "common/core/common_types.h"
 #include "common/core/geometry_types.h"
+#include "common/core/load_types.h"
 #include "common/core/object.h"
 #include "common/core/object_list.h"
 

@@ -6,9 +6,9 @@
 // arrow head at either end or both. The line owns one arrow and draws it at each end that carries a
 // head. Lengths are millimetres; the faces sent to the view are in metres.
 
-#include "common/core/common_types.h"
 #include "common/core/declared_fields.h"
 #include "common/core/geometry_types.h"
+#include "common/core/view_types.h"
 #include "common/geometry/selectable_object.h"
 
 #include <QString>

@@ -97,8 +97,7 @@ const DorvFieldTable<BaseRecord>& BaseRecord::Fields()
     return table;
 }
 
-DorvBaseSpanClass::DorvBaseSpanClass(DorvCreateKey key, DorvObjectClass* parent)
-    : Declared(key, parent)
+DorvBaseSpanClass::DorvBaseSpanClass(DorvCreateKey key, DorvObjectClass* parent) : Declared(key, parent)
 {}
 
 DorvBaseSpanClass::~DorvBaseSpanClass() = default;
@@ -358,8 +357,7 @@ const DorvFieldTable<CommonRecord>& CommonRecord::Fields()
     return table;
 }
 
-DorvCommonSpanClass::DorvCommonSpanClass(DorvCreateKey key, DorvObjectClass* parent)
-    : Declared(key, parent)
+DorvCommonSpanClass::DorvCommonSpanClass(DorvCreateKey key, DorvObjectClass* parent) : Declared(key, parent)
 {}
 
 DorvCommonSpanClass::~DorvCommonSpanClass() = default;

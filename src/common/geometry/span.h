@@ -14,9 +14,9 @@
 // while it ends there; a node freed while a span still ends at it clears that end of the span and its
 // index. Every measurement of a span with a missing end is 0.
 
-#include "common/core/common_types.h"
-#include "common/core/geometry_types.h"
 #include "common/core/declared_fields.h"
+#include "common/core/geometry_types.h"
+#include "common/core/view_types.h"
 #include "common/geometry/section_extrusion.h"
 #include "common/geometry/selectable_object.h"
 

@@ -13,8 +13,8 @@
 // holds together: a world line and a canvas line over the same pixels become the same CAD line. The export
 // turns y up with the CAD data's reverseY, as for every canvas drawing.
 
-#include "common/core/common_types.h"
 #include "common/core/geometry_types.h"
+#include "common/core/view_types.h"
 
 #include <QColor>
 #include <QString>

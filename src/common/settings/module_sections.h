@@ -5,11 +5,13 @@
 // company and user; each is written as a child element of the settings record, replaced when one is
 // read, copied with the record and kept in its snapshots.
 
-#include "common/core/common_types.h"
 #include "common/core/dorv_stream.h"
+#include "common/core/editing_types.h"
 #include "common/core/field_table.h"
+#include "common/core/material_types.h"
 #include "common/core/object.h"
 #include "common/core/save_record.h"
+#include "common/core/view_types.h"
 #include "common/settings/module_settings.h"
 
 #include <QString>

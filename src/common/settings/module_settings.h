@@ -8,7 +8,7 @@
 // so they always have them; a data file or a snapshot replaces them by the restored ones. Several
 // children of one class (the window placements) are told apart by the order they arrive in.
 
-#include "common/core/common_types.h"
+#include "common/core/editing_types.h"
 #include "common/core/object.h"
 #include "common/settings/settings_elements.h"
 

@@ -1,30 +1,9 @@
 #include "common/settings/printer_records.h"
 
 #include "common/core/save_record.h"
+#include "common/core/text_helpers.h"
 #include "common/core/xml_values.h"
 #include "common/core/xml_writer.h"
-
-namespace {
-
-// Whether two texts are equal when only the letters a to z are folded: paper names come from printer
-// drivers in any script, and a name in another script must match only itself.
-bool SameTextFoldingAsciiLetters(QStringView a, QStringView b)
-{
-    if (a.size() != b.size()) {
-        return false;
-    }
-    const auto fold = [](char16_t unit) -> char16_t {
-        return (unit >= u'A' && unit <= u'Z') ? static_cast<char16_t>(unit + (u'a' - u'A')) : unit;
-    };
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        if (fold(a[i].unicode()) != fold(b[i].unicode())) {
-            return false;
-        }
-    }
-    return true;
-}
-
-} // namespace
 
 // ---------------------------------------------------------------------------------------------------
 // Paper sizes
@@ -88,7 +67,7 @@ int32_t DorvPrinterClass::RecordSize()
 DorvPaperSizeClass* DorvPrinterClass::GetPaperSizeByName(const QString& name) const
 {
     for (DorvObjectClass* item : *paperSizes_) {
-        if (SameTextFoldingAsciiLetters(item->Getname(), name)) {
+        if (SameTextIgnoringAsciiCase(item->Getname(), name)) {
             return static_cast<DorvPaperSizeClass*>(item);
         }
     }

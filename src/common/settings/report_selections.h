@@ -10,7 +10,7 @@
 // The STD-form selections are shared with the printable objects of the modules (marks, schedules,
 // frame models, floors, drawing planes), which carry a collection of the same class.
 
-#include "common/core/common_types.h"
+#include "common/core/editing_types.h"
 #include "common/core/object.h"
 #include "common/core/object_list.h"
 

@@ -3,6 +3,7 @@
 #include "common/core/dorv_stream.h"
 #include "common/core/number_format.h"
 #include "common/core/save_record.h"
+#include "common/core/text_helpers.h"
 #include "common/core/xml_values.h"
 #include "common/core/xml_writer.h"
 
@@ -78,12 +79,6 @@ void DorvRoundingClass::PastePropertiesTo(DorvObjectClass& target, bool copyName
 }
 
 // -------------------- DorvFileDataClass --------------------
-
-void SplitPathFields(const QString& path, int width, QString& first, QString& second)
-{
-    first = path.left(width);
-    second = path.mid(width, width);
-}
 
 void DorvFileDataSaveDataType::Transfer(DorvRecordIo& io)
 {

@@ -94,7 +94,3 @@ public:
 
 using DorvFileDataListClass = DorvOwnedList<DorvFileDataClass>;
 using ProjectTypeListClass = DorvOwnedList<ProjectTypeClass>;
-
-// Stores a path of any length in two fields of `width` characters: a path of more than `width`
-// characters continues in the second field.
-void SplitPathFields(const QString& path, int width, QString& first, QString& second);

@@ -5,7 +5,7 @@
 // two kinds in the record, the revision schedule and the treatment schedule, each of which makes sure
 // that its standard headers exist after loading.
 
-#include "common/core/common_types.h"
+#include "common/core/enum_names.h"
 #include "common/core/object.h"
 #include "common/core/object_list.h"
 #include "common/settings/module_settings.h"

@@ -7,7 +7,7 @@
 // settings dialog and on closing.
 
 #include "common/core/base_model.h"
-#include "common/core/common_types.h"
+#include "common/core/editing_types.h"
 #include "common/core/field_table.h"
 #include "common/core/object_list.h"
 #include "common/settings/settings_record.h"

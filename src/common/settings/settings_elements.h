@@ -12,7 +12,8 @@
 // which is also its element name in a data file. TakeChildOfClass and TakeChildOfKind below are the
 // one way owners do that.
 
-#include "common/core/common_types.h"
+#include "common/core/editing_types.h"
+#include "common/core/enum_names.h"
 #include "common/core/object.h"
 #include "common/core/object_list.h"
 

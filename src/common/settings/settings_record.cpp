@@ -1,6 +1,7 @@
 #include "common/settings/settings_record.h"
 
 #include "common/core/dorv_stream.h"
+#include "common/core/program_folder.h"
 #include "common/core/save_record.h"
 #include "common/core/text_helpers.h"
 #include "common/core/xml_writer.h"
@@ -12,7 +13,6 @@
 #include "common/settings/settings_collection.h"
 #include "common/settings/settings_elements.h"
 
-#include <QCoreApplication>
 #include <QDate>
 
 #include <cmath>
@@ -448,29 +448,6 @@ const DorvFieldTable<R>& DorvSystemDataSaveDataType::Fields()
 void DorvSystemDataSaveDataType::Transfer(DorvRecordIo& io)
 {
     Fields().Transfer(*this, io);
-}
-
-QString AsciiUpperCase(const QString& text)
-{
-    QString upper = text;
-    for (QChar& character : upper) {
-        if (character >= u'a' && character <= u'z') {
-            character = QChar(character.unicode() - (u'a' - u'A'));
-        }
-    }
-    return upper;
-}
-
-QString DorvProgramFolder()
-{
-    QString folder = qEnvironmentVariable("DORV_PROGRAM_DIR");
-    if (folder.isEmpty()) {
-        folder = QCoreApplication::applicationDirPath();
-    }
-    if (!folder.endsWith(u'/')) {
-        folder += u'/';
-    }
-    return folder;
 }
 
 // -------------------- DorvSystemDataClass --------------------

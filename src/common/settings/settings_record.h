@@ -10,10 +10,14 @@
 // from which the snapshot record, the attributes and the copy are driven. The objects it owns sit in
 // role slots, so that the restore, write and copy orders are lists of roles.
 
-#include "common/core/common_types.h"
+#include "common/core/editing_types.h"
+#include "common/core/enum_names.h"
 #include "common/core/field_table.h"
+#include "common/core/material_types.h"
 #include "common/core/object.h"
 #include "common/core/object_list.h"
+#include "common/core/view_types.h"
+#include "common/settings/record_fields.h"
 #include "common/settings/rounding.h"
 #include "common/settings/settings_record_operations.h"
 
@@ -302,14 +306,6 @@ enum DorvSystemDataObject : uint8_t
     sdo_materialSystemData,
     sdo_Count
 };
-
-// The text with the ASCII letters in upper case and every other character as it is: the settings
-// compare names and folders that way, so that a name never matches another by a locale's case rules.
-QString AsciiUpperCase(const QString& text);
-
-// The folder of the running program with a trailing separator: DORV_PROGRAM_DIR when set, else the
-// folder of the executable.
-QString DorvProgramFolder();
 
 class DorvSystemDataClass : public DorvObjectClass
 {

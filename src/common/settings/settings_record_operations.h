@@ -1,9 +1,9 @@
 #pragma once
 
+#include "common/core/enum_names.h"
+
 // What the settings record's operations need beyond the record itself: the modifier keys of a key
 // press, and a new settings record imported from the older INI settings files.
-
-#include "common/core/common_types.h"
 
 #include <QString>
 

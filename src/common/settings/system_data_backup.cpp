@@ -3,6 +3,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/job_archive.h"
 #include "common/core/numbered_backups.h"
+#include "common/core/program_folder.h"
 #include "common/core/user_messages.h"
 #include "common/settings/change_markers.h"
 #include "common/settings/settings_record.h"
@@ -201,8 +202,7 @@ TDataZipOutcome ZipSet(const TDataSetSpec& row, const QString& folder)
 
 bool CopyVerifiedFile(const QString& source, const QString& target)
 {
-    CopyFileChecked(source, target, true);
-    return SameFileContents(source, target);
+    return CopyFileChecked(source, target, true) && SameFileContents(source, target);
 }
 
 // Replaces `target` by a complete copy of the folder `source`, made beside it first: a copy that
@@ -213,18 +213,17 @@ bool ReplaceFolderCopy(const QString& source, const QString& target)
     if (!PrepareNewBackupFolder(copy)) {
         return false;
     }
-    CopyDirectoryChecked(source, copy, true);
-    if (!SameFolderContents(source, copy)) {
-        DeleteDirectoryChecked(copy, false);
+    // The copy beside the target is only a leftover once it cannot be used; a failure to remove it has
+    // been told.
+    if (!CopyDirectoryChecked(source, copy, true) || !SameFolderContents(source, copy)) {
+        (void)DeleteDirectoryChecked(copy, false);
         return false;
     }
-    DeleteDirectoryChecked(target, true);
-    if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
-        DeleteDirectoryChecked(copy, false);
+    if (!DeleteDirectoryChecked(target, true) || QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
+        (void)DeleteDirectoryChecked(copy, false);
         return false;
     }
-    MoveDirectoryChecked(copy, target, true);
-    return IsFolder(target);
+    return MoveDirectoryChecked(copy, target, true) && IsFolder(target);
 }
 
 // Copies the set's single files and default-model folders found in `folder` into `target`, each
@@ -267,7 +266,9 @@ void TakeOverOlderBackups(const TDataSetSpec& row, const QString& folder)
     if (!IsFolder(older) || QFileInfo::exists(current) || QFileInfo(current).isSymLink()) {
         return;
     }
-    MoveDirectoryChecked(older, current, true);
+    if (!MoveDirectoryChecked(older, current, true)) {
+        return;
+    }
     const QRegularExpression numbered(
         QStringLiteral("^%1 ([1-9][0-9]*)$")
             .arg(QRegularExpression::escape(QString::fromUtf8(row.olderBackups))));
@@ -276,7 +277,8 @@ void TakeOverOlderBackups(const TDataSetSpec& row, const QString& folder)
         const QRegularExpressionMatch match = numbered.match(name);
         const QString renamed = QString::fromUtf8(row.backups) + u' ' + match.captured(1);
         if (match.hasMatch() && !QFileInfo::exists(In(current, renamed))) {
-            MoveDirectoryChecked(In(current, name), In(current, renamed), true);
+            // One that cannot be renamed keeps its older name, told already; the others still move.
+            (void)MoveDirectoryChecked(In(current, name), In(current, renamed), true);
         }
     }
 }
@@ -377,25 +379,27 @@ bool UnzipSystemDataFile(const QString& folder)
     return UnzipDataSet(dds_SystemData, folder);
 }
 
-void DeleteDataSet(TDorvDataSet set, const QString& folder)
+bool DeleteDataSet(TDorvDataSet set, const QString& folder)
 {
     const TDataSetSpec& row = SpecOf(set);
+    bool deleted = true;
     for (const char* file : row.files) {
-        DeleteFileChecked(In(folder, file));
+        deleted = DeleteFileChecked(In(folder, file)) && deleted;
     }
     for (const char* name : row.folders) {
-        DeleteDirectoryChecked(In(folder, name), false);
+        deleted = DeleteDirectoryChecked(In(folder, name), false) && deleted;
     }
+    return deleted;
 }
 
-void DeleteCommonDataFiles(const QString& folder)
+bool DeleteCommonDataFiles(const QString& folder)
 {
-    DeleteDataSet(dds_CommonData, folder);
+    return DeleteDataSet(dds_CommonData, folder);
 }
 
-void DeleteSystemDataFile(const QString& folder)
+bool DeleteSystemDataFile(const QString& folder)
 {
-    DeleteDataSet(dds_SystemData, folder);
+    return DeleteDataSet(dds_SystemData, folder);
 }
 
 bool BackupDataSet(TDorvDataSet set, const QString& sourceFolder, const QString& targetFolder, bool zipped)
@@ -410,17 +414,18 @@ bool BackupDataSet(TDorvDataSet set, const QString& sourceFolder, const QString&
         if (!CopySingleFiles(row, sourceFolder, targetFolder)) {
             return false;
         }
-        DeleteFileChecked(In(targetFolder, row.archive));
-        return true;
+        // An archive of an earlier backup beside the new single files would be restored in their place.
+        return DeleteFileChecked(In(targetFolder, row.archive));
     }
     if (ZipSet(row, sourceFolder) != dz_Made) {
         return false;
     }
     const bool copied = CopyVerifiedFile(In(sourceFolder, row.archive), In(targetFolder, row.archive));
-    DeleteFileChecked(In(sourceFolder, row.archive));
+    (void)DeleteFileChecked(In(sourceFolder, row.archive)); // made for this copy only; told if it stays
     if (copied) {
-        // The target now holds the archive; single files beside it would be stale.
-        DeleteDataSet(set, targetFolder);
+        // The target now holds the archive; single files beside it would be stale, and are only told
+        // when they stay.
+        (void)DeleteDataSet(set, targetFolder);
     }
     return copied;
 }
@@ -441,8 +446,7 @@ bool RotateDataSetBackups(TDorvDataSet set, const QString& folder, int32_t numbe
     const TDataSetSpec& row = SpecOf(set);
     TakeOverOlderBackups(row, folder);
     const QString backups = DataSetBackupsFolder(set, folder);
-    CreateDirectoryChecked(backups);
-    if (!IsFolder(backups) || !HoldsDataSet(row, folder)) {
+    if (!CreateDirectoryChecked(backups) || !IsFolder(backups) || !HoldsDataSet(row, folder)) {
         return false;
     }
     if (zipped && ZipSet(row, folder) != dz_Made) {
@@ -450,11 +454,13 @@ bool RotateDataSetBackups(TDorvDataSet set, const QString& folder, int32_t numbe
     }
     const QString assembled = In(backups, QString::fromUtf8(row.backups) + QStringLiteral(" new"));
     const bool filled = PrepareNewBackupFolder(assembled) && FillBackup(row, folder, assembled, zipped);
+    // The archive was made for this backup and the assembled folder is a leftover once it failed: a
+    // failure to remove either has been told.
     if (zipped) {
-        DeleteFileChecked(In(folder, row.archive));
+        (void)DeleteFileChecked(In(folder, row.archive));
     }
     if (!filled) {
-        DeleteDirectoryChecked(assembled, false);
+        (void)DeleteDirectoryChecked(assembled, false);
         return false;
     }
     return PromoteNewBackup(

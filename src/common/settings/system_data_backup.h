@@ -54,10 +54,11 @@ bool UnzipDataSet(TDorvDataSet set, const QString& folder);
 bool UnzipCommonDataFiles(const QString& folder);
 bool UnzipSystemDataFile(const QString& folder);
 
-// Deletes the set's files and default-model folders (with their contents) in `folder`.
-void DeleteDataSet(TDorvDataSet set, const QString& folder);
-void DeleteCommonDataFiles(const QString& folder);
-void DeleteSystemDataFile(const QString& folder);
+// Deletes the set's files and default-model folders (with their contents) in `folder`; false when one
+// could not be deleted (told to the user).
+bool DeleteDataSet(TDorvDataSet set, const QString& folder);
+bool DeleteCommonDataFiles(const QString& folder);
+bool DeleteSystemDataFile(const QString& folder);
 
 // Backs the set of `sourceFolder` up into `targetFolder`: with `zipped` the set's archive (the
 // target's single files of the set are then deleted), otherwise the single files and default-model

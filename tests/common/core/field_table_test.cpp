@@ -4,8 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "common/core/declared_fields.h"
+#include "common/core/editing_types.h"
 #include "common/core/field_table.h"
+<<<<<<< HEAD
+#include "common/core/object_list.h"
+#include "common/core/owned_parts.h"
+=======
+#include "common/core/view_types.h"
+>>>>>>> h-layering
 #include "support/model_round_trips.h"
+#include "test_classes.h"
 
 #include <QStringList>
 
@@ -448,6 +456,72 @@ public:
     WideRecord& record() { return data_; }
 };
 
+// An owner of one leaf (written only when it differs from its defaults, pasted) and a list of wide
+// records (always written), both declared as owned parts.
+class TestPartsOwnerClass : public DorvObjectClass
+{
+public:
+    using DorvObjectClass::DorvObjectClass;
+
+    std::unique_ptr<TestLeafClass> leaf;
+    std::unique_ptr<DorvOwnedList<TestWideRecordClass>> items;
+
+    static const DorvOwnedParts<TestPartsOwnerClass>& Parts();
+
+    void CreateLists() override
+    {
+        DorvObjectClass::CreateLists();
+        items = std::make_unique<DorvOwnedList<TestWideRecordClass>>(this);
+    }
+    void CreateOwnedObjects() override
+    {
+        DorvObjectClass::CreateOwnedObjects();
+        if (!leaf) {
+            leaf = DorvCreate<TestLeafClass>(this);
+        }
+    }
+    void SaveObjects(DorvStream& stream) override
+    {
+        Parts().SaveObjects(*this, stream);
+        DorvObjectClass::SaveObjects(stream);
+    }
+    void SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress) override
+    {
+        Parts().SaveXMLObjects(*this, writer, progress);
+        DorvObjectClass::SaveXMLObjects(writer, progress);
+    }
+    void RestoreObject(std::unique_ptr<DorvObjectClass> object) override
+    {
+        if (!Parts().RestoreObject(*this, object)) {
+            DorvObjectClass::RestoreObject(std::move(object));
+        }
+    }
+    void PastePropertiesTo(DorvObjectClass& target, bool copyName) override
+    {
+        DorvObjectClass::PastePropertiesTo(target, copyName);
+        if (auto* owner = dynamic_cast<TestPartsOwnerClass*>(&target)) {
+            Parts().PastePropertiesTo(*this, *owner, copyName);
+        }
+    }
+    bool GethasChanged() const override { return DorvObjectClass::GethasChanged() || Parts().Changed(*this); }
+};
+
+namespace {
+
+using O = TestPartsOwnerClass;
+constexpr DorvOwnedPart<O> ownerParts[] = {
+    DorvOwnedSlot<&O::leaf>("leaf", dow_WhenChanged, true),
+    DorvOwnedItems<&O::items>("items", dow_Always),
+};
+
+} // namespace
+
+const DorvOwnedParts<O>& O::Parts()
+{
+    static constexpr DorvOwnedParts<O> parts(ownerParts);
+    return parts;
+}
+
 namespace {
 
 WideRecord Filled()
@@ -662,7 +736,9 @@ protected:
     static void SetUpTestSuite()
     {
         static const int32_t id = DorvObjectClass::RegisterClass<TestWideRecordClass>();
+        static const int32_t ownerID = DorvObjectClass::RegisterClass<TestPartsOwnerClass>();
         (void)id;
+        (void)ownerID;
     }
 
     static std::unique_ptr<TestWideRecordClass> FilledObject()
@@ -780,6 +856,57 @@ TEST_F(WideRecordTest, WriteRulesAndChangesFollowTheDefaults)
     object->record().F001 = 1;
     object->record().F003 = 1.0 + 1e-9;
     EXPECT_FALSE(object->GethasChanged()) << "reals within the tolerance are the same";
+}
+
+// -------------------- Owned parts --------------------
+
+std::unique_ptr<TestPartsOwnerClass> OwnerWithTwoItems()
+{
+    auto owner = DorvCreate<TestPartsOwnerClass>(nullptr);
+    for (const int32_t value : {5, 6}) {
+        auto item = DorvCreate<TestWideRecordClass>(owner.get());
+        item->record().F001 = value;
+        owner->items->Add(std::move(item));
+    }
+    return owner;
+}
+
+TEST_F(WideRecordTest, OwnedPartsRoundTripThroughSnapshotAndXml)
+{
+    const auto owner = OwnerWithTwoItems();
+    owner->leaf->Setcolor(0x123456); // a change, so that the file holds the leaf
+    owner->leaf->Setname(QStringLiteral("Changed leaf"));
+    owner->leaf->value = 2.5;
+    const auto fromSnapshot = SnapshotRoundTrip(*owner);
+    const auto fromXml = XmlRoundTrip(*owner);
+    for (const TestPartsOwnerClass* copy : {fromSnapshot.get(), fromXml.get()}) {
+        ASSERT_TRUE(copy);
+        ASSERT_TRUE(copy->leaf);
+        EXPECT_EQ(copy->leaf->Getparent(), copy);
+        EXPECT_EQ(copy->leaf->Getname(), QStringLiteral("Changed leaf"));
+        EXPECT_EQ(copy->leaf->value, 2.5);
+        ASSERT_EQ(copy->items->count(), 2);
+        EXPECT_EQ(copy->items->GetItem(1)->record().F001, 5);
+        EXPECT_EQ(copy->items->GetItem(2)->record().F001, 6);
+    }
+    EXPECT_EQ(fromSnapshot->leaf->Getcolor(), 0x123456);
+}
+
+TEST_F(WideRecordTest, SlotWrittenOnlyWhenChangedAndPastedOntoTheTargets)
+{
+    const auto owner = DorvCreate<TestPartsOwnerClass>(nullptr);
+    EXPECT_FALSE(owner->GethasChanged());
+    EXPECT_FALSE(ElementNames(XmlOf(*owner)).contains(QStringLiteral("TestLeafClass")));
+
+    owner->leaf->Setcolor(0x654321);
+    EXPECT_TRUE(owner->GethasChanged()) << "a changed leaf is a change of its owner";
+    EXPECT_TRUE(ElementNames(XmlOf(*owner)).contains(QStringLiteral("TestLeafClass")));
+
+    const auto target = OwnerWithTwoItems();
+    TestLeafClass* targetLeaf = target->leaf.get();
+    owner->PastePropertiesTo(*target, true);
+    EXPECT_EQ(target->leaf.get(), targetLeaf) << "the target keeps its own leaf";
+    EXPECT_EQ(targetLeaf->Getcolor(), 0x654321);
 }
 
 } // namespace

@@ -123,7 +123,7 @@ TEST_F(FileHelpers, CopyFileCheckedFollowsTheOverwriteFlag)
         if (c.targetExists) {
             Write(Path("target.txt"), "old");
         }
-        CopyFileChecked(Path("source.txt"), Path("target.txt"), c.overwrite);
+        EXPECT_TRUE(CopyFileChecked(Path("source.txt"), Path("target.txt"), c.overwrite));
         EXPECT_EQ(Read(Path("target.txt")), c.expectedTarget);
     }
     EXPECT_TRUE(sink.messages.isEmpty());
@@ -134,7 +134,7 @@ TEST_F(FileHelpers, CopyFileCheckedKeepsPermissionsAndLastWriteTime)
     Write(Path("source.txt"), "data");
     SetLastWriteSeconds(Path("source.txt"), 1000000000); // 2001-09-09
     SetReadOnly(Path("source.txt"), true);
-    CopyFileChecked(Path("source.txt"), Path("copy.txt"), false);
+    EXPECT_TRUE(CopyFileChecked(Path("source.txt"), Path("copy.txt"), false));
     EXPECT_EQ(Read(Path("copy.txt")), "data");
     EXPECT_TRUE(IsFileReadOnly(Path("copy.txt")));
     EXPECT_EQ(LastWriteSeconds(Path("copy.txt")), 1000000000);
@@ -145,8 +145,8 @@ TEST_F(FileHelpers, CopyFileCheckedOntoTheSameFileDoesNothing)
     Write(Path("job.txt"), "keep me");
     Write(Path("sub/other.txt"), "x");
     // The same file under another spelling of its path.
-    CopyFileChecked(Path("job.txt"), Path("sub/../job.txt"), true);
-    CopyFileChecked(Path("job.txt"), Path("job.txt"), true);
+    EXPECT_TRUE(CopyFileChecked(Path("job.txt"), Path("sub/../job.txt"), true));
+    EXPECT_TRUE(CopyFileChecked(Path("job.txt"), Path("job.txt"), true));
     EXPECT_EQ(Read(Path("job.txt")), "keep me");
     EXPECT_TRUE(sink.messages.isEmpty());
 }
@@ -155,16 +155,16 @@ TEST_F(FileHelpers, CopyFileCheckedTreatsOtherLetterCaseAsAnotherFile)
 {
     // Linux file names differ by case: skipping this copy would lose it without a word.
     Write(Path("job.txt"), "data");
-    CopyFileChecked(Path("job.txt"), Path("JOB.TXT"), false);
+    EXPECT_TRUE(CopyFileChecked(Path("job.txt"), Path("JOB.TXT"), false));
     EXPECT_EQ(Read(Path("JOB.TXT")), "data");
 }
 
 TEST_F(FileHelpers, CopyFileCheckedReportsAFailedCopyAndSkipsAMissingSource)
 {
-    CopyFileChecked(Path("missing.txt"), Path("target.txt"), true);
+    EXPECT_TRUE(CopyFileChecked(Path("missing.txt"), Path("target.txt"), true));
     EXPECT_TRUE(sink.messages.isEmpty());
     Write(Path("source.txt"), "data");
-    CopyFileChecked(Path("source.txt"), Path("no folder/target.txt"), true);
+    EXPECT_FALSE(CopyFileChecked(Path("source.txt"), Path("no folder/target.txt"), true));
     EXPECT_EQ(sink.messages, QStringList{"Can not copy File: " + Path("source.txt")});
 }
 
@@ -172,14 +172,17 @@ TEST_F(FileHelpers, CopyFileReplacingReplacesTheTargetButNeverTheSourceItself)
 {
     Write(Path("from/data.dat"), "new");
     Write(Path("to/data.dat"), "older and longer");
-    CopyFileReplacing(Path("from/"), QStringLiteral("data.dat"), Path("to"), QStringLiteral("data.dat"));
+    EXPECT_TRUE(
+        CopyFileReplacing(Path("from/"), QStringLiteral("data.dat"), Path("to"), QStringLiteral("data.dat")));
     EXPECT_EQ(Read(Path("to/data.dat")), "new");
 
     // Deleting the target first would delete the only copy when both are one file.
-    CopyFileReplacing(Path("from/"), QStringLiteral("data.dat"), Path("from/"), QStringLiteral("data.dat"));
+    EXPECT_TRUE(CopyFileReplacing(Path("from/"), QStringLiteral("data.dat"), Path("from/"),
+                                  QStringLiteral("data.dat")));
     EXPECT_EQ(Read(Path("from/data.dat")), "new");
 
-    CopyFileReplacing(Path("from/"), QStringLiteral("missing.dat"), Path("to/"), QStringLiteral("data.dat"));
+    EXPECT_TRUE(CopyFileReplacing(Path("from/"), QStringLiteral("missing.dat"), Path("to/"),
+                                  QStringLiteral("data.dat")));
     EXPECT_EQ(Read(Path("to/data.dat")), "new") << "a missing source leaves the target alone";
     EXPECT_TRUE(sink.messages.isEmpty());
 }
@@ -190,29 +193,29 @@ TEST_F(FileHelpers, DeleteFileCheckedDeletesFilesAndLinksAndReportsWhatItCannot)
 {
     Write(Path("file.txt"), "x");
     ASSERT_TRUE(QFile::link(Path("gone.txt"), Path("dangling.lnk")));
-    DeleteFileChecked(Path("file.txt"));
-    DeleteFileChecked(Path("dangling.lnk"));
-    DeleteFileChecked(Path("never there.txt"));
+    EXPECT_TRUE(DeleteFileChecked(Path("file.txt")));
+    EXPECT_TRUE(DeleteFileChecked(Path("dangling.lnk")));
+    EXPECT_TRUE(DeleteFileChecked(Path("never there.txt")));
     EXPECT_FALSE(QFileInfo::exists(Path("file.txt")));
     EXPECT_FALSE(QFileInfo(Path("dangling.lnk")).isSymLink());
     EXPECT_TRUE(sink.messages.isEmpty());
 
     ASSERT_TRUE(QDir().mkpath(Path("folder")));
-    DeleteFileChecked(Path("folder"));
+    EXPECT_FALSE(DeleteFileChecked(Path("folder")));
     EXPECT_EQ(sink.messages, QStringList{"Can not delete File: " + Path("folder")});
 }
 
 TEST_F(FileHelpers, MoveFileCheckedRenamesButNeverOverwrites)
 {
     Write(Path("a.txt"), "a");
-    MoveFileChecked(Path("a.txt"), Path("b.txt"));
+    EXPECT_TRUE(MoveFileChecked(Path("a.txt"), Path("b.txt")));
     EXPECT_EQ(Read(Path("b.txt")), "a");
     EXPECT_FALSE(QFileInfo::exists(Path("a.txt")));
     EXPECT_TRUE(sink.messages.isEmpty());
 
     Write(Path("c.txt"), "c");
-    MoveFileChecked(Path("c.txt"), Path("b.txt"));
-    MoveFileChecked(Path("missing.txt"), Path("d.txt"));
+    EXPECT_FALSE(MoveFileChecked(Path("c.txt"), Path("b.txt")));
+    EXPECT_FALSE(MoveFileChecked(Path("missing.txt"), Path("d.txt")));
     EXPECT_EQ(Read(Path("b.txt")), "a");
     EXPECT_EQ(Read(Path("c.txt")), "c");
     EXPECT_EQ(sink.messages, (QStringList{"Can not move File: " + Path("c.txt"),
@@ -223,13 +226,13 @@ TEST_F(FileHelpers, MoveFileCheckedRenamesButNeverOverwrites)
 
 TEST_F(FileHelpers, CreateDirectoryCheckedMakesMissingParentsAndReportsAFileInTheWay)
 {
-    CreateDirectoryChecked(Path("a/b/c/"));
-    CreateDirectoryChecked(Path("a/b/c"));
+    EXPECT_TRUE(CreateDirectoryChecked(Path("a/b/c/")));
+    EXPECT_TRUE(CreateDirectoryChecked(Path("a/b/c")));
     EXPECT_TRUE(QFileInfo(Path("a/b/c")).isDir());
     EXPECT_TRUE(sink.messages.isEmpty());
 
     Write(Path("file"), "x");
-    CreateDirectoryChecked(Path("file/sub"));
+    EXPECT_FALSE(CreateDirectoryChecked(Path("file/sub")));
     EXPECT_EQ(sink.messages, QStringList{"Cannot create Directory: " + Path("file/sub")});
 }
 
@@ -240,7 +243,7 @@ TEST_F(FileHelpers, DeleteDirectoryCheckedRemovesTheWholeTree)
     Write(Path("job/locked/file.txt"), "f");
     SetReadOnly(Path("job/locked/file.txt"), true);
     SetReadOnly(Path("job/locked"), true);
-    DeleteDirectoryChecked(Path("job/"), false);
+    EXPECT_TRUE(DeleteDirectoryChecked(Path("job/"), false));
     EXPECT_FALSE(QFileInfo::exists(Path("job")));
     EXPECT_TRUE(sink.messages.isEmpty());
 }
@@ -253,10 +256,10 @@ TEST_F(FileHelpers, DeleteDirectoryCheckedNeverFollowsALinkOutOfTheFolder)
     ASSERT_TRUE(QFile::link(Path("outside/precious.txt"), Path("job/link to file")));
     ASSERT_TRUE(QFile::link(Path("outside"), Path("folder link")));
 
-    DeleteDirectoryChecked(Path("job"), false);
+    EXPECT_TRUE(DeleteDirectoryChecked(Path("job"), false));
     EXPECT_FALSE(QFileInfo::exists(Path("job")));
     // A folder given as a link: the link goes, what it points at stays.
-    DeleteDirectoryChecked(Path("folder link"), true);
+    EXPECT_TRUE(DeleteDirectoryChecked(Path("folder link"), true));
     EXPECT_FALSE(QFileInfo(Path("folder link")).isSymLink());
     EXPECT_FALSE(QFileInfo(Path("folder link0")).isSymLink());
 
@@ -268,7 +271,7 @@ TEST_F(FileHelpers, DeleteDirectoryCheckedRenamesToTheFirstFreeNumberFirst)
 {
     Write(Path("b/data.txt"), "b");
     Write(Path("b0/data.txt"), "b0");
-    DeleteDirectoryChecked(Path("b/"), true);
+    EXPECT_TRUE(DeleteDirectoryChecked(Path("b/"), true));
     EXPECT_FALSE(QFileInfo::exists(Path("b")));
     EXPECT_FALSE(QFileInfo::exists(Path("b1")));
     EXPECT_EQ(Read(Path("b0/data.txt")), "b0") << "an existing numbered folder is not the one deleted";
@@ -282,7 +285,7 @@ TEST_F(FileHelpers, DeleteDirectoryCheckedStillDeletesWhenNoNumberedNameIsFree)
         ASSERT_TRUE(QDir().mkpath(Path("c") + QString::number(number)));
     }
     Write(Path("c/data.txt"), "c");
-    DeleteDirectoryChecked(Path("c"), true);
+    EXPECT_TRUE(DeleteDirectoryChecked(Path("c"), true));
     EXPECT_FALSE(QFileInfo::exists(Path("c")));
     EXPECT_TRUE(QFileInfo(Path("c999")).isDir());
     EXPECT_TRUE(sink.messages.isEmpty());
@@ -292,16 +295,16 @@ TEST_F(FileHelpers, MoveDirectoryCheckedMovesContentsAndKeepsTheTime)
 {
     Write(Path("backup1/data.txt"), "d");
     SetLastWriteSeconds(Path("backup1"), 1000000000);
-    MoveDirectoryChecked(Path("backup1/"), Path("backup2/"), true);
+    EXPECT_TRUE(MoveDirectoryChecked(Path("backup1/"), Path("backup2/"), true));
     EXPECT_EQ(Read(Path("backup2/data.txt")), "d");
     EXPECT_FALSE(QFileInfo::exists(Path("backup1")));
     EXPECT_EQ(LastWriteSeconds(Path("backup2")), 1000000000);
 
-    MoveDirectoryChecked(Path("missing"), Path("elsewhere"), false);
+    EXPECT_TRUE(MoveDirectoryChecked(Path("missing"), Path("elsewhere"), false));
     EXPECT_TRUE(sink.messages.isEmpty());
 
     Write(Path("backup3/data.txt"), "3");
-    MoveDirectoryChecked(Path("backup3"), Path("backup2"), false);
+    EXPECT_FALSE(MoveDirectoryChecked(Path("backup3"), Path("backup2"), false));
     EXPECT_EQ(sink.messages, QStringList{"Cannot move Directory: " + Path("backup3")});
     EXPECT_EQ(Read(Path("backup3/data.txt")), "3");
     EXPECT_EQ(Read(Path("backup2/data.txt")), "d");
@@ -316,7 +319,7 @@ TEST_F(FileHelpers, CopyDirectoryCheckedCopiesTheTreeWithLinksAsLinks)
     SetLastWriteSeconds(Path("src/sub"), 1000000000);
     SetLastWriteSeconds(Path("src"), 1100000000);
 
-    CopyDirectoryChecked(Path("src"), Path("copy"), true);
+    EXPECT_TRUE(CopyDirectoryChecked(Path("src"), Path("copy"), true));
     EXPECT_EQ(Read(Path("copy/.settings")), "s");
     EXPECT_EQ(Read(Path("copy/sub/data.txt")), "d");
     EXPECT_TRUE(QFileInfo(Path("copy/link")).isSymLink());
@@ -330,7 +333,7 @@ TEST_F(FileHelpers, CopyDirectoryCheckedCopiesTheTreeWithLinksAsLinks)
 TEST_F(FileHelpers, CopyDirectoryCheckedRefusesToCopyAFolderIntoItself)
 {
     Write(Path("src/data.txt"), "d");
-    CopyDirectoryChecked(Path("src"), Path("src/inner"), false);
+    EXPECT_FALSE(CopyDirectoryChecked(Path("src"), Path("src/inner"), false));
     EXPECT_EQ(sink.messages, QStringList{"Can not copy Directory: " + Path("src")});
     EXPECT_FALSE(QFileInfo::exists(Path("src/inner")));
 }

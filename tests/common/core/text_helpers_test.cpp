@@ -386,3 +386,34 @@ TEST(LineBreaks, DecodeGivesCrLf)
     EXPECT_EQ(DecodeLineBreaks(L1("a@b&")), L1("a@b&"));
     EXPECT_EQ(DecodeLineBreaks(EncodeLineBreaks(L1("one\r\ntwo"))), L1("one\r\ntwo"));
 }
+
+TEST(AsciiCase, FoldsOnlyTheLettersAToZ)
+{
+    // A name in another script, or with a letter that a locale would fold (ß, ı), matches only itself.
+    EXPECT_EQ(AsciiUpperCase(QStringLiteral("c:/DataBase/straße ıi é")),
+              QStringLiteral("C:/DATABASE/STRAßE ıI é"));
+    EXPECT_TRUE(SameTextIgnoringAsciiCase(u"Letter Small", u"LETTER small"));
+    EXPECT_FALSE(SameTextIgnoringAsciiCase(u"é", u"É"));
+    EXPECT_FALSE(SameTextIgnoringAsciiCase(u"A4", u"A4 "));
+}
+
+TEST(SplitPathFields, ContinuesALongTextInTheSecondFieldAndCutsTheRest)
+{
+    struct Case
+    {
+        const char* path;
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {{"", "", ""},
+                          {"/a/b", "/a/b", ""},
+                          {"/abcd/efgh", "/abcd", "/efgh"},
+                          {"/abcd/efgh/ij", "/abcd", "/efgh"}};
+    for (const Case& c : cases) {
+        QString first = QStringLiteral("old");
+        QString second = QStringLiteral("old");
+        SplitPathFields(QString::fromLatin1(c.path), 5, first, second);
+        EXPECT_EQ(first, QString::fromLatin1(c.first)) << c.path;
+        EXPECT_EQ(second, QString::fromLatin1(c.second)) << c.path;
+    }
+}

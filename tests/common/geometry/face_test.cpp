@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../../support/model_round_trips.h"
-#include "common/core/common_types.h"
+#include "common/core/view_types.h"
 #include "common/geometry/face.h"
 #include "common/geometry/gl_triangle_normal.h"
 #include "common/geometry/line.h"

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "../../support/model_round_trips.h"
-#include "common/core/common_types.h"
+#include "common/core/member_types.h"
+#include "common/core/view_types.h"
 #include "common/geometry/cutting_plane.h"
 #include "common/geometry/plane_normal.h"
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "common/core/editing_types.h"
+#include "common/core/enum_names.h"
 #include "settings_test_support.h"
 
 #include <QFont>

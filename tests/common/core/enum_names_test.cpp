@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "common/core/common_types.h"
+#include "common/core/connection_types.h"
 #include "common/core/dorv_stream.h"
+#include "common/core/editing_types.h"
+#include "common/core/enum_names.h"
+#include "common/core/load_types.h"
+#include "common/core/material_types.h"
+#include "common/core/member_types.h"
 #include "common/core/save_record.h"
+#include "common/core/view_types.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,4 @@
-#include "common/core/common_types.h"
-
-#include "common/core/save_record.h"
+#include "common/core/enum_names.h"
 
 #include <algorithm>
 
@@ -34,22 +32,4 @@ int DorvEnumIndexOf(std::span<const std::string_view> names, QStringView name)
         return -1;
     }
     return static_cast<int>(match - names.begin());
-}
-
-void DefaultMaterialDataRecord::Transfer(DorvRecordIo& io)
-{
-    io.Text(MaterialName, TextLength);
-    io.Text(GradeName, TextLength);
-    io.Text(DepthDimensionName, TextLength);
-    io.Text(WidthDimensionName, TextLength);
-    io.Text(MaterialCodeName, TextLength);
-}
-
-TselectRect::~TselectRect()
-{
-    // Each step detaches the next node before freeing the current one, so no destructor nests.
-    std::unique_ptr<TselectRect> rest = std::move(next);
-    while (rest) {
-        rest = std::move(rest->next);
-    }
 }

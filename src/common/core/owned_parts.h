@@ -1,0 +1,215 @@
+#pragma once
+
+// Owned parts declared once: the single owned objects (slots) and the owning lists of a class, each
+// with its role and writing rule, from which the children of a snapshot, the child elements of a data
+// file, the taking back of a rebuilt child, the paste onto another object and "has changed" follow.
+// Parts are reached through member pointers whose type is deduced, so the list type can change
+// underneath. A class lists them in a static table and calls the table from its overrides; a part with
+// rules of its own stays in the class's code.
+//
+//     static constexpr DorvOwnedPart<C> parts[] = {
+//         DorvOwnedSlot<&C::planeNormal_>("planeNormal", dow_WhenChanged, true),
+//     };
+
+#include "common/core/object.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <type_traits>
+
+class DorvStream;
+
+// When the objects of a part are written to the data file: always, only when they differ from their
+// defaults (GethasChanged), or never (snapshots only).
+enum DorvOwnedWriteRule : uint8_t
+{
+    dow_Always,
+    dow_WhenChanged,
+    dow_SnapshotOnly
+};
+
+template <class Owner>
+struct DorvOwnedPart
+{
+    const char* role;
+    DorvOwnedWriteRule write;
+    // Whether a paste pastes the part's object onto the target's (slots).
+    bool paste;
+    // Calls `visit` with `context` for each object the part holds, in order.
+    void (*each)(const Owner&, void* context, void (*visit)(void*, DorvObjectClass&));
+    // Takes a rebuilt child of the part's class; false, the child left as it was, for another class.
+    bool (*take)(Owner&, std::unique_ptr<DorvObjectClass>&);
+    void (*pasteTo)(const Owner& source, Owner& target, bool copyName);
+};
+
+namespace owned_parts_detail {
+
+template <class M>
+struct MemberOf;
+template <class C, class T>
+struct MemberOf<T C::*>
+{
+    using Owner = C;
+    using Value = T;
+};
+
+template <class T>
+struct Held
+{
+    using Type = T;
+    static T* Get(T& value) { return &value; }
+};
+template <class T>
+struct Held<std::unique_ptr<T>>
+{
+    using Type = T;
+    static T* Get(const std::unique_ptr<T>& value) { return value.get(); }
+};
+
+// Puts a rebuilt child in an owner's slot through the owner's own slot setter (SetOwned, which makes the
+// owner its parent). The setter is for the model classes alone; a pointer to it named through this
+// subclass may be applied to any owner.
+struct SlotSetter : DorvObjectClass
+{
+    template <class T>
+    static void Put(DorvObjectClass& owner, std::unique_ptr<T>& slot, std::unique_ptr<T> object)
+    {
+        using Setter = void (DorvObjectClass::*)(std::unique_ptr<T>&, std::unique_ptr<T>);
+        const Setter set = &SlotSetter::SetOwned<T, T>;
+        (owner.*set)(slot, std::move(object));
+    }
+};
+
+} // namespace owned_parts_detail
+
+// A single owned object held as `std::unique_ptr<T> Owner::*Member`; a child taken back gets the owner
+// as its parent.
+template <auto Member>
+constexpr DorvOwnedPart<typename owned_parts_detail::MemberOf<decltype(Member)>::Owner>
+DorvOwnedSlot(const char* role, DorvOwnedWriteRule write, bool paste)
+{
+    using Owner = typename owned_parts_detail::MemberOf<decltype(Member)>::Owner;
+    using T = typename owned_parts_detail::MemberOf<decltype(Member)>::Value::element_type;
+    DorvOwnedPart<Owner> part{role, write, paste, nullptr, nullptr, nullptr};
+    part.each = [](const Owner& owner, void* context, void (*visit)(void*, DorvObjectClass&)) {
+        if (const auto& object = owner.*Member) {
+            visit(context, *object);
+        }
+    };
+    part.take = [](Owner& owner, std::unique_ptr<DorvObjectClass>& child) {
+        auto* object = dynamic_cast<T*>(child.get());
+        if (!object) {
+            return false;
+        }
+        child.release();
+        owned_parts_detail::SlotSetter::Put(owner, owner.*Member, std::unique_ptr<T>(object));
+        return true;
+    };
+    part.pasteTo = [](const Owner& source, Owner& target, bool copyName) {
+        if (source.*Member && target.*Member) {
+            (source.*Member)->PastePropertiesTo(*(target.*Member), copyName);
+        }
+    };
+    return part;
+}
+
+// An owning list held as `List Owner::*Member` or `std::unique_ptr<List> Owner::*Member`; its item class
+// is what the list's GetItem gives.
+template <auto Member>
+constexpr DorvOwnedPart<typename owned_parts_detail::MemberOf<decltype(Member)>::Owner>
+DorvOwnedItems(const char* role, DorvOwnedWriteRule write)
+{
+    using Owner = typename owned_parts_detail::MemberOf<decltype(Member)>::Owner;
+    using Holder = owned_parts_detail::Held<typename owned_parts_detail::MemberOf<decltype(Member)>::Value>;
+    using List = typename Holder::Type;
+    using T = std::remove_pointer_t<decltype(std::declval<const List&>().GetItem(1))>;
+    DorvOwnedPart<Owner> part{role, write, false, nullptr, nullptr, nullptr};
+    part.each = [](const Owner& owner, void* context, void (*visit)(void*, DorvObjectClass&)) {
+        if (const List* list = Holder::Get(owner.*Member)) {
+            for (auto* item : *list) {
+                visit(context, *item);
+            }
+        }
+    };
+    part.take = [](Owner& owner, std::unique_ptr<DorvObjectClass>& child) {
+        auto* item = dynamic_cast<T*>(child.get());
+        List* list = Holder::Get(owner.*Member);
+        if (!item || !list) {
+            return false;
+        }
+        child.release();
+        list->Add(std::unique_ptr<T>(item));
+        return true;
+    };
+    return part;
+}
+
+template <class Owner>
+class DorvOwnedParts
+{
+public:
+    constexpr explicit DorvOwnedParts(std::span<const DorvOwnedPart<Owner>> parts) : parts_(parts) {}
+
+    // The snapshots of every part's objects, in table order.
+    void SaveObjects(const Owner& owner, DorvStream& stream) const
+    {
+        ForEach(owner, [&](const DorvOwnedPart<Owner>&, DorvObjectClass& object) { object.SaveIt(stream); });
+    }
+    // The elements of the parts the file holds, under their rules, in table order.
+    void SaveXMLObjects(const Owner& owner, DorvXmlDocumentWriter& writer, DorvProgressClass* progress) const
+    {
+        ForEach(owner, [&](const DorvOwnedPart<Owner>& part, DorvObjectClass& object) {
+            if (part.write == dow_Always || (part.write == dow_WhenChanged && object.GethasChanged())) {
+                object.SaveToXML(writer, QString(), progress);
+            }
+        });
+    }
+    // Takes a rebuilt child into the first part of its class; false when no part takes it.
+    bool RestoreObject(Owner& owner, std::unique_ptr<DorvObjectClass>& child) const
+    {
+        for (const auto& part : parts_) {
+            if (part.take(owner, child)) {
+                return true;
+            }
+        }
+        return false;
+    }
+    void PastePropertiesTo(const Owner& source, Owner& target, bool copyName) const
+    {
+        for (const auto& part : parts_) {
+            if (part.paste && part.pasteTo) {
+                part.pasteTo(source, target, copyName);
+            }
+        }
+    }
+    // Whether an object of a part the file holds differs from its defaults.
+    bool Changed(const Owner& owner) const
+    {
+        bool changed = false;
+        ForEach(owner, [&](const DorvOwnedPart<Owner>& part, DorvObjectClass& object) {
+            changed = changed || (part.write != dow_SnapshotOnly && object.GethasChanged());
+        });
+        return changed;
+    }
+
+private:
+    template <class F>
+    void ForEach(const Owner& owner, F&& visit) const
+    {
+        struct Context
+        {
+            const DorvOwnedPart<Owner>* part;
+            F* visit;
+        };
+        for (const auto& part : parts_) {
+            Context context{&part, &visit};
+            part.each(owner, &context, [](void* raw, DorvObjectClass& object) {
+                auto* c = static_cast<Context*>(raw);
+                (*c->visit)(*c->part, object);
+            });
+        }
+    }
+
+    std::span<const DorvOwnedPart<Owner>> parts_;
+};
