@@ -9,11 +9,6 @@ set(rules
   "base|common/|platform/"
   "platform|common/"
   "common/core|common/geometry/|common/settings/")
-<<<<<<< HEAD
-# Sources still moving off a higher layer; each must leave this list, never join it.
-set(pending "")
-=======
->>>>>>> h-layering
 
 set(faults "")
 foreach(rule IN LISTS rules)

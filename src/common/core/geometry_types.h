@@ -117,6 +117,9 @@ struct TDorvVolumeF
     friend bool operator==(const TDorvVolumeF&, const TDorvVolumeF&) = default;
 };
 
+// A point of the 3D view's camera and lights. Model points are singles because the records store them
+// so; the camera's points stay doubles because its view and picking maths hand them to GL and GLU in
+// double.
 struct TPoint3Dd
 {
     double X = 0;

@@ -1,12 +1,11 @@
 #pragma once
 
-// The enumerations and records of drawing and views that every module shares; see enum_names.h for how they
-// are named and stored.
+// The enumerations of drawing and views that every module shares; see enum_names.h for how they are
+// named and stored.
 
 #include "common/core/enum_names.h"
 #include "common/core/geometry_types.h"
 
-#include <array>
 #include <cstdint>
 
 // The enumerations are laid out by hand, several values to a line, with ordinal marks in the long ones.
@@ -209,5 +208,3 @@ struct DorvEnumInfo<NormalEditorTypeSet>
 using VectorSetType = DorvSet<VectorType, 1>;
 using ScaleSetType = DorvSet<ScaleType, 2>;
 using OpenGLModeSetType = DorvSet<OpenGLModeType, 1>;
-
-using TGLArrayf3 = std::array<float, 3>;

@@ -6,13 +6,10 @@
 
 #include "common/core/declared_fields.h"
 #include "common/core/geometry_types.h"
-<<<<<<< HEAD
-#include "common/core/owned_parts.h"
-=======
 #include "common/core/member_types.h"
 #include "common/core/object.h"
+#include "common/core/owned_parts.h"
 #include "common/core/view_types.h"
->>>>>>> h-layering
 
 #include <memory>
 #include <optional>

@@ -6,12 +6,9 @@
 #include "common/core/declared_fields.h"
 #include "common/core/editing_types.h"
 #include "common/core/field_table.h"
-<<<<<<< HEAD
 #include "common/core/object_list.h"
 #include "common/core/owned_parts.h"
-=======
 #include "common/core/view_types.h"
->>>>>>> h-layering
 #include "support/model_round_trips.h"
 #include "test_classes.h"
 
