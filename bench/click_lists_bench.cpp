@@ -188,7 +188,7 @@ int main(int argc, char** argv)
     MedianCounterReporter reporter("items_per_second");
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    std::printf("\n%d click polygons in %d lists\n", PolygonCount, Data().lists.Count());
+    std::printf("\n== Click lists ==\n%d click polygons in %d lists\n", PolygonCount, Data().lists.Count());
     const char* const kinds[] = {"presses on items", "presses on empty paper"};
     for (int kind = 0; kind < 2; ++kind) {
         const std::string arg = "/" + std::to_string(kind);

@@ -437,10 +437,10 @@ int main(int argc, char** argv)
     MedianCounterReporter reporter("items_per_second");
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    std::printf(
-        "\n%d items of each kind in a %d x %d image; wall time per item kind, the plain calls measured "
-        "in the same run\n",
-        ItemsPerKind, ControlWidth, ControlHeight);
+    std::printf("\n== Drawing primitives ==\n%d items of each kind in a %d x %d image; wall time per item "
+                "kind, the plain calls measured "
+                "in the same run\n",
+                ItemsPerKind, ControlWidth, ControlHeight);
     std::printf("%-18s %5s %14s %14s %7s\n", "kind", "zoom", "procedures ms", "QPainter ms", "ratio");
     double worst = 0;
     for (int kind = 0; kind < k_KindCount; ++kind) {

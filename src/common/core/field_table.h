@@ -377,6 +377,14 @@ public:
         }
         BuildIndex(attributes_, dfr_File);
         BuildIndex(elements_, dfr_Element);
+        // Written for every object saved: the names are made texts once.
+        for (const Spec& field : fields_) {
+            names_.push_back(QString::fromLatin1(field.name));
+            std::vector<QString>& parts = partNames_.emplace_back();
+            for (const char* part : field.ops.parts) {
+                parts.push_back(QString::fromLatin1(part));
+            }
+        }
     }
 
     std::span<const Spec> fields() const { return fields_; }
@@ -445,7 +453,7 @@ public:
     {
         for (const Spec* field : written_) {
             if (field->file == dfr_File && Writes(*field, record)) {
-                attributes.setAttribute(QString::fromLatin1(field->name), field->ops.toText(record));
+                attributes.setAttribute(names_[Position(*field)], field->ops.toText(record));
             }
         }
     }
@@ -456,14 +464,14 @@ public:
             if (field->file != dfr_Element || !Writes(*field, record)) {
                 continue;
             }
-            DorvXmlAttributes parts;
+            const size_t position = Position(*field);
+            DorvXmlAttributes& parts = writer.ScratchAttributes();
             for (size_t i = 0; i < field->ops.parts.size(); ++i) {
                 if (field->write == dww_Always || !field->ops.samePart(record, defaults_, i)) {
-                    parts.setAttribute(QString::fromLatin1(field->ops.parts[i]),
-                                       field->ops.partText(record, i));
+                    parts.setAttribute(partNames_[position][i], field->ops.partText(record, i));
                 }
             }
-            writer.WriteRecordElement(QString::fromLatin1(field->name), parts);
+            writer.WriteRecordElement(names_[position], parts);
         }
     }
 
@@ -538,6 +546,7 @@ private:
         return true;
     }
     const Spec* At(int index) const { return index < 0 ? nullptr : &fields_[static_cast<size_t>(index)]; }
+    size_t Position(const Spec& field) const { return static_cast<size_t>(&field - fields_.data()); }
     void BuildIndex(field_table_detail::NameIndex& index, DorvFieldFileRule rule)
     {
         std::vector<QLatin1StringView> names;
@@ -559,6 +568,8 @@ private:
     const char* className_;
     std::span<const Spec> fields_;
     std::vector<const Spec*> written_;
+    std::vector<QString> names_;                  // by table position
+    std::vector<std::vector<QString>> partNames_; // by table position
     field_table_detail::NameIndex attributes_;
     field_table_detail::NameIndex elements_;
     const Record defaults_{};

@@ -84,25 +84,51 @@ struct ExpatCallbacks
     }
 };
 
+size_t DorvReadXMLObjectClass::FreeSlot(const std::vector<InternedName>& table, size_t hash)
+{
+    const size_t mask = table.size() - 1;
+    size_t at = hash & mask;
+    while (!table[at].utf8.empty()) {
+        at = (at + 1) & mask;
+    }
+    return at;
+}
+
 const QString& DorvReadXMLObjectClass::InternName(const char* utf8)
 {
-    const std::string_view key(utf8);
-    const auto found = names_.find(key);
-    if (found != names_.end()) {
-        return found->second;
+    size_t hash = 14695981039346656037ULL;
+    const char* end = utf8;
+    for (; *end; ++end) {
+        hash = (hash ^ static_cast<unsigned char>(*end)) * 1099511628211ULL;
     }
-    return names_.emplace(std::string(key), QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())))
-        .first->second;
+    const std::string_view key(utf8, static_cast<size_t>(end - utf8));
+    // XML names are never empty: an empty key marks a free slot.
+    if (!names_.empty()) {
+        const size_t mask = names_.size() - 1;
+        for (size_t at = hash & mask; !names_[at].utf8.empty(); at = (at + 1) & mask) {
+            if (names_[at].hash == hash && names_[at].utf8 == key) {
+                return names_[at].name;
+            }
+        }
+    }
+    if (2 * (nameCount_ + 1) > names_.size()) {
+        std::vector<InternedName> old =
+            std::exchange(names_, std::vector<InternedName>(std::max<size_t>(64, 2 * names_.size())));
+        for (InternedName& entry : old) {
+            if (!entry.utf8.empty()) {
+                names_[FreeSlot(names_, entry.hash)] = std::move(entry);
+            }
+        }
+    }
+    ++nameCount_;
+    InternedName& added = names_[FreeSlot(names_, hash)];
+    added = {hash, std::string(key), QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()))};
+    return added.name;
 }
 
 QString DorvReadXMLObjectClass::DecodeValue(size_t index, const char* utf8)
 {
     const size_t length = std::strlen(utf8);
-    const bool ascii =
-        std::all_of(utf8, utf8 + length, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (!ascii) {
-        return QString::fromUtf8(utf8, static_cast<qsizetype>(length));
-    }
     if (index >= values_.size()) {
         values_.resize(index + 1);
     }
@@ -113,9 +139,16 @@ QString DorvReadXMLObjectClass::DecodeValue(size_t index, const char* utf8)
         value = QString();
     }
     value.resize(static_cast<qsizetype>(length));
+    // ASCII is widened as it is copied; a value with any other character is decoded as UTF-8 instead.
     QChar* target = value.data();
+    unsigned char seen = 0;
     for (size_t i = 0; i < length; ++i) {
-        target[i] = QChar(static_cast<char16_t>(utf8[i]));
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        seen |= c;
+        target[i] = QChar(static_cast<char16_t>(c));
+    }
+    if (seen >= 0x80) {
+        value = QString::fromUtf8(utf8, static_cast<qsizetype>(length));
     }
     return value;
 }

@@ -79,13 +79,17 @@ public:
 private:
     friend struct ExpatCallbacks;
 
-    // Element and attribute names repeat throughout a file: each is converted once.
-    struct NameHash
+    // Element and attribute names repeat throughout a file: each is converted once, and found again by a
+    // hash taken in the same pass that measures it.
+    struct InternedName
     {
-        using is_transparent = void;
-        size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+        size_t hash = 0;
+        std::string utf8;
+        QString name;
     };
     const QString& InternName(const char* utf8);
+    // The first free slot from the hash on, in a table that has one.
+    static size_t FreeSlot(const std::vector<InternedName>& table, size_t hash);
     // Raises the failure a handler stopped the parse with; content refused as no data file's is
     // reported as a parse error at `line`.
     [[noreturn]] void RaiseFailure(qint64 line) const;
@@ -96,7 +100,8 @@ private:
     void* parser_ = nullptr;
     std::exception_ptr failure_;
     int elementDepth_ = 0;
-    std::unordered_map<std::string, QString, NameHash, std::equal_to<>> names_;
+    std::vector<InternedName> names_; // open addressing, a power of two long, at most half full
+    size_t nameCount_ = 0;
     DorvXmlAttributes attributes_; // reused from element to element
     std::vector<QString> values_;  // one buffer per attribute position
 };

@@ -9,7 +9,7 @@ void DorvObjectClass::SaveToXML(DorvXmlDocumentWriter& writer, const QString& el
                                 DorvProgressClass* progress)
 {
     const QString name = elementName.isEmpty() ? ClassName() : elementName;
-    DorvXmlAttributes attributes;
+    DorvXmlAttributes& attributes = writer.ScratchAttributes();
     SaveXMLAttributes(attributes);
     writer.StartElement(name, attributes);
     SaveXMLObjects(writer, progress);

@@ -5,21 +5,58 @@
 #include <QSaveFile>
 #include <QtEndian>
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
-constexpr qsizetype FlushThreshold = 512 * 1024; // characters buffered before they are written out
-const QString LineEnd = QStringLiteral("\r\n");
+constexpr size_t FlushThreshold = 512 * 1024; // characters buffered before they are written out
+constexpr char Prolog[] = "<?xml version=\"1.0\" encoding=\"UTF-16\" standalone=\"yes\"?>\r\n";
+// The longest reference an attribute value character becomes ("&quot;").
+constexpr size_t LongestReference = 6;
+
+template <size_t N>
+char16_t* Put(char16_t* out, const char (&text)[N])
+{
+    for (size_t i = 0; i + 1 < N; ++i) {
+        *out++ = static_cast<char16_t>(text[i]);
+    }
+    return out;
+}
+
+char16_t* Put(char16_t* out, QStringView text)
+{
+    std::memcpy(out, text.data(), static_cast<size_t>(text.size()) * sizeof(char16_t));
+    return out + text.size();
+}
 
 } // namespace
 
+size_t DorvXmlAttributes::NameBit(const QString& name)
+{
+    // The length and three letters part nearly every two names of a class; the rest is compared.
+    const auto size = static_cast<size_t>(name.size());
+    if (size == 0) {
+        return 0;
+    }
+    const QChar* text = name.constData();
+    const size_t hash =
+        size * 131 + text[0].unicode() * 31 + text[size / 2].unicode() * 7 + text[size - 1].unicode();
+    return hash % SeenBits;
+}
+
 void DorvXmlAttributes::setAttribute(const QString& name, const QString& value)
 {
-    for (auto& item : items_) {
-        if (item.first == name) {
-            item.second = value;
-            return;
+    const size_t bit = NameBit(name);
+    if (MaybeAdded(bit)) {
+        for (auto& item : items_) {
+            if (item.first == name) {
+                item.second = value;
+                return;
+            }
         }
     }
+    namesSeen_[bit / 64] |= uint64_t{1} << (bit % 64);
     items_.emplace_back(name, value);
 }
 
@@ -51,13 +88,20 @@ void DorvXmlDocumentWriter::StartDocument()
         }
         device_ = saveFile_.get();
     }
-    buffer_.reserve(FlushThreshold + 4096);
-    buffer_ += QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\" standalone=\"yes\"?>") + LineEnd;
+    buffer_.resize(FlushThreshold + 64 * 1024);
+    used_ = 0;
+    Used(Put(Room(sizeof Prolog), Prolog));
 }
 
-void DorvXmlDocumentWriter::indent(qsizetype level)
+void DorvXmlDocumentWriter::Grow(size_t count)
 {
-    buffer_.append(QString(level * 2, u' '));
+    buffer_.resize(std::max(2 * buffer_.size(), used_ + count));
+}
+
+void DorvXmlDocumentWriter::indent(size_t level)
+{
+    char16_t* out = Room(level * 2);
+    Used(std::fill_n(out, level * 2, u' '));
 }
 
 void DorvXmlDocumentWriter::closePendingStartTag(bool empty)
@@ -65,8 +109,8 @@ void DorvXmlDocumentWriter::closePendingStartTag(bool empty)
     if (!startTagPending_) {
         return;
     }
-    buffer_ += empty ? QStringLiteral("/>") : QStringLiteral(">");
-    buffer_ += LineEnd;
+    char16_t* out = Room(4);
+    Used(empty ? Put(out, "/>\r\n") : Put(out, ">\r\n"));
     startTagPending_ = false;
 }
 
@@ -75,64 +119,69 @@ void DorvXmlDocumentWriter::appendAttributeValue(const QString& value)
     // Classes escape their texts before adding them; the markup characters and the white space that a
     // parser would fold are still written as references, so that whatever a value holds, the file
     // stays well-formed and reads back the same. Characters XML cannot carry at all are dropped.
-    // Runs of ordinary characters are copied whole.
-    const QChar* text = value.constData();
-    qsizetype runStart = 0;
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        const char16_t c = text[i].unicode();
+    // constData, not utf16: that copies a literal's text to end it with a null.
+    const auto* text = reinterpret_cast<const char16_t*>(value.constData());
+    const auto size = static_cast<size_t>(value.size());
+    char16_t* out = Room(size * LongestReference);
+    for (size_t i = 0; i < size; ++i) {
+        const char16_t c = text[i];
         const bool ordinary = c >= 0x20 && c != u'&' && c != u'<' && c != u'>' && c != u'"' &&
                               !QChar::isSurrogate(c) && c != 0xFFFE && c != 0xFFFF;
         if (ordinary) {
+            *out++ = c;
             continue;
         }
-        buffer_.append(text + runStart, i - runStart);
-        runStart = i + 1;
         switch (c) {
         case u'&':
-            buffer_ += QStringLiteral("&amp;");
+            out = Put(out, "&amp;");
             continue;
         case u'<':
-            buffer_ += QStringLiteral("&lt;");
+            out = Put(out, "&lt;");
             continue;
         case u'>':
-            buffer_ += QStringLiteral("&gt;");
+            out = Put(out, "&gt;");
             continue;
         case u'"':
-            buffer_ += QStringLiteral("&quot;");
+            out = Put(out, "&quot;");
             continue;
         case u'\t':
-            buffer_ += QStringLiteral("&#9;");
+            out = Put(out, "&#9;");
             continue;
         case u'\n':
-            buffer_ += QStringLiteral("&#10;");
+            out = Put(out, "&#10;");
             continue;
         case u'\r':
-            buffer_ += QStringLiteral("&#13;");
+            out = Put(out, "&#13;");
             continue;
         default:
             break;
         }
         // A surrogate pair is kept whole; a lone surrogate and the forbidden characters are dropped.
-        if (QChar::isHighSurrogate(c) && i + 1 < value.size() && text[i + 1].isLowSurrogate()) {
-            buffer_.append(text + i, 2);
-            runStart = ++i + 1;
+        if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(text[i + 1])) {
+            *out++ = c;
+            *out++ = text[++i];
         }
     }
-    buffer_.append(text + runStart, value.size() - runStart);
+    Used(out);
 }
 
 void DorvXmlDocumentWriter::StartElement(const QString& name, const DorvXmlAttributes& attributes)
 {
     closePendingStartTag(false);
-    indent(static_cast<qsizetype>(open_.size()));
-    buffer_ += u'<';
-    buffer_ += name;
+    indent(open_.size());
+    char16_t* out = Room(static_cast<size_t>(name.size()) + 1);
+    *out++ = u'<';
+    Used(Put(out, name));
     for (int i = 0; i < attributes.count(); ++i) {
-        buffer_ += u' ';
-        buffer_ += attributes.name(i);
-        buffer_ += QStringLiteral("=\"");
+        const QString& attributeName = attributes.name(i);
+        out = Room(static_cast<size_t>(attributeName.size()) + 3);
+        *out++ = u' ';
+        out = Put(out, attributeName);
+        Used(Put(out, "=\""));
         appendAttributeValue(attributes.value(i));
-        buffer_ += u'"';
+        out = Room(1);
+        *out++ = u'"';
+        Used(out);
     }
     startTagPending_ = true;
     open_.push_back(name);
@@ -150,8 +199,10 @@ void DorvXmlDocumentWriter::EndElement(const QString& name)
         closePendingStartTag(true);
         return;
     }
-    indent(static_cast<qsizetype>(open_.size()));
-    buffer_ += QStringLiteral("</") + name + u'>' + LineEnd;
+    indent(open_.size());
+    char16_t* out = Put(Room(static_cast<size_t>(name.size()) + 5), "</");
+    out = Put(out, name);
+    Used(Put(out, ">\r\n"));
 }
 
 void DorvXmlDocumentWriter::WriteRecordElement(const QString& name, const DorvXmlAttributes& attributes)
@@ -162,18 +213,18 @@ void DorvXmlDocumentWriter::WriteRecordElement(const QString& name, const DorvXm
 
 void DorvXmlDocumentWriter::flush(bool force)
 {
-    if (!device_ || (!force && buffer_.size() < FlushThreshold)) {
+    if (!device_ || (!force && used_ < FlushThreshold)) {
         return;
     }
-    QByteArray bytes(reinterpret_cast<const char*>(buffer_.utf16()), buffer_.size() * 2);
+    const auto byteCount = static_cast<qint64>(used_ * sizeof(char16_t));
     if constexpr (QSysInfo::ByteOrder == QSysInfo::BigEndian) {
-        qToLittleEndian<char16_t>(buffer_.utf16(), buffer_.size(), bytes.data());
+        qToLittleEndian<char16_t>(buffer_.data(), static_cast<qsizetype>(used_), buffer_.data());
     }
-    if (device_->write(bytes) != bytes.size()) {
+    if (device_->write(reinterpret_cast<const char*>(buffer_.data()), byteCount) != byteCount) {
         throw EFCreateError(
             QStringLiteral("Cannot write file \"%1\". %2").arg(fileName_, device_->errorString()));
     }
-    buffer_.clear();
+    used_ = 0;
 }
 
 void DorvXmlDocumentWriter::EndDocument()

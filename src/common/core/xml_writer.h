@@ -6,7 +6,10 @@
 // document was written, so a failed save never destroys the file that was there.
 
 #include <QString>
+#include <QStringView>
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -27,10 +30,21 @@ public:
     const QString& value(int index) const { return items_[static_cast<size_t>(index)].second; }
     // The value of the attribute of that name (compared exactly); empty when there is none.
     QString value(const QString& name) const;
-    void clear() { items_.clear(); }
+    void clear()
+    {
+        items_.clear();
+        namesSeen_.fill(0);
+    }
 
 private:
+    // A record of hundreds of fields adds hundreds of attributes: a name is looked for among those added
+    // only when its bit, of a hash of the names added, is set.
+    static constexpr size_t SeenBits = 1024;
+    static size_t NameBit(const QString& name);
+    bool MaybeAdded(size_t bit) const { return (namesSeen_[bit / 64] >> (bit % 64)) & 1U; }
+
     std::vector<std::pair<QString, QString>> items_;
+    std::array<uint64_t, SeenBits / 64> namesSeen_{};
 };
 
 class DorvXmlDocumentWriter
@@ -55,16 +69,37 @@ public:
     // when the file cannot be written.
     void EndDocument();
 
+    // The attributes an object's start tag is gathered in; one object's gathering ends with its start tag,
+    // before its children gather theirs, so the writer lends the same list to every object.
+    DorvXmlAttributes& ScratchAttributes()
+    {
+        scratch_.clear();
+        return scratch_;
+    }
+
 private:
+    // Room for `count` more characters at the end of the buffer; the caller fills them and calls Used.
+    char16_t* Room(size_t count)
+    {
+        if (used_ + count > buffer_.size()) {
+            Grow(count);
+        }
+        return buffer_.data() + used_;
+    }
+    void Used(char16_t* end) { used_ = static_cast<size_t>(end - buffer_.data()); }
+    void Grow(size_t count);
     void closePendingStartTag(bool empty);
-    void indent(qsizetype level);
+    void indent(size_t level);
     void appendAttributeValue(const QString& value);
     void flush(bool force);
 
     QString fileName_;
     std::unique_ptr<QSaveFile> saveFile_;
     QIODevice* device_ = nullptr;
-    QString buffer_;
+    // The document as UTF-16 code units, written out in pieces.
+    std::vector<char16_t> buffer_;
+    size_t used_ = 0;
     std::vector<QString> open_;
     bool startTagPending_ = false;
+    DorvXmlAttributes scratch_;
 };

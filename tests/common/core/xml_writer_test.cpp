@@ -23,14 +23,25 @@ DorvXmlAttributes Attributes(std::initializer_list<std::pair<const char*, QStrin
     return attributes;
 }
 
+// A document written into memory, started.
+struct MemoryDocument
+{
+    MemoryDocument()
+    {
+        buffer.open(QIODevice::WriteOnly);
+        writer.StartDocument();
+    }
+    QBuffer buffer;
+    DorvXmlDocumentWriter writer{buffer};
+};
+
 } // namespace
 
 TEST(XmlDocumentWriter, WritesTheDocumentLayout)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    DorvXmlDocumentWriter writer(buffer);
-    writer.StartDocument();
+    MemoryDocument document;
+    DorvXmlDocumentWriter& writer = document.writer;
+    QBuffer& buffer = document.buffer;
     writer.StartElement(QStringLiteral("DorvJobClass"),
                         Attributes({{"VersionNumber", "3064"}, {"Name", "J"}}));
     writer.StartElement(QStringLiteral("ChildClass"), {});
@@ -56,10 +67,9 @@ TEST(XmlDocumentWriter, WritesTheDocumentLayout)
 
 TEST(XmlDocumentWriter, KeepsAnyTextWellFormed)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    DorvXmlDocumentWriter writer(buffer);
-    writer.StartDocument();
+    MemoryDocument document;
+    DorvXmlDocumentWriter& writer = document.writer;
+    QBuffer& buffer = document.buffer;
     // An unescaped markup character, a tab, a bell and a lone surrogate.
     const QString value = QStringLiteral("a&b\tc") + QChar(0x07) + QChar(0xD800) + u'd';
     writer.StartElement(QStringLiteral("E"), Attributes({{"T", value}}));
@@ -70,10 +80,8 @@ TEST(XmlDocumentWriter, KeepsAnyTextWellFormed)
 
 TEST(XmlDocumentWriter, RefusesMismatchedAndOpenElements)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    DorvXmlDocumentWriter writer(buffer);
-    writer.StartDocument();
+    MemoryDocument document;
+    DorvXmlDocumentWriter& writer = document.writer;
     writer.StartElement(QStringLiteral("A"), {});
     try {
         writer.EndElement(QStringLiteral("B"));
@@ -114,4 +122,49 @@ TEST(XmlDocumentWriter, AFolderThatDoesNotExistRaisesAFileCreationError)
     QTemporaryDir dir;
     DorvXmlDocumentWriter writer(dir.filePath(QStringLiteral("missing/Job.3DJB")));
     EXPECT_THROW(writer.StartDocument(), EFCreateError);
+}
+
+TEST(XmlDocumentWriter, ADocumentManyTimesItsBufferIsWrittenWholeAndInOrder)
+{
+    MemoryDocument document;
+    DorvXmlDocumentWriter& writer = document.writer;
+    QBuffer& buffer = document.buffer;
+    writer.StartElement(QStringLiteral("Root"), {});
+    constexpr int Elements = 20000;
+    for (int i = 0; i < Elements; ++i) {
+        writer.WriteRecordElement(QStringLiteral("R"), Attributes({{"N", QString::number(i)}}));
+    }
+    // One value whose references alone outgrow the buffer several times over.
+    const QString markup(800000, u'&');
+    writer.WriteRecordElement(QStringLiteral("Big"), Attributes({{"V", markup}}));
+    writer.EndElement(QStringLiteral("Root"));
+    writer.EndDocument();
+
+    const QString text = DecodeUtf16Le(buffer.data());
+    EXPECT_EQ(text.count(QStringLiteral("<R N=")), Elements);
+    EXPECT_TRUE(text.contains(QStringLiteral("  <R N=\"0\"/>\r\n  <R N=\"1\"/>\r\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("  <R N=\"19999\"/>\r\n  <Big V=\"&amp;&amp;")));
+    EXPECT_EQ(text.count(QStringLiteral("&amp;")), markup.size());
+    EXPECT_TRUE(text.endsWith(QStringLiteral("&amp;\"/>\r\n</Root>\r\n")));
+}
+
+TEST(XmlAttributes, ASecondValueOfANameReplacesTheFirstAmongHundreds)
+{
+    DorvXmlAttributes attributes;
+    for (int i = 0; i < 300; ++i) {
+        attributes.setAttribute(QStringLiteral("Field%1").arg(i), QString::number(i));
+    }
+    // Names of one length that share their first, middle and last letters are still told apart.
+    attributes.setAttribute(QStringLiteral("AbcZ"), QStringLiteral("first"));
+    attributes.setAttribute(QStringLiteral("AxcZ"), QStringLiteral("second"));
+    attributes.setAttribute(QStringLiteral("Field150"), QStringLiteral("again"));
+    attributes.setAttribute(QStringLiteral("AbcZ"), QStringLiteral("third"));
+    ASSERT_EQ(attributes.count(), 302);
+    EXPECT_EQ(attributes.name(150), QStringLiteral("Field150"));
+    EXPECT_EQ(attributes.value(150), QStringLiteral("again"));
+    EXPECT_EQ(attributes.value(QStringLiteral("AbcZ")), QStringLiteral("third"));
+    EXPECT_EQ(attributes.value(QStringLiteral("AxcZ")), QStringLiteral("second"));
+    attributes.clear();
+    attributes.setAttribute(QStringLiteral("Field150"), QStringLiteral("new"));
+    EXPECT_EQ(attributes.count(), 1);
 }
