@@ -20,20 +20,26 @@ struct TPointF
     float Y = 0;
 };
 
-struct TPoint3D
+// A 3D point or vector. Model points are singles because the records store them so; the 3D view's
+// camera and lights use doubles because its view and picking maths hand them to GL and GLU in double.
+template <class T>
+struct TDorvPoint3
 {
-    float X = 0;
-    float Y = 0;
-    float Z = 0;
+    T X = 0;
+    T Y = 0;
+    T Z = 0;
 
-    float& V(int index) { return index == 0 ? X : (index == 1 ? Y : Z); }
-    float V(int index) const { return index == 0 ? X : (index == 1 ? Y : Z); }
-    friend TPoint3D operator+(const TPoint3D& a, const TPoint3D& b)
+    T& V(int index) { return index == 0 ? X : (index == 1 ? Y : Z); }
+    T V(int index) const { return index == 0 ? X : (index == 1 ? Y : Z); }
+    friend TDorvPoint3 operator+(const TDorvPoint3& a, const TDorvPoint3& b)
     {
         return {a.X + b.X, a.Y + b.Y, a.Z + b.Z};
     }
-    friend bool operator==(const TPoint3D&, const TPoint3D&) = default;
+    friend bool operator==(const TDorvPoint3&, const TDorvPoint3&) = default;
 };
+
+using TPoint3D = TDorvPoint3<float>;
+using TPoint3Dd = TDorvPoint3<double>;
 
 struct TPointI
 {
@@ -115,16 +121,6 @@ struct TDorvVolumeF
     static TDorvVolumeF Union(std::span<const TPoint3D> points);
 
     friend bool operator==(const TDorvVolumeF&, const TDorvVolumeF&) = default;
-};
-
-// A point of the 3D view's camera and lights. Model points are singles because the records store them
-// so; the camera's points stay doubles because its view and picking maths hand them to GL and GLU in
-// double.
-struct TPoint3Dd
-{
-    double X = 0;
-    double Y = 0;
-    double Z = 0;
 };
 
 using TPolygon3D = std::vector<TPoint3D>;
