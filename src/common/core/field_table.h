@@ -108,6 +108,8 @@ struct DorvFieldOps
 {
     void (*transfer)(Record&, DorvRecordIo&) = nullptr;
     QString (*toText)(const Record&) = nullptr;
+    // Adds the field as the attribute `name`: its toText, without a text made for a number.
+    void (*put)(const Record&, DorvXmlAttributes&, const QString&) = nullptr;
     void (*fromText)(Record&, const QString&) = nullptr;
     bool (*copy)(const Record&, Record&) = nullptr;
     // Whether the field holds the same value in both records (reals within the tolerance).
@@ -115,6 +117,7 @@ struct DorvFieldOps
     // Element fields: the names of the parts, a part as text, a part read, a part compared.
     std::span<const char* const> parts;
     QString (*partText)(const Record&, size_t) = nullptr;
+    void (*putPart)(const Record&, size_t, DorvXmlAttributes&, const QString&) = nullptr;
     void (*partFromText)(Record&, size_t, const QString&) = nullptr;
     bool (*samePart)(const Record&, const Record&, size_t) = nullptr;
     // Text fields: the member and its width in characters.
@@ -213,6 +216,36 @@ requires std::is_enum_v<E> QString ToText(E value)
     return EnumName(value);
 }
 
+// A field's attribute, numbers made into text in the list's own room (see DorvXmlAttributes).
+inline void Put(DorvXmlAttributes& attributes, const QString& name, bool value)
+{
+    attributes.setBoolean(name, value);
+}
+inline void Put(DorvXmlAttributes& attributes, const QString& name, int32_t value)
+{
+    attributes.setInteger(name, value);
+}
+inline void Put(DorvXmlAttributes& attributes, const QString& name, float value)
+{
+    attributes.setReal(name, value);
+}
+inline void Put(DorvXmlAttributes& attributes, const QString& name, double value)
+{
+    attributes.setReal(name, value);
+}
+inline void Put(DorvXmlAttributes& attributes, const QString& name, const QString& value)
+{
+    attributes.setAttribute(name, XmlTextValue(value));
+}
+template <class E>
+requires std::is_enum_v<E>
+void Put(DorvXmlAttributes& attributes, const QString& name, E value)
+{
+    const auto& names = DorvEnumInfo<E>::names;
+    const auto ordinal = static_cast<std::size_t>(value);
+    attributes.setLatin1(name, ordinal < names.size() ? names[ordinal] : std::string_view());
+}
+
 inline void FromText(const QString& text, bool& value, int /*width*/)
 {
     value = XmlToBoolean(text);
@@ -298,6 +331,9 @@ constexpr auto DorvField()
         ops.partText = [](const Record& record, size_t i) {
             return d::ToText(Parts::Get(record.*Member, i));
         };
+        ops.putPart = [](const Record& record, size_t i, DorvXmlAttributes& attributes, const QString& name) {
+            d::Put(attributes, name, Parts::Get(record.*Member, i));
+        };
         ops.partFromText = [](Record& record, size_t i, const QString& text) {
             d::FromText(text, Parts::Get(record.*Member, i), 0);
         };
@@ -306,6 +342,9 @@ constexpr auto DorvField()
         };
     } else if constexpr (!std::is_class_v<Value> || std::is_same_v<Value, QString>) {
         ops.toText = [](const Record& record) { return d::ToText(record.*Member); };
+        ops.put = [](const Record& record, DorvXmlAttributes& attributes, const QString& name) {
+            d::Put(attributes, name, record.*Member);
+        };
         ops.fromText = [](Record& record, const QString& text) { d::FromText(text, record.*Member, Width); };
     }
     if constexpr (std::is_same_v<Value, QString>) {
@@ -335,6 +374,9 @@ constexpr auto DorvField(DorvDateTimeField)
     using Record = typename DorvMemberOf<decltype(Member)>::Owner;
     DorvFieldOps<Record> ops = DorvField<Member>();
     ops.toText = [](const Record& record) { return DateTimeToFileText(record.*Member); };
+    ops.put = [](const Record& record, DorvXmlAttributes& attributes, const QString& name) {
+        attributes.setAttribute(name, DateTimeToFileText(record.*Member));
+    };
     ops.fromText = [](Record& record, const QString& text) { record.*Member = TextToDateTime(text); };
     return ops;
 }
@@ -453,7 +495,7 @@ public:
     {
         for (const Spec* field : written_) {
             if (field->file == dfr_File && Writes(*field, record)) {
-                attributes.setAttribute(names_[Position(*field)], field->ops.toText(record));
+                field->ops.put(record, attributes, names_[Position(*field)]);
             }
         }
     }
@@ -468,7 +510,7 @@ public:
             DorvXmlAttributes& parts = writer.ScratchAttributes();
             for (size_t i = 0; i < field->ops.parts.size(); ++i) {
                 if (field->write == dww_Always || !field->ops.samePart(record, defaults_, i)) {
-                    parts.setAttribute(partNames_[position][i], field->ops.partText(record, i));
+                    field->ops.putPart(record, i, parts, partNames_[position][i]);
                 }
             }
             writer.WriteRecordElement(names_[position], parts);

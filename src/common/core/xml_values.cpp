@@ -3,6 +3,8 @@
 #include "base/dorv_exception.h"
 #include "common/core/text_helpers.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -36,36 +38,64 @@ bool ParseNumber(const QString& text, T& value)
 
 } // namespace
 
+std::string_view XmlIntegerChars(int32_t value, XmlNumberBuffer buffer)
+{
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return {buffer.data(), error == std::errc() ? static_cast<size_t>(end - buffer.data()) : 0};
+}
+
+std::string_view XmlRealChars(double value, XmlNumberBuffer buffer)
+{
+    if (std::isnan(value)) {
+        return "NAN";
+    }
+    if (std::isinf(value)) {
+        return value > 0 ? "INF" : "-INF";
+    }
+    if (value == 0) {
+        return "0"; // also for -0
+    }
+    // std::to_chars ignores the locale. Its general form with 15 digits chooses fixed notation for
+    // exponents from -4 to 14 and drops trailing zeros, as the files want; only the exponent's spelling
+    // differs: "e-05" is written "E-5", "e+16" "E16".
+    char* const first = buffer.data();
+    const auto [end, error] =
+        std::to_chars(first, first + buffer.size(), value, std::chars_format::general, 15);
+    if (error != std::errc()) {
+        return {};
+    }
+    char* e = std::find(first, end, 'e');
+    if (e == end) {
+        return {first, static_cast<size_t>(end - first)};
+    }
+    char* out = e;
+    *out++ = 'E';
+    const char* digits = e + 1;
+    if (*digits == '-') {
+        *out++ = '-';
+    }
+    if (*digits == '+' || *digits == '-') {
+        ++digits;
+    }
+    while (digits + 1 < end && *digits == '0') {
+        ++digits;
+    }
+    out = std::copy(digits, static_cast<const char*>(end), out);
+    return {first, static_cast<size_t>(out - first)};
+}
+
 QString XmlIntegerText(int32_t value)
 {
-    return QString::number(value);
+    std::array<char, 32> buffer;
+    const std::string_view text = XmlIntegerChars(value, buffer);
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QString XmlRealText(double value)
 {
-    if (std::isnan(value)) {
-        return QStringLiteral("NAN");
-    }
-    if (std::isinf(value)) {
-        return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
-    }
-    if (value == 0) {
-        return QStringLiteral("0"); // also for -0
-    }
-    // std::to_chars ignores the locale. Its general form with 15 digits chooses fixed notation for
-    // exponents from -4 to 14 and drops trailing zeros, as the files want; only the exponent's spelling
-    // ("e-05") differs.
-    char buffer[64];
-    const auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-    const std::string_view text(buffer, error == std::errc() ? static_cast<size_t>(end - buffer) : 0);
-    const size_t e = text.find('e');
-    if (e == std::string_view::npos) {
-        return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-    }
-    int exponent = 0;
-    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(e)) + u'E' + QString::number(exponent);
+    std::array<char, 32> buffer;
+    const std::string_view text = XmlRealChars(value, buffer);
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QString XmlBooleanText(bool value)

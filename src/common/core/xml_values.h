@@ -8,6 +8,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <span>
+#include <string_view>
 
 // The data versions the system knows: version i of the table is 3000 + i, i = 0 to 64. Files are
 // written with the newest.
@@ -24,6 +26,11 @@ QString XmlIntegerText(int32_t value);
 // General form with at most 15 significant digits: fixed for 0 and for magnitudes from 0.0001 with at
 // most 15 integer digits, scientific otherwise ("5E-5", "1E16"); trailing zeros dropped.
 QString XmlRealText(double value);
+// The same texts made in a caller's buffer, for writers that copy them on at once (a file holds very
+// many numbers; a QString each would be allocated and freed again).
+using XmlNumberBuffer = std::span<char, 32>;
+std::string_view XmlIntegerChars(int32_t value, XmlNumberBuffer buffer);
+std::string_view XmlRealChars(double value, XmlNumberBuffer buffer);
 // "-1" for true, "0" for false.
 QString XmlBooleanText(bool value);
 // A text escaped for an attribute value; multi-line texts have their line breaks encoded first.

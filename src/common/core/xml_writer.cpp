@@ -1,6 +1,7 @@
 #include "common/core/xml_writer.h"
 
 #include "base/dorv_exception.h"
+#include "common/core/xml_values.h"
 
 #include <QSaveFile>
 #include <QtEndian>
@@ -45,26 +46,57 @@ size_t DorvXmlAttributes::NameBit(const QString& name)
     return hash % SeenBits;
 }
 
-void DorvXmlAttributes::setAttribute(const QString& name, const QString& value)
+QString& DorvXmlAttributes::ValueOf(const QString& name)
 {
     const size_t bit = NameBit(name);
     if (MaybeAdded(bit)) {
-        for (auto& item : items_) {
-            if (item.first == name) {
-                item.second = value;
-                return;
+        for (size_t i = 0; i < count_; ++i) {
+            if (items_[i].first == name) {
+                return items_[i].second;
             }
         }
     }
     namesSeen_[bit / 64] |= uint64_t{1} << (bit % 64);
-    items_.emplace_back(name, value);
+    auto& item = NextItem();
+    item.first = name;
+    return item.second;
+}
+
+void DorvXmlAttributes::setLatin1(const QString& name, std::string_view value)
+{
+    QString& text = ValueOf(name);
+    const auto size = static_cast<qsizetype>(value.size());
+    // Only a text of its own with room enough is written over; anything else is replaced.
+    if (!text.isDetached() || text.capacity() < size) {
+        text = QString();
+        text.reserve(std::max<qsizetype>(size, 24));
+    }
+    text.resize(size);
+    std::copy(value.begin(), value.end(), reinterpret_cast<char16_t*>(text.data()));
+}
+
+void DorvXmlAttributes::setInteger(const QString& name, int32_t value)
+{
+    std::array<char, 32> buffer;
+    setLatin1(name, XmlIntegerChars(value, buffer));
+}
+
+void DorvXmlAttributes::setReal(const QString& name, double value)
+{
+    std::array<char, 32> buffer;
+    setLatin1(name, XmlRealChars(value, buffer));
+}
+
+void DorvXmlAttributes::setBoolean(const QString& name, bool value)
+{
+    setLatin1(name, value ? "-1" : "0");
 }
 
 QString DorvXmlAttributes::value(const QString& name) const
 {
-    for (const auto& item : items_) {
-        if (item.first == name) {
-            return item.second;
+    for (size_t i = 0; i < count_; ++i) {
+        if (items_[i].first == name) {
+            return items_[i].second;
         }
     }
     return {};

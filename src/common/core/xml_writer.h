@@ -11,28 +11,41 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 class QIODevice;
 class QSaveFile;
 
-// The attributes of one start tag, in the order they were added.
+// The attributes of one start tag, in the order they were added. Cleared, the list keeps its entries'
+// texts, so a list reused for tag after tag (the writer's) makes numbers into texts it already holds.
 class DorvXmlAttributes
 {
 public:
     // Adds an attribute, or replaces the value of one of that name.
-    void setAttribute(const QString& name, const QString& value);
+    void setAttribute(const QString& name, const QString& value) { ValueOf(name) = value; }
+    // The same, the value written as XmlIntegerText, XmlRealText and XmlBooleanText write it.
+    void setInteger(const QString& name, int32_t value);
+    void setReal(const QString& name, double value);
+    void setBoolean(const QString& name, bool value);
+    // The same for a value of plain ASCII (an enumeration's name).
+    void setLatin1(const QString& name, std::string_view value);
     // Adds an attribute known not to be there yet (the parser guarantees distinct names).
-    void append(const QString& name, QString value) { items_.emplace_back(name, std::move(value)); }
-    int count() const { return static_cast<int>(items_.size()); }
+    void append(const QString& name, QString value)
+    {
+        auto& item = NextItem();
+        item.first = name;
+        item.second = std::move(value);
+    }
+    int count() const { return static_cast<int>(count_); }
     const QString& name(int index) const { return items_[static_cast<size_t>(index)].first; }
     const QString& value(int index) const { return items_[static_cast<size_t>(index)].second; }
     // The value of the attribute of that name (compared exactly); empty when there is none.
     QString value(const QString& name) const;
     void clear()
     {
-        items_.clear();
+        count_ = 0;
         namesSeen_.fill(0);
     }
 
@@ -42,8 +55,19 @@ private:
     static constexpr size_t SeenBits = 1024;
     static size_t NameBit(const QString& name);
     bool MaybeAdded(size_t bit) const { return (namesSeen_[bit / 64] >> (bit % 64)) & 1U; }
+    std::pair<QString, QString>& NextItem()
+    {
+        if (count_ == items_.size()) {
+            items_.emplace_back();
+        }
+        return items_[count_++];
+    }
+    // The value of the attribute `name`, added when it is not there yet.
+    QString& ValueOf(const QString& name);
 
+    // Entries from count_ on are spare: cleared ones kept for their texts' room.
     std::vector<std::pair<QString, QString>> items_;
+    size_t count_ = 0;
     std::array<uint64_t, SeenBits / 64> namesSeen_{};
 };
 

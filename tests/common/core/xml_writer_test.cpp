@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "base/dorv_exception.h"
+#include "common/core/xml_values.h"
 #include "common/core/xml_writer.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <limits>
 
 namespace {
 
@@ -167,4 +170,73 @@ TEST(XmlAttributes, ASecondValueOfANameReplacesTheFirstAmongHundreds)
     attributes.clear();
     attributes.setAttribute(QStringLiteral("Field150"), QStringLiteral("new"));
     EXPECT_EQ(attributes.count(), 1);
+}
+
+// The typed setters make their texts in the list's own room; the file must read exactly as the texts
+// XmlRealText, XmlIntegerText and XmlBooleanText give, edge values included.
+TEST(XmlAttributes, TypedValuesAreTheTextsOfTheValueForms)
+{
+    struct RealCase
+    {
+        double value;
+        const char* text;
+    };
+    const RealCase reals[] = {
+        {0.0, "0"},
+        {-0.0, "0"},
+        {1e-7, "1E-7"},
+        {-1e-7, "-1E-7"},
+        {123456789.123, "123456789.123"},
+        {-123456789.123, "-123456789.123"},
+        {1e300, "1E300"},
+        {-1e-300, "-1E-300"},
+        {1e15, "1E15"},
+        {1e14, "100000000000000"},
+        {0.0001, "0.0001"},
+        {2.5e-308, "2.5E-308"},
+        {5e-324, "4.94065645841247E-324"},
+        {1.7976931348623157e308, "1.79769313486232E308"},
+        {std::numeric_limits<double>::quiet_NaN(), "NAN"},
+        {std::numeric_limits<double>::infinity(), "INF"},
+        {-std::numeric_limits<double>::infinity(), "-INF"},
+        {static_cast<float>(0.1), "0.100000001490116"},
+    };
+    const int32_t integers[] = {0, -1, 7, std::numeric_limits<int32_t>::max(),
+                                std::numeric_limits<int32_t>::min()};
+
+    // One list reused, as the writer reuses it: each value overwrites the room of the one before, a
+    // longer text after a shorter one, and a shared text added by value is never written over.
+    DorvXmlAttributes attributes;
+    const QString name = QStringLiteral("Value");
+    const QString shared = QStringLiteral("shared");
+    for (const RealCase& c : reals) {
+        attributes.clear();
+        attributes.setAttribute(name, shared);
+        attributes.clear();
+        attributes.setReal(name, c.value);
+        ASSERT_EQ(attributes.count(), 1);
+        EXPECT_EQ(attributes.value(0), QLatin1StringView(c.text)) << c.text;
+        EXPECT_EQ(attributes.value(0), XmlRealText(c.value)) << c.text;
+    }
+    EXPECT_EQ(shared, QStringLiteral("shared"));
+    for (const int32_t value : integers) {
+        attributes.clear();
+        attributes.setInteger(name, value);
+        EXPECT_EQ(attributes.value(0), XmlIntegerText(value));
+        EXPECT_EQ(attributes.value(0), QString::number(value));
+    }
+    for (const bool value : {true, false}) {
+        attributes.clear();
+        attributes.setBoolean(name, value);
+        EXPECT_EQ(attributes.value(0), XmlBooleanText(value));
+    }
+    // A typed value replaces a value of the same name, as setAttribute does.
+    attributes.clear();
+    attributes.setAttribute(name, shared);
+    attributes.setAttribute(QStringLiteral("Other"), shared);
+    attributes.setLatin1(name, "Enumerated");
+    ASSERT_EQ(attributes.count(), 2);
+    EXPECT_EQ(attributes.value(name), QStringLiteral("Enumerated"));
+    EXPECT_EQ(attributes.value(QStringLiteral("Other")), shared);
+    EXPECT_EQ(shared, QStringLiteral("shared"));
 }
