@@ -105,37 +105,11 @@ void DorvUserDataClass::SetuniqueNumber(int32_t number)
     SetModified();
 }
 
-void DorvUserDataClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
-{
-    DorvObjectClass::RestoreIt(parent, stream);
-    R::Fields().Read(stream, data_);
-}
-
-void DorvUserDataClass::SaveIt(DorvStream& stream)
-{
-    DorvObjectClass::SaveIt(stream);
-    R::Fields().Write(stream, data_);
-}
-
-void DorvUserDataClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
-{
-    DorvObjectClass::SaveXMLAttributes(attributes);
-    R::Fields().SaveAttributes(data_, attributes);
-}
-
-void DorvUserDataClass::RestoreAttribute(const QString& name, const QString& value)
-{
-    if (!R::Fields().RestoreAttribute(data_, name, value)) {
-        DorvObjectClass::RestoreAttribute(name, value);
-    }
-}
-
 void DorvUserDataClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
 {
     DorvObjectClass::PastePropertiesTo(target, copyName);
-    auto* user = dynamic_cast<DorvUserDataClass*>(&target);
-    if (user && R::Fields().Copy(data_, user->data_)) {
-        user->SetModified();
+    if (PasteFields(target)) {
+        target.SetModified();
     }
 }
 
