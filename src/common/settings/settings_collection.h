@@ -119,7 +119,9 @@ enum DorvUserSortOrder : int32_t
     uso_UniqueNumber = 3
 };
 
-class DorvSystemDataCollectionClass : public DorvBaseModelClass, public DorvSettingsUserLookup
+class DorvSystemDataCollectionClass
+    : public DorvDeclaredFields<DorvBaseModelClass, DorvSystemDataCollectionSaveDataType>,
+      public DorvSettingsUserLookup
 {
     using R = DorvSystemDataCollectionSaveDataType;
 
@@ -223,11 +225,7 @@ public:
     void ClearLists() override;
     void StoreSaveData() override;
     void SaveObjects(DorvStream& stream) override;
-    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
-    void SaveIt(DorvStream& stream) override;
-    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
     void SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress) override;
-    void RestoreAttribute(const QString& name, const QString& value) override;
     void RestoreObject(std::unique_ptr<DorvObjectClass> object) override;
     void RenumberComponents() override;
     // Selects the user of SelectedUserIndex (else the first), makes sure there is a record, and links
@@ -238,7 +236,6 @@ protected:
     void AfterCreate() override;
 
 private:
-    DorvSystemDataCollectionSaveDataType data_;
     std::unique_ptr<DorvSystemDataListClass> systemDataList_;
     std::unique_ptr<DorvUserDataListClass> userList_;
     std::unique_ptr<DorvButtonPositionListClass> buttonPositionList_;
