@@ -61,12 +61,14 @@ public:
     bool GethasChanged() const override { return Base::GethasChanged() || Record::Fields().Changed(data_); }
 
 protected:
-    // The paste of this level's fields alone, for a class that pastes owned objects in between.
-    void PasteFields(DorvObjectClass& target)
+    // The paste of this level's fields alone, for a class that pastes owned objects in between; true
+    // when a copied text changed (for a class whose texts mark the target modified on paste).
+    bool PasteFields(DorvObjectClass& target)
     {
         if (auto* same = dynamic_cast<DorvDeclaredFields*>(&target)) {
-            Record::Fields().Paste(data_, same->data_, target);
+            return Record::Fields().Paste(data_, same->data_, target);
         }
+        return false;
     }
     // Reads one attribute of a record element of this level; false when the element is not its own.
     bool RestoreFieldRecord(const QString& recordName, const QString& name, const QString& value)

@@ -529,16 +529,18 @@ public:
         return textChanged;
     }
     // Copies the dcr_Copy fields onto `targetRecord` and puts the dcr_Setter fields through the
-    // setters of `target`, in table order.
-    void Paste(const Record& source, Record& targetRecord, DorvObjectClass& target) const
+    // setters of `target`, in table order; true when a copied text changed.
+    bool Paste(const Record& source, Record& targetRecord, DorvObjectClass& target) const
     {
+        bool textChanged = false;
         for (const Spec& field : fields_) {
             if (field.copy == dcr_Copy) {
-                field.ops.copy(source, targetRecord);
+                textChanged = field.ops.copy(source, targetRecord) || textChanged;
             } else if (field.copy == dcr_Setter) {
                 field.paste(source, target);
             }
         }
+        return textChanged;
     }
 
     // Whether a file field differs from its default.

@@ -3,22 +3,36 @@
 #include "common/settings/system_file_reading.h"
 
 #include "common/core/date_helpers.h"
-#include "common/core/dorv_stream.h"
 #include "common/core/file_open_error.h"
 #include "common/core/object_reader.h"
-#include "common/core/save_record.h"
-#include "common/core/xml_values.h"
-#include "common/core/xml_writer.h"
 
 #include <QDateTime>
 #include <QFileInfo>
+
+#include <array>
+
+namespace {
+
+using Marker = DorvSystemDataChangeSaveDataType;
+
+constexpr std::array<DorvFieldSpec<Marker>, 1> markerFields{{
+    {"SavedDateTime", nullptr, dfr_File, dcr_Copy, DorvField<&Marker::SavedDateTime>(DorvDateTimeField{})},
+}};
+
+} // namespace
+
+const DorvFieldTable<Marker>& DorvSystemDataChangeSaveDataType::Fields()
+{
+    static const DorvFieldTable<Marker> table("DorvSystemDataChangeClass", markerFields);
+    return table;
+}
 
 const QString DorvSystemDataChangeClass::SystemDataFileName = QStringLiteral("DorvSystemDataChange.3sys");
 const QString DorvSystemDataChangeClass::CommonDataFileName = QStringLiteral("DorvCommonDataChange.3sys");
 
 void DorvSystemDataChangeClass::AfterCreate()
 {
-    DorvBaseModelClass::AfterCreate();
+    Declared::AfterCreate();
     // Markers are written without a data version; one read without it is of the current version, so
     // that no upgrade step of the readers applies to it.
     SetversionNumber(CurrentDataVersion);
@@ -26,35 +40,7 @@ void DorvSystemDataChangeClass::AfterCreate()
 
 void DorvSystemDataChangeClass::DoBackUpNextTime()
 {
-    savedDateTime_ = DateTimeFromQDateTime(QDateTime::currentDateTime());
-}
-
-void DorvSystemDataChangeClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
-{
-    DorvBaseModelClass::RestoreIt(parent, stream);
-    ReadSaveRecord(stream, "DorvSystemDataChangeClass",
-                   [this](DorvRecordIo& io) { io.Double(savedDateTime_); });
-}
-
-void DorvSystemDataChangeClass::SaveIt(DorvStream& stream)
-{
-    DorvBaseModelClass::SaveIt(stream);
-    WriteSaveRecord(stream, [this](DorvRecordIo& io) { io.Double(savedDateTime_); });
-}
-
-void DorvSystemDataChangeClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
-{
-    DorvBaseModelClass::SaveXMLAttributes(attributes);
-    attributes.setAttribute(QStringLiteral("SavedDateTime"), DateTimeToFileText(savedDateTime_));
-}
-
-void DorvSystemDataChangeClass::RestoreAttribute(const QString& name, const QString& value)
-{
-    if (SameXmlName(name, QLatin1StringView("SavedDateTime"))) {
-        savedDateTime_ = TextToDateTime(value);
-    } else {
-        DorvBaseModelClass::RestoreAttribute(name, value);
-    }
+    data_.SavedDateTime = DateTimeFromQDateTime(QDateTime::currentDateTime());
 }
 
 namespace {

@@ -6,6 +6,8 @@
 // backup to decide whether a backup is due; markers never cause anything to be reloaded.
 
 #include "common/core/base_model.h"
+#include "common/core/declared_fields.h"
+#include "common/core/field_table.h"
 
 #include <QString>
 
@@ -13,30 +15,29 @@
 
 class DorvProgressClass;
 
-class DorvSystemDataChangeClass : public DorvBaseModelClass
+struct DorvSystemDataChangeSaveDataType
+{
+    double SavedDateTime = 0; // days since 30/12/1899; 0 in a marker never stamped
+
+    static const DorvFieldTable<DorvSystemDataChangeSaveDataType>& Fields();
+};
+
+class DorvSystemDataChangeClass
+    : public DorvDeclaredFields<DorvBaseModelClass, DorvSystemDataChangeSaveDataType>
 {
 public:
-    using DorvBaseModelClass::DorvBaseModelClass;
+    using Declared::Declared;
 
     static const QString SystemDataFileName; // "DorvSystemDataChange.3sys"
     static const QString CommonDataFileName; // "DorvCommonDataChange.3sys"
 
-    // Days since 30/12/1899; 0 in a marker never stamped.
-    double GetsavedDateTime() const { return savedDateTime_; }
-    void SetsavedDateTime(double dateTime) { savedDateTime_ = dateTime; }
+    double GetsavedDateTime() const { return data_.SavedDateTime; }
+    void SetsavedDateTime(double dateTime) { data_.SavedDateTime = dateTime; }
     // Stamps the marker with the current date and time.
     void DoBackUpNextTime();
 
-    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
-    void SaveIt(DorvStream& stream) override;
-    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
-    void RestoreAttribute(const QString& name, const QString& value) override;
-
 protected:
     void AfterCreate() override;
-
-private:
-    double savedDateTime_ = 0;
 };
 
 // The marker of "DorvSystemDataChange.3sys" or "DorvCommonDataChange.3sys" in `folder` (ending with a

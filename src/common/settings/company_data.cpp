@@ -1,7 +1,5 @@
 #include "common/settings/company_data.h"
 
-#include "common/core/dorv_stream.h"
-#include "common/core/save_record.h"
 #include "common/core/text_helpers.h"
 
 #include <array>
@@ -64,37 +62,11 @@ void DorvClientDataClass::SetText(QString Client::*field, int width, const QStri
     SetTextField(*this, data_, field, width, text);
 }
 
-void DorvClientDataClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
-{
-    DorvObjectClass::RestoreIt(parent, stream);
-    Client::Fields().Read(stream, data_);
-}
-
-void DorvClientDataClass::SaveIt(DorvStream& stream)
-{
-    DorvObjectClass::SaveIt(stream);
-    Client::Fields().Write(stream, data_);
-}
-
-void DorvClientDataClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
-{
-    DorvObjectClass::SaveXMLAttributes(attributes);
-    Client::Fields().SaveAttributes(data_, attributes);
-}
-
-void DorvClientDataClass::RestoreAttribute(const QString& name, const QString& value)
-{
-    if (!Client::Fields().RestoreAttribute(data_, name, value)) {
-        DorvObjectClass::RestoreAttribute(name, value);
-    }
-}
-
 void DorvClientDataClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
 {
     DorvObjectClass::PastePropertiesTo(target, copyName);
-    auto* contact = dynamic_cast<DorvClientDataClass*>(&target);
-    if (contact && Client::Fields().Copy(data_, contact->data_)) {
-        contact->SetModified();
+    if (PasteFields(target)) {
+        target.SetModified();
     }
 }
 
@@ -102,39 +74,13 @@ void DorvClientDataClass::PastePropertiesTo(DorvObjectClass& target, bool copyNa
 
 void DorvCompanyDataClass::SetText(QString Company::*field, int width, const QString& text)
 {
-    SetTextField(*this, company_, field, width, text);
-}
-
-void DorvCompanyDataClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
-{
-    DorvClientDataClass::RestoreIt(parent, stream);
-    Company::Fields().Read(stream, company_);
-}
-
-void DorvCompanyDataClass::SaveIt(DorvStream& stream)
-{
-    DorvClientDataClass::SaveIt(stream);
-    Company::Fields().Write(stream, company_);
-}
-
-void DorvCompanyDataClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
-{
-    DorvClientDataClass::SaveXMLAttributes(attributes);
-    Company::Fields().SaveAttributes(company_, attributes);
-}
-
-void DorvCompanyDataClass::RestoreAttribute(const QString& name, const QString& value)
-{
-    if (!Company::Fields().RestoreAttribute(company_, name, value)) {
-        DorvClientDataClass::RestoreAttribute(name, value);
-    }
+    SetTextField(*this, data_, field, width, text);
 }
 
 void DorvCompanyDataClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
 {
     DorvClientDataClass::PastePropertiesTo(target, copyName);
-    auto* company = dynamic_cast<DorvCompanyDataClass*>(&target);
-    if (company && Company::Fields().Copy(company_, company->company_)) {
-        company->SetModified();
+    if (PasteFields(target)) {
+        target.SetModified();
     }
 }

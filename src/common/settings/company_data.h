@@ -3,6 +3,7 @@
 // Contact records: DorvClientDataClass, the address and firm of a contact, and DorvCompanyDataClass,
 // the company of a settings record with its current user's name, initials and e-mail address.
 
+#include "common/core/declared_fields.h"
 #include "common/core/field_table.h"
 #include "common/core/object.h"
 
@@ -29,10 +30,10 @@ struct DorvClientDataSaveDataType
     static const DorvFieldTable<DorvClientDataSaveDataType>& Fields();
 };
 
-class DorvClientDataClass : public DorvObjectClass
+class DorvClientDataClass : public DorvDeclaredFields<DorvObjectClass, DorvClientDataSaveDataType>
 {
 public:
-    using DorvObjectClass::DorvObjectClass;
+    using Declared::Declared;
 
     QString Getaddress() const { return data_.Address; }
     QString Getaddress2() const { return data_.Address2; }
@@ -69,16 +70,11 @@ public:
     }
     void Setimport(bool import) { data_.Import = import; }
 
-    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
-    void SaveIt(DorvStream& stream) override;
-    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
-    void RestoreAttribute(const QString& name, const QString& value) override;
+    // A paste that changes a text marks the target modified.
     void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
 
 private:
     void SetText(QString DorvClientDataSaveDataType::*field, int width, const QString& text);
-
-    DorvClientDataSaveDataType data_;
 };
 
 struct DorvCompanyDataSaveDataType
@@ -90,14 +86,14 @@ struct DorvCompanyDataSaveDataType
     static const DorvFieldTable<DorvCompanyDataSaveDataType>& Fields();
 };
 
-class DorvCompanyDataClass : public DorvClientDataClass
+class DorvCompanyDataClass : public DorvDeclaredFields<DorvClientDataClass, DorvCompanyDataSaveDataType>
 {
 public:
-    using DorvClientDataClass::DorvClientDataClass;
+    using Declared::Declared;
 
-    QString GetuserName() const { return company_.UserName; }
-    QString GetuserInitials() const { return company_.UserInitials; }
-    QString GetuserEmailAddress() const { return company_.UserEmailAddress; }
+    QString GetuserName() const { return data_.UserName; }
+    QString GetuserInitials() const { return data_.UserInitials; }
+    QString GetuserEmailAddress() const { return data_.UserEmailAddress; }
     void SetuserName(const QString& text) { SetText(&DorvCompanyDataSaveDataType::UserName, 80, text); }
     void SetuserInitials(const QString& text)
     {
@@ -108,14 +104,9 @@ public:
         SetText(&DorvCompanyDataSaveDataType::UserEmailAddress, 128, text);
     }
 
-    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
-    void SaveIt(DorvStream& stream) override;
-    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
-    void RestoreAttribute(const QString& name, const QString& value) override;
+    // A paste that changes a text marks the target modified.
     void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
 
 private:
     void SetText(QString DorvCompanyDataSaveDataType::*field, int width, const QString& text);
-
-    DorvCompanyDataSaveDataType company_;
 };

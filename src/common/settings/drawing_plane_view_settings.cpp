@@ -1,9 +1,5 @@
 #include "common/settings/drawing_plane_view_settings.h"
 
-#include "common/core/save_record.h"
-#include "common/core/xml_values.h"
-#include "common/core/xml_writer.h"
-
 #include <iterator>
 
 namespace {
@@ -12,70 +8,67 @@ using Data = DorvDrawingPlaneSystemSaveDataType;
 using Settings = DorvDrawingPlaneSystemDataClass;
 
 // One switch: its name in records and data files, its field, and the setter through which a paste
-// passes it.
-struct FlagField
+// passes it; written only when it differs from its default.
+template <bool Data::*Field, void (Settings::*Setter)(bool)>
+constexpr DorvFieldSpec<Data> Flag(const char* name)
 {
-    QLatin1StringView name;
-    bool Data::*field;
-    void (Settings::*setter)(bool);
-};
+    return {name,
+            nullptr,
+            dfr_File,
+            dcr_Setter,
+            DorvField<Field>(),
+            dww_NotDefault,
+            DorvPasteBy<Settings, Setter, Field>()};
+}
 
 // In record order.
-constexpr FlagField FlagFields[] = {
-    {QLatin1StringView("ShowWall"), &Data::ShowWall, &Settings::SetshowWall},
-    {QLatin1StringView("FillWallsColor"), &Data::FillWallsColor, &Settings::SetfillWallsColor},
-    {QLatin1StringView("ShowWallNumber"), &Data::ShowWallNumber, &Settings::SetshowWallNumber},
-    {QLatin1StringView("ShowNodeNumber"), &Data::ShowNodeNumber, &Settings::SetshowNodeNumber},
-    {QLatin1StringView("ShowNode"), &Data::ShowNode, &Settings::SetshowNode},
-    {QLatin1StringView("ShowWallNodesOnly"), &Data::ShowWallNodesOnly, &Settings::SetshowWallNodesOnly},
-    {QLatin1StringView("ShowDraftSpan"), &Data::ShowDraftSpan, &Settings::SetshowDraftSpan},
-    {QLatin1StringView("ShowDraftSpanLabel"), &Data::ShowDraftSpanLabel, &Settings::SetshowDraftSpanLabel},
-    {QLatin1StringView("ShowDraftSpanOutline"), &Data::ShowDraftSpanOutline,
-     &Settings::SetshowDraftSpanOutline},
-    {QLatin1StringView("ShowDraftSpanEndCut"), &Data::ShowDraftSpanEndCut, &Settings::SetshowDraftSpanEndCut},
-    {QLatin1StringView("ShowDraftSpanSupport"), &Data::ShowDraftSpanSupport,
-     &Settings::SetshowDraftSpanSupport},
-    {QLatin1StringView("ShowDraftSpanCrossSection"), &Data::ShowDraftSpanCrossSection,
-     &Settings::SetshowDraftSpanCrossSection},
-    {QLatin1StringView("ShowDraftSpanSectionLabel"), &Data::ShowDraftSpanSectionLabel,
-     &Settings::SetshowDraftSpanSectionLabel},
-    {QLatin1StringView("ShowBlocking"), &Data::ShowBlocking, &Settings::SetshowBlocking},
-    {QLatin1StringView("ShowBlockingLabel"), &Data::ShowBlockingLabel, &Settings::SetshowBlockingLabel},
-    {QLatin1StringView("ShowBlockingEndCut"), &Data::ShowBlockingEndCut, &Settings::SetshowBlockingEndCut},
-    {QLatin1StringView("ShowConstructionLine"), &Data::ShowConstructionLine,
-     &Settings::SetshowConstructionLine},
-    {QLatin1StringView("ShowPipe"), &Data::ShowPipe, &Settings::SetshowPipe},
-    {QLatin1StringView("ShowPipeLabel"), &Data::ShowPipeLabel, &Settings::SetshowPipeLabel},
-    {QLatin1StringView("ShowDraftNotes"), &Data::ShowDraftNotes, &Settings::SetshowDraftNotes},
-    {QLatin1StringView("ShowDraftLeader"), &Data::ShowDraftLeader, &Settings::SetShowDraftLeader},
-    {QLatin1StringView("ShowDraftDimension"), &Data::ShowDraftDimension, &Settings::SetshowDraftDimension},
-    {QLatin1StringView("ShowBracingLabel"), &Data::ShowBracingLabel, &Settings::SetshowBracingLabel},
-    {QLatin1StringView("ShowBracingLengthLabel"), &Data::ShowBracingLengthLabel,
-     &Settings::SetshowBracingLengthLabel},
-    {QLatin1StringView("ShowOpeningLabel"), &Data::ShowOpeningLabel, &Settings::SetshowOpeningLabel},
-    {QLatin1StringView("ShowBracingNumber"), &Data::ShowBracingNumber, &Settings::SetshowBracingNumber},
-    {QLatin1StringView("ShowOpeningNumber"), &Data::ShowOpeningNumber, &Settings::SetshowOpeningNumber},
-    {QLatin1StringView("ShowFastenerLabel"), &Data::ShowFastenerLabel, &Settings::SetshowFastenerLabel},
-    {QLatin1StringView("ShowFastenerLogo"), &Data::ShowFastenerLogo, &Settings::SetshowFastenerLogo},
+constexpr DorvFieldSpec<Data> FlagFields[] = {
+    Flag<&Data::ShowWall, &Settings::SetshowWall>("ShowWall"),
+    Flag<&Data::FillWallsColor, &Settings::SetfillWallsColor>("FillWallsColor"),
+    Flag<&Data::ShowWallNumber, &Settings::SetshowWallNumber>("ShowWallNumber"),
+    Flag<&Data::ShowNodeNumber, &Settings::SetshowNodeNumber>("ShowNodeNumber"),
+    Flag<&Data::ShowNode, &Settings::SetshowNode>("ShowNode"),
+    Flag<&Data::ShowWallNodesOnly, &Settings::SetshowWallNodesOnly>("ShowWallNodesOnly"),
+    Flag<&Data::ShowDraftSpan, &Settings::SetshowDraftSpan>("ShowDraftSpan"),
+    Flag<&Data::ShowDraftSpanLabel, &Settings::SetshowDraftSpanLabel>("ShowDraftSpanLabel"),
+    Flag<&Data::ShowDraftSpanOutline, &Settings::SetshowDraftSpanOutline>("ShowDraftSpanOutline"),
+    Flag<&Data::ShowDraftSpanEndCut, &Settings::SetshowDraftSpanEndCut>("ShowDraftSpanEndCut"),
+    Flag<&Data::ShowDraftSpanSupport, &Settings::SetshowDraftSpanSupport>("ShowDraftSpanSupport"),
+    Flag<&Data::ShowDraftSpanCrossSection, &Settings::SetshowDraftSpanCrossSection>(
+        "ShowDraftSpanCrossSection"),
+    Flag<&Data::ShowDraftSpanSectionLabel, &Settings::SetshowDraftSpanSectionLabel>(
+        "ShowDraftSpanSectionLabel"),
+    Flag<&Data::ShowBlocking, &Settings::SetshowBlocking>("ShowBlocking"),
+    Flag<&Data::ShowBlockingLabel, &Settings::SetshowBlockingLabel>("ShowBlockingLabel"),
+    Flag<&Data::ShowBlockingEndCut, &Settings::SetshowBlockingEndCut>("ShowBlockingEndCut"),
+    Flag<&Data::ShowConstructionLine, &Settings::SetshowConstructionLine>("ShowConstructionLine"),
+    Flag<&Data::ShowPipe, &Settings::SetshowPipe>("ShowPipe"),
+    Flag<&Data::ShowPipeLabel, &Settings::SetshowPipeLabel>("ShowPipeLabel"),
+    Flag<&Data::ShowDraftNotes, &Settings::SetshowDraftNotes>("ShowDraftNotes"),
+    Flag<&Data::ShowDraftLeader, &Settings::SetShowDraftLeader>("ShowDraftLeader"),
+    Flag<&Data::ShowDraftDimension, &Settings::SetshowDraftDimension>("ShowDraftDimension"),
+    Flag<&Data::ShowBracingLabel, &Settings::SetshowBracingLabel>("ShowBracingLabel"),
+    Flag<&Data::ShowBracingLengthLabel, &Settings::SetshowBracingLengthLabel>("ShowBracingLengthLabel"),
+    Flag<&Data::ShowOpeningLabel, &Settings::SetshowOpeningLabel>("ShowOpeningLabel"),
+    Flag<&Data::ShowBracingNumber, &Settings::SetshowBracingNumber>("ShowBracingNumber"),
+    Flag<&Data::ShowOpeningNumber, &Settings::SetshowOpeningNumber>("ShowOpeningNumber"),
+    Flag<&Data::ShowFastenerLabel, &Settings::SetshowFastenerLabel>("ShowFastenerLabel"),
+    Flag<&Data::ShowFastenerLogo, &Settings::SetshowFastenerLogo>("ShowFastenerLogo"),
 };
 // Every field of the record is one switch, and each has its row.
 static_assert(std::size(FlagFields) == sizeof(Data));
 
-const char* const RecordClassName = "DorvDrawingPlaneSystemDataClass";
-
 } // namespace
 
-void DorvDrawingPlaneSystemSaveDataType::Transfer(DorvRecordIo& io)
+const DorvFieldTable<Data>& DorvDrawingPlaneSystemSaveDataType::Fields()
 {
-    for (const FlagField& flag : FlagFields) {
-        io.Bool(this->*flag.field);
-    }
+    static const DorvFieldTable<Data> table("DorvDrawingPlaneSystemDataClass", FlagFields);
+    return table;
 }
 
 int32_t DorvDrawingPlaneSystemDataClass::RecordSize()
 {
-    Data record;
-    return SaveRecordSize([&record](DorvRecordIo& io) { record.Transfer(io); });
+    return Data::Fields().RecordSize();
 }
 
 void DorvDrawingPlaneSystemDataClass::ChangeFlag(bool& flag, bool value)
@@ -85,51 +78,4 @@ void DorvDrawingPlaneSystemDataClass::ChangeFlag(bool& flag, bool value)
     }
     flag = value;
     SetModified();
-}
-
-void DorvDrawingPlaneSystemDataClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
-{
-    DorvObjectClass::RestoreIt(parent, stream);
-    ReadSaveRecord(stream, RecordClassName, [this](DorvRecordIo& io) { data_.Transfer(io); });
-}
-
-void DorvDrawingPlaneSystemDataClass::SaveIt(DorvStream& stream)
-{
-    DorvObjectClass::SaveIt(stream);
-    WriteSaveRecord(stream, [this](DorvRecordIo& io) { data_.Transfer(io); });
-}
-
-void DorvDrawingPlaneSystemDataClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
-{
-    DorvObjectClass::SaveXMLAttributes(attributes);
-    static const Data defaults;
-    for (const FlagField& flag : FlagFields) {
-        const bool value = data_.*flag.field;
-        if (value != defaults.*flag.field) {
-            attributes.setAttribute(flag.name, XmlBooleanText(value));
-        }
-    }
-}
-
-void DorvDrawingPlaneSystemDataClass::RestoreAttribute(const QString& name, const QString& value)
-{
-    for (const FlagField& flag : FlagFields) {
-        if (SameXmlName(name, flag.name)) {
-            data_.*flag.field = XmlToBoolean(value);
-            return;
-        }
-    }
-    DorvObjectClass::RestoreAttribute(name, value);
-}
-
-void DorvDrawingPlaneSystemDataClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
-{
-    DorvObjectClass::PastePropertiesTo(target, copyName);
-    auto* settings = dynamic_cast<DorvDrawingPlaneSystemDataClass*>(&target);
-    if (!settings) {
-        return;
-    }
-    for (const FlagField& flag : FlagFields) {
-        (settings->*flag.setter)(data_.*flag.field);
-    }
 }

@@ -5,9 +5,9 @@
 // settings section owns one more; the plan editor's view options switch them and the plan drawing code
 // reads them.
 
+#include "common/core/declared_fields.h"
+#include "common/core/field_table.h"
 #include "common/core/object.h"
-
-class DorvRecordIo;
 
 // The save record of DorvDrawingPlaneSystemDataClass: the switches in record order, one byte each. The
 // member initialisers are the class defaults.
@@ -43,13 +43,16 @@ struct DorvDrawingPlaneSystemSaveDataType
     bool ShowFastenerLabel = true;
     bool ShowFastenerLogo = true;
 
-    void Transfer(DorvRecordIo& io);
+    static const DorvFieldTable<DorvDrawingPlaneSystemSaveDataType>& Fields();
 };
 
-class DorvDrawingPlaneSystemDataClass : public DorvObjectClass
+// After the base attributes, each switch that differs from its default, in record order; a paste passes
+// every switch through the target's setters.
+class DorvDrawingPlaneSystemDataClass
+    : public DorvDeclaredFields<DorvObjectClass, DorvDrawingPlaneSystemSaveDataType>
 {
 public:
-    using DorvObjectClass::DorvObjectClass;
+    using Declared::Declared;
 
     // The size of the save record, as its layout gives it.
     static int32_t RecordSize();
@@ -114,16 +117,6 @@ public:
     bool GetshowFastenerLogo() const { return data_.ShowFastenerLogo; }
     void SetshowFastenerLogo(bool value) { ChangeFlag(data_.ShowFastenerLogo, value); }
 
-    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
-    void SaveIt(DorvStream& stream) override;
-    // After the base attributes, each switch that differs from its default, in record order.
-    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
-    void RestoreAttribute(const QString& name, const QString& value) override;
-    // Passes every switch through the target's setters.
-    void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
-
 private:
     void ChangeFlag(bool& flag, bool value);
-
-    DorvDrawingPlaneSystemSaveDataType data_;
 };

@@ -170,44 +170,16 @@ void DorvMaterialSystemDataClass::SetName(QString M::*field, const QString& name
     SetModified();
 }
 
-void DorvMaterialSystemDataClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
-{
-    DorvObjectClass::RestoreIt(parent, stream);
-    M::Fields().Read(stream, data_);
-}
-
-void DorvMaterialSystemDataClass::SaveIt(DorvStream& stream)
-{
-    DorvObjectClass::SaveIt(stream);
-    M::Fields().Write(stream, data_);
-}
-
-void DorvMaterialSystemDataClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
-{
-    DorvObjectClass::SaveXMLAttributes(attributes);
-    M::Fields().SaveAttributes(data_, attributes);
-}
-
-void DorvMaterialSystemDataClass::RestoreAttribute(const QString& name, const QString& value)
-{
-    if (!M::Fields().RestoreAttribute(data_, name, value)) {
-        DorvObjectClass::RestoreAttribute(name, value);
-    }
-}
-
 void DorvMaterialSystemDataClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
 {
-    DorvObjectClass::PastePropertiesTo(target, copyName);
     auto* section = dynamic_cast<DorvMaterialSystemDataClass*>(&target);
-    if (!section) {
-        return;
-    }
-    const bool enumsChanged = section->data_.DefaultSpanMaterialType != data_.DefaultSpanMaterialType ||
-                              section->data_.DefaultSupportMaterialType != data_.DefaultSupportMaterialType ||
-                              section->data_.CrossLamPNMethodType != data_.CrossLamPNMethodType ||
-                              section->data_.CrossLamPAMethodType != data_.CrossLamPAMethodType;
-    const bool namesChanged = M::Fields().Copy(data_, section->data_);
-    if (namesChanged || enumsChanged) {
-        section->SetModified();
+    const bool kindsChanged =
+        section && (section->data_.DefaultSpanMaterialType != data_.DefaultSpanMaterialType ||
+                    section->data_.DefaultSupportMaterialType != data_.DefaultSupportMaterialType ||
+                    section->data_.CrossLamPNMethodType != data_.CrossLamPNMethodType ||
+                    section->data_.CrossLamPAMethodType != data_.CrossLamPAMethodType);
+    DorvObjectClass::PastePropertiesTo(target, copyName);
+    if (PasteFields(target) || kindsChanged) {
+        target.SetModified();
     }
 }

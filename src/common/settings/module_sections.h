@@ -5,6 +5,7 @@
 // company and user; each is written as a child element of the settings record, replaced when one is
 // read, copied with the record and kept in its snapshots.
 
+#include "common/core/declared_fields.h"
 #include "common/core/dorv_stream.h"
 #include "common/core/editing_types.h"
 #include "common/core/field_table.h"
@@ -99,12 +100,13 @@ struct DorvMaterialSystemDataSaveDataType
     static const DorvFieldTable<DorvMaterialSystemDataSaveDataType>& Fields();
 };
 
-class DorvMaterialSystemDataClass : public DorvObjectClass
+class DorvMaterialSystemDataClass
+    : public DorvDeclaredFields<DorvObjectClass, DorvMaterialSystemDataSaveDataType>
 {
     using M = DorvMaterialSystemDataSaveDataType;
 
 public:
-    using DorvObjectClass::DorvObjectClass;
+    using Declared::Declared;
 
     // The lengths and colours are read and written directly, without change marks.
     M& data() { return data_; }
@@ -121,10 +123,8 @@ public:
     void SetcrossLamPAMethodType(CrossLamPAMethodTypeSet type) { SetValue(&M::CrossLamPAMethodType, type); }
     void SetName(QString M::*field, const QString& name);
 
-    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
-    void SaveIt(DorvStream& stream) override;
-    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
-    void RestoreAttribute(const QString& name, const QString& value) override;
+    // A paste that changes a name or one of the four kinds above marks the target modified; lengths
+    // and colours are copied without a mark.
     void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
 
 private:
@@ -136,8 +136,6 @@ private:
             SetModified();
         }
     }
-
-    M data_;
 };
 
 // -------------------- Module sections --------------------
@@ -146,45 +144,15 @@ private:
 // (Fields()) and names the class for a snapshot of the wrong size (ClassName). Its attributes are
 // written always, after the base section's.
 template <class Record>
-class DorvRecordSectionClass : public DorvSystemCommonDataClass
+class DorvRecordSectionClass : public DorvDeclaredFields<DorvSystemCommonDataClass, Record>
 {
+    using Level = DorvDeclaredFields<DorvSystemCommonDataClass, Record>;
+
 public:
-    using DorvSystemCommonDataClass::DorvSystemCommonDataClass;
+    using Level::Level;
 
-    Record& data() { return data_; }
-    const Record& data() const { return data_; }
-
-    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override
-    {
-        DorvSystemCommonDataClass::RestoreIt(parent, stream);
-        Record::Fields().Read(stream, data_);
-    }
-    void SaveIt(DorvStream& stream) override
-    {
-        DorvSystemCommonDataClass::SaveIt(stream);
-        Record::Fields().Write(stream, data_);
-    }
-    void SaveXMLAttributes(DorvXmlAttributes& attributes) override
-    {
-        DorvSystemCommonDataClass::SaveXMLAttributes(attributes);
-        Record::Fields().SaveAttributes(data_, attributes);
-    }
-    void RestoreAttribute(const QString& name, const QString& value) override
-    {
-        if (!Record::Fields().RestoreAttribute(data_, name, value)) {
-            DorvSystemCommonDataClass::RestoreAttribute(name, value);
-        }
-    }
-    void PastePropertiesTo(DorvObjectClass& target, bool copyName) override
-    {
-        DorvSystemCommonDataClass::PastePropertiesTo(target, copyName);
-        if (auto* section = dynamic_cast<DorvRecordSectionClass*>(&target)) {
-            Record::Fields().Copy(data_, section->data_);
-        }
-    }
-
-private:
-    Record data_;
+    Record& data() { return this->data_; }
+    const Record& data() const { return this->data_; }
 };
 
 // The member-design section.

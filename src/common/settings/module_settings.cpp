@@ -53,16 +53,27 @@ constexpr std::array<bool, fms_Count> FloatingSwitchDefaults{false, true, true, 
 
 // -------------------- DorvApplicationSettingsClass --------------------
 
-void DorvApplicationSettingsSaveDataType::Transfer(DorvRecordIo& io)
+namespace {
+
+using AppSettings = DorvApplicationSettingsSaveDataType;
+
+constexpr std::array<DorvFieldSpec<AppSettings>, 4> appSettingsFields{{
+    {"DisplayInOrder", nullptr, dfr_File, dcr_Copy, DorvField<&AppSettings::DisplayInOrder>()},
+    {"ScheduleInOrder", nullptr, dfr_File, dcr_Copy, DorvField<&AppSettings::ScheduleInOrder>()},
+    {"PrintInOrder", nullptr, dfr_File, dcr_Copy, DorvField<&AppSettings::PrintInOrder>()},
+    {"FullExpandMarks", nullptr, dfr_File, dcr_Copy, DorvField<&AppSettings::FullExpandMarks>()},
+}};
+
+} // namespace
+
+const DorvFieldTable<AppSettings>& DorvApplicationSettingsSaveDataType::Fields()
 {
-    io.Int32(DisplayInOrder);
-    io.Int32(ScheduleInOrder);
-    io.Int32(PrintInOrder);
-    io.Bool(FullExpandMarks);
+    static const DorvFieldTable<AppSettings> table("DorvApplicationSettingsClass", appSettingsFields);
+    return table;
 }
 
 DorvApplicationSettingsClass::DorvApplicationSettingsClass(DorvCreateKey key, DorvObjectClass* parent)
-    : DorvObjectClass(key, parent), lastScreenPosition_(DorvCreate<DorvLastScreenPositionClass>(this)),
+    : Declared(key, parent), lastScreenPosition_(DorvCreate<DorvLastScreenPositionClass>(this)),
       lastSchedulePosition_(DorvCreate<DorvLastScreenPositionClass>(this))
 {}
 
@@ -79,10 +90,10 @@ void DorvApplicationSettingsClass::LoadFromIniFiles(const QString& folder, DorvP
     window.SetformTop(system.ReadInteger(SystemIniSection, QStringLiteral("MainFormTop"), 220));
 
     const TDrvIniFile program = OpenLegacyIniFile(folder, ProgramIniFile);
-    settings_.DisplayInOrder = program.ReadInteger(QStringLiteral("SysData_DisplaySetInOrder"),
-                                                   QStringLiteral("DisplaySetInOrder"), mo_AsEntered);
-    settings_.PrintInOrder = program.ReadInteger(QStringLiteral("SysData_PrintSetInOrder"),
-                                                 QStringLiteral("PrintSetInOrder"), mo_AsEntered);
+    data_.DisplayInOrder = program.ReadInteger(QStringLiteral("SysData_DisplaySetInOrder"),
+                                               QStringLiteral("DisplaySetInOrder"), mo_AsEntered);
+    data_.PrintInOrder = program.ReadInteger(QStringLiteral("SysData_PrintSetInOrder"),
+                                             QStringLiteral("PrintSetInOrder"), mo_AsEntered);
 }
 
 void DorvApplicationSettingsClass::SaveObjects(DorvStream& stream)
@@ -97,46 +108,14 @@ void DorvApplicationSettingsClass::RestoreIt(DorvObjectClass* parent, DorvStream
     // The restored placements are counted afresh, also when a snapshot is restored into an object that
     // has already taken its placements (undo in place); otherwise both would be discarded.
     positionCount_ = 0;
-    DorvObjectClass::RestoreIt(parent, stream);
-    ReadSaveRecord(stream, "DorvApplicationSettingsClass",
-                   [this](DorvRecordIo& io) { settings_.Transfer(io); });
-}
-
-void DorvApplicationSettingsClass::SaveIt(DorvStream& stream)
-{
-    DorvObjectClass::SaveIt(stream);
-    WriteSaveRecord(stream, [this](DorvRecordIo& io) { settings_.Transfer(io); });
-}
-
-void DorvApplicationSettingsClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
-{
-    DorvObjectClass::SaveXMLAttributes(attributes);
-    attributes.setAttribute(QStringLiteral("DisplayInOrder"), XmlIntegerText(settings_.DisplayInOrder));
-    attributes.setAttribute(QStringLiteral("ScheduleInOrder"), XmlIntegerText(settings_.ScheduleInOrder));
-    attributes.setAttribute(QStringLiteral("PrintInOrder"), XmlIntegerText(settings_.PrintInOrder));
-    attributes.setAttribute(QStringLiteral("FullExpandMarks"), XmlBooleanText(settings_.FullExpandMarks));
+    Declared::RestoreIt(parent, stream);
 }
 
 void DorvApplicationSettingsClass::SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress)
 {
-    DorvObjectClass::SaveXMLObjects(writer, progress);
+    Declared::SaveXMLObjects(writer, progress);
     lastScreenPosition_->SaveToXML(writer);
     lastSchedulePosition_->SaveToXML(writer);
-}
-
-void DorvApplicationSettingsClass::RestoreAttribute(const QString& name, const QString& value)
-{
-    if (SameXmlName(name, QLatin1StringView("DisplayInOrder"))) {
-        settings_.DisplayInOrder = XmlToInteger(value);
-    } else if (SameXmlName(name, QLatin1StringView("ScheduleInOrder"))) {
-        settings_.ScheduleInOrder = XmlToInteger(value);
-    } else if (SameXmlName(name, QLatin1StringView("PrintInOrder"))) {
-        settings_.PrintInOrder = XmlToInteger(value);
-    } else if (SameXmlName(name, QLatin1StringView("FullExpandMarks"))) {
-        settings_.FullExpandMarks = XmlToBoolean(value);
-    } else {
-        DorvObjectClass::RestoreAttribute(name, value);
-    }
 }
 
 void DorvApplicationSettingsClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
@@ -152,12 +131,11 @@ void DorvApplicationSettingsClass::RestoreObject(std::unique_ptr<DorvObjectClass
 
 void DorvApplicationSettingsClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
 {
-    DorvObjectClass::PastePropertiesTo(target, copyName);
+    Declared::PastePropertiesTo(target, copyName);
     auto* settings = dynamic_cast<DorvApplicationSettingsClass*>(&target);
     if (!settings) {
         return;
     }
-    settings->settings_ = settings_;
     lastScreenPosition_->PastePropertiesTo(*settings->lastScreenPosition_, true);
     lastSchedulePosition_->PastePropertiesTo(*settings->lastSchedulePosition_, true);
 }

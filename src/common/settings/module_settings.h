@@ -8,7 +8,9 @@
 // so they always have them; a data file or a snapshot replaces them by the restored ones. Several
 // children of one class (the window placements) are told apart by the order they arrive in.
 
+#include "common/core/declared_fields.h"
 #include "common/core/editing_types.h"
+#include "common/core/field_table.h"
 #include "common/core/object.h"
 #include "common/settings/settings_elements.h"
 
@@ -39,27 +41,28 @@ struct DorvApplicationSettingsSaveDataType
     int32_t PrintInOrder = mo_AsEntered;
     bool FullExpandMarks = false;
 
-    void Transfer(DorvRecordIo& io);
+    static const DorvFieldTable<DorvApplicationSettingsSaveDataType>& Fields();
 };
 
 // The mark ordering of one module and the placements of its main window (lastScreenPosition) and of its
 // schedule viewer (lastSchedulePosition). Restored placements fill the main window first, then the
 // schedule viewer; later ones are discarded. All four attributes are always written.
-class DorvApplicationSettingsClass : public DorvObjectClass
+class DorvApplicationSettingsClass
+    : public DorvDeclaredFields<DorvObjectClass, DorvApplicationSettingsSaveDataType>
 {
 public:
     DorvApplicationSettingsClass(DorvCreateKey key, DorvObjectClass* parent);
     ~DorvApplicationSettingsClass() override;
 
     // The orders take the values of DorvMarkOrder; the properties write without change marks.
-    int32_t GetdisplayInOrder() const { return settings_.DisplayInOrder; }
-    void SetdisplayInOrder(int32_t order) { settings_.DisplayInOrder = order; }
-    int32_t GetscheduleInOrder() const { return settings_.ScheduleInOrder; }
-    void SetscheduleInOrder(int32_t order) { settings_.ScheduleInOrder = order; }
-    int32_t GetprintInOrder() const { return settings_.PrintInOrder; }
-    void SetprintInOrder(int32_t order) { settings_.PrintInOrder = order; }
-    bool GetfullExpandMarks() const { return settings_.FullExpandMarks; }
-    void SetfullExpandMarks(bool expand) { settings_.FullExpandMarks = expand; }
+    int32_t GetdisplayInOrder() const { return data_.DisplayInOrder; }
+    void SetdisplayInOrder(int32_t order) { data_.DisplayInOrder = order; }
+    int32_t GetscheduleInOrder() const { return data_.ScheduleInOrder; }
+    void SetscheduleInOrder(int32_t order) { data_.ScheduleInOrder = order; }
+    int32_t GetprintInOrder() const { return data_.PrintInOrder; }
+    void SetprintInOrder(int32_t order) { data_.PrintInOrder = order; }
+    bool GetfullExpandMarks() const { return data_.FullExpandMarks; }
+    void SetfullExpandMarks(bool expand) { data_.FullExpandMarks = expand; }
 
     DorvLastScreenPositionClass* GetlastScreenPosition() const { return lastScreenPosition_.get(); }
     DorvLastScreenPositionClass* GetlastSchedulePosition() const { return lastSchedulePosition_.get(); }
@@ -68,18 +71,15 @@ public:
     // files "Dorvsys.sys" and "Dorvprogram.sys" in `folder`; a missing file or key gives its default.
     void LoadFromIniFiles(const QString& folder, DorvProgressClass* progress);
 
+    // The placements are taken back by position, not by class, so they keep their own code.
     void SaveObjects(DorvStream& stream) override;
     void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
-    void SaveIt(DorvStream& stream) override;
-    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
     void SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress) override;
-    void RestoreAttribute(const QString& name, const QString& value) override;
     void RestoreObject(std::unique_ptr<DorvObjectClass> object) override;
     // The base part, the four fields directly, then both placements (with their names).
     void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
 
 private:
-    DorvApplicationSettingsSaveDataType settings_;
     std::unique_ptr<DorvLastScreenPositionClass> lastScreenPosition_;
     std::unique_ptr<DorvLastScreenPositionClass> lastSchedulePosition_;
     int positionCount_ = 0; // placements restored so far; not saved

@@ -1,67 +1,60 @@
 #include "common/settings/printer_records.h"
 
-#include "common/core/save_record.h"
 #include "common/core/text_helpers.h"
-#include "common/core/xml_values.h"
-#include "common/core/xml_writer.h"
+
+#include <array>
+
+namespace {
+
+using Paper = DorvPaperSizeSaveDataType;
+using Printer = DorvPrinterSaveDataType;
+
+constexpr std::array<DorvFieldSpec<Paper>, 2> paperFields{{
+    {"PageWidth", nullptr, dfr_File, dcr_Copy, DorvField<&Paper::PageWidth>()},
+    {"PageHeight", nullptr, dfr_File, dcr_Copy, DorvField<&Paper::PageHeight>()},
+}};
+
+constexpr std::array<DorvFieldSpec<Printer>, 1> printerFields{{
+    {"IsConnected", nullptr, dfr_File, dcr_Copy, DorvField<&Printer::IsConnected>()},
+}};
+
+} // namespace
 
 // ---------------------------------------------------------------------------------------------------
 // Paper sizes
 
-void DorvPaperSizeSaveDataType::Transfer(DorvRecordIo& io)
+const DorvFieldTable<Paper>& DorvPaperSizeSaveDataType::Fields()
 {
-    io.Int32(PageWidth);
-    io.Int32(PageHeight);
+    static const DorvFieldTable<Paper> table("DorvPaperSizeClass", paperFields);
+    return table;
 }
 
 int32_t DorvPaperSizeClass::RecordSize()
 {
-    DorvPaperSizeSaveDataType record;
-    return SaveRecordSize([&record](DorvRecordIo& io) { record.Transfer(io); });
-}
-
-void DorvPaperSizeClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
-{
-    DorvObjectClass::RestoreIt(parent, stream);
-    ReadSaveRecord(stream, "DorvPaperSizeClass", [this](DorvRecordIo& io) { data_.Transfer(io); });
-}
-
-void DorvPaperSizeClass::SaveIt(DorvStream& stream)
-{
-    DorvObjectClass::SaveIt(stream);
-    WriteSaveRecord(stream, [this](DorvRecordIo& io) { data_.Transfer(io); });
-}
-
-void DorvPaperSizeClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
-{
-    DorvObjectClass::SaveXMLAttributes(attributes);
-    attributes.setAttribute(QStringLiteral("PageWidth"), XmlIntegerText(data_.PageWidth));
-    attributes.setAttribute(QStringLiteral("PageHeight"), XmlIntegerText(data_.PageHeight));
-}
-
-void DorvPaperSizeClass::RestoreAttribute(const QString& name, const QString& value)
-{
-    if (SameXmlName(name, QLatin1StringView("PageWidth"))) {
-        data_.PageWidth = XmlToInteger(value);
-    } else if (SameXmlName(name, QLatin1StringView("PageHeight"))) {
-        data_.PageHeight = XmlToInteger(value);
-    } else {
-        DorvObjectClass::RestoreAttribute(name, value);
-    }
+    return Paper::Fields().RecordSize();
 }
 
 // ---------------------------------------------------------------------------------------------------
 // Printers
 
-void DorvPrinterSaveDataType::Transfer(DorvRecordIo& io)
+const DorvFieldTable<Printer>& DorvPrinterSaveDataType::Fields()
 {
-    io.Bool(IsConnected);
+    static const DorvFieldTable<Printer> table("DorvPrinterClass", printerFields);
+    return table;
 }
 
 int32_t DorvPrinterClass::RecordSize()
 {
-    DorvPrinterSaveDataType record;
-    return SaveRecordSize([&record](DorvRecordIo& io) { record.Transfer(io); });
+    return Printer::Fields().RecordSize();
+}
+
+const DorvOwnedParts<DorvPrinterClass>& DorvPrinterClass::Parts()
+{
+    static constexpr DorvOwnedPart<DorvPrinterClass> parts[] = {
+        DorvOwnedItems<&DorvPrinterClass::paperSizes_>("paperSizes", dow_Always),
+    };
+    static constexpr DorvOwnedParts<DorvPrinterClass> table(parts);
+    return table;
 }
 
 DorvPaperSizeClass* DorvPrinterClass::GetPaperSizeByName(const QString& name) const
@@ -90,49 +83,18 @@ void DorvPrinterClass::CreateLists()
 
 void DorvPrinterClass::SaveObjects(DorvStream& stream)
 {
-    for (DorvObjectClass* paperSize : *paperSizes_) {
-        paperSize->SaveIt(stream);
-    }
-    DorvObjectClass::SaveObjects(stream);
-}
-
-void DorvPrinterClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
-{
-    DorvObjectClass::RestoreIt(parent, stream);
-    ReadSaveRecord(stream, "DorvPrinterClass", [this](DorvRecordIo& io) { data_.Transfer(io); });
-}
-
-void DorvPrinterClass::SaveIt(DorvStream& stream)
-{
-    DorvObjectClass::SaveIt(stream);
-    WriteSaveRecord(stream, [this](DorvRecordIo& io) { data_.Transfer(io); });
-}
-
-void DorvPrinterClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
-{
-    DorvObjectClass::SaveXMLAttributes(attributes);
-    attributes.setAttribute(QStringLiteral("IsConnected"), XmlBooleanText(data_.IsConnected));
+    Parts().SaveObjects(*this, stream);
+    Declared::SaveObjects(stream);
 }
 
 void DorvPrinterClass::SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress)
 {
-    DorvObjectClass::SaveXMLObjects(writer, progress);
-    for (DorvObjectClass* paperSize : *paperSizes_) {
-        paperSize->SaveToXML(writer);
-    }
-}
-
-void DorvPrinterClass::RestoreAttribute(const QString& name, const QString& value)
-{
-    if (SameXmlName(name, QLatin1StringView("IsConnected"))) {
-        data_.IsConnected = XmlToBoolean(value);
-        return;
-    }
-    DorvObjectClass::RestoreAttribute(name, value);
+    Declared::SaveXMLObjects(writer, progress);
+    Parts().SaveXMLObjects(*this, writer, progress);
 }
 
 void DorvPrinterClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
 {
-    if (paperSizes_->TakeIfOfClass(object)) {
-    }
+    // What no part takes is not the printer's; it is freed here.
+    Parts().RestoreObject(*this, object);
 }

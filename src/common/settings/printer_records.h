@@ -5,15 +5,16 @@
 // printer object, and the print set-ups look printers and paper names up in them. Nothing here talks to
 // a printing system.
 
+#include "common/core/declared_fields.h"
+#include "common/core/field_table.h"
 #include "common/core/object.h"
 #include "common/core/object_list.h"
+#include "common/core/owned_parts.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <memory>
-
-class DorvRecordIo;
 
 // The save record of DorvPaperSizeClass.
 struct DorvPaperSizeSaveDataType
@@ -21,14 +22,15 @@ struct DorvPaperSizeSaveDataType
     int32_t PageWidth = 0;  // tenths of a millimetre
     int32_t PageHeight = 0; // tenths of a millimetre
 
-    void Transfer(DorvRecordIo& io);
+    static const DorvFieldTable<DorvPaperSizeSaveDataType>& Fields();
 };
 
-// One paper size of a printer; its name is the paper name as the driver reports it.
-class DorvPaperSizeClass : public DorvObjectClass
+// One paper size of a printer; its name is the paper name as the driver reports it. PageWidth and
+// PageHeight are always written.
+class DorvPaperSizeClass : public DorvDeclaredFields<DorvObjectClass, DorvPaperSizeSaveDataType>
 {
 public:
-    using DorvObjectClass::DorvObjectClass;
+    using Declared::Declared;
 
     static int32_t RecordSize();
 
@@ -36,15 +38,6 @@ public:
     void SetpageWidth(int32_t width) { data_.PageWidth = width; }
     int32_t GetpageHeight() const { return data_.PageHeight; }
     void SetpageHeight(int32_t height) { data_.PageHeight = height; }
-
-    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
-    void SaveIt(DorvStream& stream) override;
-    // PageWidth and PageHeight, always.
-    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
-    void RestoreAttribute(const QString& name, const QString& value) override;
-
-private:
-    DorvPaperSizeSaveDataType data_;
 };
 
 class DorvPaperSizeListClass : public DorvOwnedList<DorvPaperSizeClass>
@@ -59,15 +52,16 @@ struct DorvPrinterSaveDataType
     // The printer could be opened and its queue read at the last refresh.
     bool IsConnected = true;
 
-    void Transfer(DorvRecordIo& io);
+    static const DorvFieldTable<DorvPrinterSaveDataType>& Fields();
 };
 
 // One printer; its name is the printer's name as the printer object lists it. The settings collection
-// uses the `selected` flag to mark the printers it still finds while refreshing.
-class DorvPrinterClass : public DorvObjectClass
+// uses the `selected` flag to mark the printers it still finds while refreshing. IsConnected is always
+// written, then one element per paper size in list order.
+class DorvPrinterClass : public DorvDeclaredFields<DorvObjectClass, DorvPrinterSaveDataType>
 {
 public:
-    using DorvObjectClass::DorvObjectClass;
+    using Declared::Declared;
 
     static int32_t RecordSize();
 
@@ -85,19 +79,14 @@ public:
 
     void CreateLists() override;
     void SaveObjects(DorvStream& stream) override;
-    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
-    void SaveIt(DorvStream& stream) override;
-    // IsConnected, always.
-    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
-    // One element per paper size, in list order.
     void SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress) override;
-    void RestoreAttribute(const QString& name, const QString& value) override;
     // Paper sizes are appended in the order they arrive; anything else is not the printer's and is
     // freed.
     void RestoreObject(std::unique_ptr<DorvObjectClass> object) override;
 
 private:
-    DorvPrinterSaveDataType data_;
+    static const DorvOwnedParts<DorvPrinterClass>& Parts();
+
     std::unique_ptr<DorvPaperSizeListClass> paperSizes_;
 };
 

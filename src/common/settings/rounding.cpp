@@ -1,20 +1,52 @@
 #include "common/settings/rounding.h"
 
-#include "common/core/dorv_stream.h"
 #include "common/core/number_format.h"
-#include "common/core/save_record.h"
 #include "common/core/text_helpers.h"
-#include "common/core/xml_values.h"
-#include "common/core/xml_writer.h"
+
+#include <array>
+
+namespace {
+
+using Rounding = DorvRoundingSaveDataType;
+using FileData = DorvFileDataSaveDataType;
+constexpr int pathWidth = FileData::TextLength;
+
+constexpr std::array<DorvFieldSpec<Rounding>, 3> roundingFields{{
+    {"SignficantDigits1", nullptr, dfr_File, dcr_Copy, DorvField<&Rounding::SignficantDigits1>()},
+    {"SignficantDigits2", nullptr, dfr_File, dcr_Copy, DorvField<&Rounding::SignficantDigits2>()},
+    {"RoundUpTo", nullptr, dfr_File, dcr_Copy, DorvField<&Rounding::RoundUpTo>()},
+}};
+
+// The folder is pasted whole through its setter, which splits it again; its second part goes with it.
+void PasteDataPath(const FileData& source, DorvObjectClass& target)
+{
+    static_cast<DorvFileDataClass&>(target).SetlastDataPath(source.LastDataPath1 + source.LastDataPath2);
+}
+
+constexpr std::array<DorvFieldSpec<FileData>, 3> fileDataFields{{
+    {"LastFileName", nullptr, dfr_File, dcr_Setter, DorvField<&FileData::LastFileName, pathWidth>(),
+     dww_Always,
+     DorvPasteBy<DorvFileDataClass, &DorvFileDataClass::SetlastFileName, &FileData::LastFileName>()},
+    {"LastDataPath1", nullptr, dfr_File, dcr_Setter, DorvField<&FileData::LastDataPath1, pathWidth>(),
+     dww_Always, &PasteDataPath},
+    {"LastDataPath2", nullptr, dfr_File, dcr_Special, DorvField<&FileData::LastDataPath2, pathWidth>()},
+}};
+
+} // namespace
+
+const DorvFieldTable<Rounding>& DorvRoundingSaveDataType::Fields()
+{
+    static const DorvFieldTable<Rounding> table("DorvRoundingClass", roundingFields);
+    return table;
+}
+
+const DorvFieldTable<FileData>& DorvFileDataSaveDataType::Fields()
+{
+    static const DorvFieldTable<FileData> table("DorvFileDataClass", fileDataFields);
+    return table;
+}
 
 // -------------------- DorvRoundingClass --------------------
-
-void DorvRoundingSaveDataType::Transfer(DorvRecordIo& io)
-{
-    io.Int32(SignficantDigits1);
-    io.Int32(SignficantDigits2);
-    io.Double(RoundUpTo);
-}
 
 void DorvRoundingClass::SetRounding(int32_t digits1, int32_t digits2, double roundUpTo)
 {
@@ -37,55 +69,7 @@ QString DorvRoundingClass::GetString(const QString& text) const
     return GetString(value);
 }
 
-void DorvRoundingClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
-{
-    DorvObjectClass::RestoreIt(parent, stream);
-    ReadSaveRecord(stream, "DorvRoundingClass", [this](DorvRecordIo& io) { data_.Transfer(io); });
-}
-
-void DorvRoundingClass::SaveIt(DorvStream& stream)
-{
-    DorvObjectClass::SaveIt(stream);
-    WriteSaveRecord(stream, [this](DorvRecordIo& io) { data_.Transfer(io); });
-}
-
-void DorvRoundingClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
-{
-    DorvObjectClass::SaveXMLAttributes(attributes);
-    attributes.setAttribute(QStringLiteral("SignficantDigits1"), XmlIntegerText(data_.SignficantDigits1));
-    attributes.setAttribute(QStringLiteral("SignficantDigits2"), XmlIntegerText(data_.SignficantDigits2));
-    attributes.setAttribute(QStringLiteral("RoundUpTo"), XmlRealText(data_.RoundUpTo));
-}
-
-void DorvRoundingClass::RestoreAttribute(const QString& name, const QString& value)
-{
-    if (SameXmlName(name, QLatin1StringView("SignficantDigits1"))) {
-        data_.SignficantDigits1 = XmlToInteger(value);
-    } else if (SameXmlName(name, QLatin1StringView("SignficantDigits2"))) {
-        data_.SignficantDigits2 = XmlToInteger(value);
-    } else if (SameXmlName(name, QLatin1StringView("RoundUpTo"))) {
-        data_.RoundUpTo = XmlToReal(value);
-    } else {
-        DorvObjectClass::RestoreAttribute(name, value);
-    }
-}
-
-void DorvRoundingClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
-{
-    DorvObjectClass::PastePropertiesTo(target, copyName);
-    if (auto* rounding = dynamic_cast<DorvRoundingClass*>(&target)) {
-        rounding->data_ = data_;
-    }
-}
-
 // -------------------- DorvFileDataClass --------------------
-
-void DorvFileDataSaveDataType::Transfer(DorvRecordIo& io)
-{
-    io.Text(LastFileName, TextLength);
-    io.Text(LastDataPath1, TextLength);
-    io.Text(LastDataPath2, TextLength);
-}
 
 void DorvFileDataClass::SetlastFileName(const QString& fileName)
 {
@@ -103,47 +87,4 @@ void DorvFileDataClass::SetlastDataPath(const QString& dataPath)
     }
     SplitPathFields(dataPath, DorvFileDataSaveDataType::TextLength, data_.LastDataPath1, data_.LastDataPath2);
     SetModified();
-}
-
-void DorvFileDataClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
-{
-    DorvObjectClass::RestoreIt(parent, stream);
-    ReadSaveRecord(stream, "DorvFileDataClass", [this](DorvRecordIo& io) { data_.Transfer(io); });
-}
-
-void DorvFileDataClass::SaveIt(DorvStream& stream)
-{
-    DorvObjectClass::SaveIt(stream);
-    WriteSaveRecord(stream, [this](DorvRecordIo& io) { data_.Transfer(io); });
-}
-
-void DorvFileDataClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
-{
-    DorvObjectClass::SaveXMLAttributes(attributes);
-    attributes.setAttribute(QStringLiteral("LastFileName"), XmlTextValue(data_.LastFileName));
-    attributes.setAttribute(QStringLiteral("LastDataPath1"), XmlTextValue(data_.LastDataPath1));
-    attributes.setAttribute(QStringLiteral("LastDataPath2"), XmlTextValue(data_.LastDataPath2));
-}
-
-void DorvFileDataClass::RestoreAttribute(const QString& name, const QString& value)
-{
-    constexpr int width = DorvFileDataSaveDataType::TextLength;
-    if (SameXmlName(name, QLatin1StringView("LastFileName"))) {
-        data_.LastFileName = XmlToText(value, width);
-    } else if (SameXmlName(name, QLatin1StringView("LastDataPath1"))) {
-        data_.LastDataPath1 = XmlToText(value, width);
-    } else if (SameXmlName(name, QLatin1StringView("LastDataPath2"))) {
-        data_.LastDataPath2 = XmlToText(value, width);
-    } else {
-        DorvObjectClass::RestoreAttribute(name, value);
-    }
-}
-
-void DorvFileDataClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
-{
-    DorvObjectClass::PastePropertiesTo(target, copyName);
-    if (auto* entry = dynamic_cast<DorvFileDataClass*>(&target)) {
-        entry->SetlastFileName(GetlastFileName());
-        entry->SetlastDataPath(GetlastDataPath());
-    }
 }

@@ -3,6 +3,8 @@
 // Small persistent pieces of a settings record: the rounding of one kind of output quantity, one entry
 // of the recent-job list, and a project type.
 
+#include "common/core/declared_fields.h"
+#include "common/core/field_table.h"
 #include "common/core/object.h"
 #include "common/core/object_list.h"
 
@@ -18,13 +20,13 @@ struct DorvRoundingSaveDataType
     int32_t SignficantDigits2 = 1;
     double RoundUpTo = 10.0;
 
-    void Transfer(DorvRecordIo& io);
+    static const DorvFieldTable<DorvRoundingSaveDataType>& Fields();
 };
 
-class DorvRoundingClass : public DorvObjectClass
+class DorvRoundingClass : public DorvDeclaredFields<DorvObjectClass, DorvRoundingSaveDataType>
 {
 public:
-    using DorvObjectClass::DorvObjectClass;
+    using Declared::Declared;
 
     int32_t GetsignficantDigits1() const { return data_.SignficantDigits1; }
     int32_t GetsignficantDigits2() const { return data_.SignficantDigits2; }
@@ -39,15 +41,6 @@ public:
     QString GetString(double value) const;
     // A text that reads as a number, formatted as above; any other text unchanged.
     QString GetString(const QString& text) const;
-
-    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
-    void SaveIt(DorvStream& stream) override;
-    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
-    void RestoreAttribute(const QString& name, const QString& value) override;
-    void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
-
-private:
-    DorvRoundingSaveDataType data_;
 };
 
 // One recent job: its file name without extension and its folder (with a trailing separator), the
@@ -60,13 +53,14 @@ struct DorvFileDataSaveDataType
     QString LastDataPath1;
     QString LastDataPath2;
 
-    void Transfer(DorvRecordIo& io);
+    static const DorvFieldTable<DorvFileDataSaveDataType>& Fields();
 };
 
-class DorvFileDataClass : public DorvObjectClass
+// Pastes through its setters, which mark the entry modified on a change.
+class DorvFileDataClass : public DorvDeclaredFields<DorvObjectClass, DorvFileDataSaveDataType>
 {
 public:
-    using DorvObjectClass::DorvObjectClass;
+    using Declared::Declared;
 
     QString GetlastFileName() const { return data_.LastFileName; }
     // The two parts of the folder joined.
@@ -74,15 +68,6 @@ public:
     // Store on an exact change, cut to their widths, and mark the entry modified.
     void SetlastFileName(const QString& fileName);
     void SetlastDataPath(const QString& dataPath);
-
-    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
-    void SaveIt(DorvStream& stream) override;
-    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
-    void RestoreAttribute(const QString& name, const QString& value) override;
-    void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
-
-private:
-    DorvFileDataSaveDataType data_;
 };
 
 // A kind of project offered for a job; its name is its only datum.

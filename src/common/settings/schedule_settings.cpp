@@ -14,72 +14,41 @@ namespace {
 constexpr double TreatmentFirstColWidth = 0.1;
 constexpr double TreatmentSecondColWidth = 0.9;
 
+using Header = DorvScheduleHeaderSaveDataType;
+
+constexpr std::array<DorvFieldSpec<Header>, 2> headerFields{{
+    {"CaptionText", nullptr, dfr_File, dcr_Setter,
+     DorvField<&Header::CaptionText, Header::CaptionTextLength>(), dww_Always,
+     DorvPasteBy<DorvScheduleHeaderClass, &DorvScheduleHeaderClass::SetcaptionText, &Header::CaptionText>()},
+    {"CaptionAlignment", nullptr, dfr_File, dcr_Setter, DorvField<&Header::CaptionAlignment>(), dww_Always,
+     DorvPasteBy<DorvScheduleHeaderClass, &DorvScheduleHeaderClass::SetcaptionAlignment,
+                 &Header::CaptionAlignment>()},
+}};
+
 } // namespace
 
 // -------------------- DorvScheduleHeaderClass --------------------
 
-void DorvScheduleHeaderSaveDataType::Transfer(DorvRecordIo& io)
+const DorvFieldTable<Header>& DorvScheduleHeaderSaveDataType::Fields()
 {
-    io.Text(CaptionText, CaptionTextLength);
-    io.Enum8(CaptionAlignment);
+    static const DorvFieldTable<Header> table("DorvScheduleHeaderClass", headerFields);
+    return table;
 }
 
 void DorvScheduleHeaderClass::SetcaptionText(const QString& caption)
 {
     const QString stored = caption.left(DorvScheduleHeaderSaveDataType::CaptionTextLength);
-    if (stored != header_.CaptionText) {
-        header_.CaptionText = stored;
+    if (stored != data_.CaptionText) {
+        data_.CaptionText = stored;
         SetModified();
     }
 }
 
 void DorvScheduleHeaderClass::SetcaptionAlignment(TAlignment alignment)
 {
-    if (alignment != header_.CaptionAlignment) {
-        header_.CaptionAlignment = alignment;
+    if (alignment != data_.CaptionAlignment) {
+        data_.CaptionAlignment = alignment;
         SetModified();
-    }
-}
-
-void DorvScheduleHeaderClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
-{
-    DorvObjectClass::RestoreIt(parent, stream);
-    ReadSaveRecord(stream, "DorvScheduleHeaderClass", [this](DorvRecordIo& io) { header_.Transfer(io); });
-}
-
-void DorvScheduleHeaderClass::SaveIt(DorvStream& stream)
-{
-    DorvObjectClass::SaveIt(stream);
-    WriteSaveRecord(stream, [this](DorvRecordIo& io) { header_.Transfer(io); });
-}
-
-void DorvScheduleHeaderClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
-{
-    DorvObjectClass::SaveXMLAttributes(attributes);
-    attributes.setAttribute(QStringLiteral("CaptionText"), XmlTextValue(header_.CaptionText));
-    attributes.setAttribute(QStringLiteral("CaptionAlignment"), EnumName(header_.CaptionAlignment));
-}
-
-void DorvScheduleHeaderClass::RestoreAttribute(const QString& name, const QString& value)
-{
-    if (SameXmlName(name, QLatin1StringView("CaptionText"))) {
-        header_.CaptionText = XmlToText(value, DorvScheduleHeaderSaveDataType::CaptionTextLength);
-    } else if (SameXmlName(name, QLatin1StringView("CaptionAlignment"))) {
-        // An unknown name (a damaged or newer file) keeps the alignment.
-        if (const std::optional<TAlignment> alignment = EnumFromName<TAlignment>(value)) {
-            header_.CaptionAlignment = *alignment;
-        }
-    } else {
-        DorvObjectClass::RestoreAttribute(name, value);
-    }
-}
-
-void DorvScheduleHeaderClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
-{
-    DorvObjectClass::PastePropertiesTo(target, copyName);
-    if (auto* header = dynamic_cast<DorvScheduleHeaderClass*>(&target)) {
-        header->SetcaptionText(header_.CaptionText);
-        header->SetcaptionAlignment(header_.CaptionAlignment);
     }
 }
 

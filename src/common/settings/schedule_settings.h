@@ -5,7 +5,9 @@
 // two kinds in the record, the revision schedule and the treatment schedule, each of which makes sure
 // that its standard headers exist after loading.
 
+#include "common/core/declared_fields.h"
 #include "common/core/enum_names.h"
+#include "common/core/field_table.h"
 #include "common/core/object.h"
 #include "common/core/object_list.h"
 #include "common/settings/module_settings.h"
@@ -40,31 +42,22 @@ struct DorvScheduleHeaderSaveDataType
     QString CaptionText;
     TAlignment CaptionAlignment = taCenter;
 
-    void Transfer(DorvRecordIo& io);
+    static const DorvFieldTable<DorvScheduleHeaderSaveDataType>& Fields();
 };
 
 // One column header of a schedule: the object's name is the header's long description, the caption is
 // what the table prints. Both attributes are always written.
-class DorvScheduleHeaderClass : public DorvObjectClass
+// A paste passes caption text and alignment through the target's setters.
+class DorvScheduleHeaderClass : public DorvDeclaredFields<DorvObjectClass, DorvScheduleHeaderSaveDataType>
 {
 public:
-    using DorvObjectClass::DorvObjectClass;
+    using Declared::Declared;
 
-    QString GetcaptionText() const { return header_.CaptionText; }
+    QString GetcaptionText() const { return data_.CaptionText; }
     // Keeps the first 60 characters; marks the header modified on a change only.
     void SetcaptionText(const QString& caption);
-    TAlignment GetcaptionAlignment() const { return header_.CaptionAlignment; }
+    TAlignment GetcaptionAlignment() const { return data_.CaptionAlignment; }
     void SetcaptionAlignment(TAlignment alignment);
-
-    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
-    void SaveIt(DorvStream& stream) override;
-    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
-    void RestoreAttribute(const QString& name, const QString& value) override;
-    // The base part, then caption text and alignment through the target's setters.
-    void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
-
-private:
-    DorvScheduleHeaderSaveDataType header_;
 };
 
 class DorvScheduleHeaderListClass : public DorvOwnedList<DorvScheduleHeaderClass>

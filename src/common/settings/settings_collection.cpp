@@ -105,37 +105,11 @@ void DorvUserDataClass::SetuniqueNumber(int32_t number)
     SetModified();
 }
 
-void DorvUserDataClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
-{
-    DorvObjectClass::RestoreIt(parent, stream);
-    R::Fields().Read(stream, data_);
-}
-
-void DorvUserDataClass::SaveIt(DorvStream& stream)
-{
-    DorvObjectClass::SaveIt(stream);
-    R::Fields().Write(stream, data_);
-}
-
-void DorvUserDataClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
-{
-    DorvObjectClass::SaveXMLAttributes(attributes);
-    R::Fields().SaveAttributes(data_, attributes);
-}
-
-void DorvUserDataClass::RestoreAttribute(const QString& name, const QString& value)
-{
-    if (!R::Fields().RestoreAttribute(data_, name, value)) {
-        DorvObjectClass::RestoreAttribute(name, value);
-    }
-}
-
 void DorvUserDataClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
 {
     DorvObjectClass::PastePropertiesTo(target, copyName);
-    auto* user = dynamic_cast<DorvUserDataClass*>(&target);
-    if (user && R::Fields().Copy(data_, user->data_)) {
-        user->SetModified();
+    if (PasteFields(target)) {
+        target.SetModified();
     }
 }
 
@@ -153,7 +127,7 @@ const DorvFieldTable<Collection>& DorvSystemDataCollectionSaveDataType::Fields()
 }
 
 DorvSystemDataCollectionClass::DorvSystemDataCollectionClass(DorvCreateKey key, DorvObjectClass* parent)
-    : DorvBaseModelClass(key, parent)
+    : Declared(key, parent)
 {
     SetOwned(applicationSettings_, DorvCreate<DorvApplicationSettingsClass>(nullptr));
 }
@@ -451,27 +425,9 @@ void DorvSystemDataCollectionClass::SaveObjects(DorvStream& stream)
     DorvBaseModelClass::SaveObjects(stream);
 }
 
-void DorvSystemDataCollectionClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
-{
-    DorvBaseModelClass::RestoreIt(parent, stream);
-    R::Fields().Read(stream, data_);
-}
-
-void DorvSystemDataCollectionClass::SaveIt(DorvStream& stream)
-{
-    DorvBaseModelClass::SaveIt(stream);
-    R::Fields().Write(stream, data_);
-}
-
-void DorvSystemDataCollectionClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
-{
-    DorvBaseModelClass::SaveXMLAttributes(attributes);
-    R::Fields().SaveAttributes(data_, attributes);
-}
-
 void DorvSystemDataCollectionClass::SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress)
 {
-    DorvBaseModelClass::SaveXMLObjects(writer, progress);
+    Declared::SaveXMLObjects(writer, progress);
     const std::array<DorvCollectionListSpec, 4> lists{{
         {"Saving button position data", buttonPositionList_.get()},
         {"Saving system data", systemDataList_.get()},
@@ -489,13 +445,6 @@ void DorvSystemDataCollectionClass::SaveXMLObjects(DorvXmlDocumentWriter& writer
         }
     }
     applicationSettings_->SaveToXML(writer);
-}
-
-void DorvSystemDataCollectionClass::RestoreAttribute(const QString& name, const QString& value)
-{
-    if (!R::Fields().RestoreAttribute(data_, name, value)) {
-        DorvBaseModelClass::RestoreAttribute(name, value);
-    }
 }
 
 void DorvSystemDataCollectionClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)

@@ -7,6 +7,7 @@
 // settings dialog and on closing.
 
 #include "common/core/base_model.h"
+#include "common/core/declared_fields.h"
 #include "common/core/editing_types.h"
 #include "common/core/field_table.h"
 #include "common/core/object_list.h"
@@ -42,12 +43,12 @@ struct DorvUsersDataSaveDataType
 };
 
 // A user of the settings file; the object's name is the user name. Every attribute is always written.
-class DorvUserDataClass : public DorvObjectClass
+class DorvUserDataClass : public DorvDeclaredFields<DorvObjectClass, DorvUsersDataSaveDataType>
 {
     using R = DorvUsersDataSaveDataType;
 
 public:
-    using DorvObjectClass::DorvObjectClass;
+    using Declared::Declared;
 
     QString Getinitials() const { return data_.Initials; }
     QString GetregNumber() const { return data_.RegNumber; }
@@ -68,17 +69,13 @@ public:
     DorvUserDataClass* GetcopyUser() const { return copyUser_; }
     void SetcopyUser(DorvUserDataClass* user) { copyUser_ = user; }
 
-    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
-    void SaveIt(DorvStream& stream) override;
-    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
-    void RestoreAttribute(const QString& name, const QString& value) override;
-    // The base part and the four texts; the sort and unique numbers stay the target's.
+    // The base part and the four texts, a changed text marking the target modified; the sort and unique
+    // numbers stay the target's.
     void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
 
 private:
     void SetText(QString R::*field, const QString& text);
 
-    DorvUsersDataSaveDataType data_;
     DorvLink<DorvUserDataClass> copyUser_;
 };
 
@@ -122,7 +119,9 @@ enum DorvUserSortOrder : int32_t
     uso_UniqueNumber = 3
 };
 
-class DorvSystemDataCollectionClass : public DorvBaseModelClass, public DorvSettingsUserLookup
+class DorvSystemDataCollectionClass
+    : public DorvDeclaredFields<DorvBaseModelClass, DorvSystemDataCollectionSaveDataType>,
+      public DorvSettingsUserLookup
 {
     using R = DorvSystemDataCollectionSaveDataType;
 
@@ -226,11 +225,7 @@ public:
     void ClearLists() override;
     void StoreSaveData() override;
     void SaveObjects(DorvStream& stream) override;
-    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
-    void SaveIt(DorvStream& stream) override;
-    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
     void SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress) override;
-    void RestoreAttribute(const QString& name, const QString& value) override;
     void RestoreObject(std::unique_ptr<DorvObjectClass> object) override;
     void RenumberComponents() override;
     // Selects the user of SelectedUserIndex (else the first), makes sure there is a record, and links
@@ -241,7 +236,6 @@ protected:
     void AfterCreate() override;
 
 private:
-    DorvSystemDataCollectionSaveDataType data_;
     std::unique_ptr<DorvSystemDataListClass> systemDataList_;
     std::unique_ptr<DorvUserDataListClass> userList_;
     std::unique_ptr<DorvButtonPositionListClass> buttonPositionList_;

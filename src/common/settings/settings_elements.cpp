@@ -43,75 +43,7 @@ constexpr std::array<HotKeyModifier, 3> HotKeyModifiers{{
     {&DorvHotKeySaveDataType::Alt, "ALT+"},
 }};
 
-template <class E>
-void RestoreEnum(E& field, const QString& value)
-{
-    // A name this build does not know (a damaged or newer file) leaves the field as it was.
-    if (const std::optional<E> read = EnumFromName<E>(value)) {
-        field = *read;
-    }
-}
-
 } // namespace
-
-// -------------------- DorvLastScreenPositionClass --------------------
-
-void DorvLastScreenPositionSaveDataType::Transfer(DorvRecordIo& io)
-{
-    io.Bool(FormMaximized);
-    io.Int32(FormHeight);
-    io.Int32(FormWidth);
-    io.Int32(FormLeft);
-    io.Int32(FormTop);
-}
-
-void DorvLastScreenPositionClass::SaveIt(DorvStream& stream)
-{
-    DorvObjectClass::SaveIt(stream);
-    WriteSaveRecord(stream, [this](DorvRecordIo& io) { position_.Transfer(io); });
-}
-
-void DorvLastScreenPositionClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
-{
-    DorvObjectClass::RestoreIt(parent, stream);
-    ReadSaveRecord(stream, "DorvLastScreenPositionClass",
-                   [this](DorvRecordIo& io) { position_.Transfer(io); });
-}
-
-void DorvLastScreenPositionClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
-{
-    DorvObjectClass::SaveXMLAttributes(attributes);
-    attributes.setAttribute(QStringLiteral("FormMaximized"), XmlBooleanText(position_.FormMaximized));
-    attributes.setAttribute(QStringLiteral("FormHeight"), XmlIntegerText(position_.FormHeight));
-    attributes.setAttribute(QStringLiteral("FormWidth"), XmlIntegerText(position_.FormWidth));
-    attributes.setAttribute(QStringLiteral("FormLeft"), XmlIntegerText(position_.FormLeft));
-    attributes.setAttribute(QStringLiteral("FormTop"), XmlIntegerText(position_.FormTop));
-}
-
-void DorvLastScreenPositionClass::RestoreAttribute(const QString& name, const QString& value)
-{
-    if (SameXmlName(name, QLatin1StringView("FormMaximized"))) {
-        position_.FormMaximized = XmlToBoolean(value);
-    } else if (SameXmlName(name, QLatin1StringView("FormHeight"))) {
-        position_.FormHeight = XmlToInteger(value);
-    } else if (SameXmlName(name, QLatin1StringView("FormWidth"))) {
-        position_.FormWidth = XmlToInteger(value);
-    } else if (SameXmlName(name, QLatin1StringView("FormLeft"))) {
-        position_.FormLeft = XmlToInteger(value);
-    } else if (SameXmlName(name, QLatin1StringView("FormTop"))) {
-        position_.FormTop = XmlToInteger(value);
-    } else {
-        DorvObjectClass::RestoreAttribute(name, value);
-    }
-}
-
-void DorvLastScreenPositionClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
-{
-    DorvObjectClass::PastePropertiesTo(target, copyName);
-    if (auto* position = dynamic_cast<DorvLastScreenPositionClass*>(&target)) {
-        position->position_ = position_;
-    }
-}
 
 // -------------------- DorvFontClass --------------------
 
@@ -251,100 +183,42 @@ void DorvFontClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
 
 // -------------------- DorvPenClass --------------------
 
-void DorvPenSaveDataType::Transfer(DorvRecordIo& io)
-{
-    io.Int32(Width);
-    io.Enum8(Style);
-}
-
 void DorvPenClass::Setwidth(int32_t width)
 {
-    if (width == pen_.Width) {
+    if (width == data_.Width) {
         return;
     }
-    pen_.Width = width;
+    data_.Width = width;
     SetModified();
 }
 
 void DorvPenClass::Setstyle(TPenStyle style)
 {
-    if (style == pen_.Style) {
+    if (style == data_.Style) {
         return;
     }
-    pen_.Style = style;
+    data_.Style = style;
     SetModified();
 }
 
 void DorvPenClass::PasteDataTo(QPen& pen) const
 {
     pen.setColor(ColorToQColor(Getcolor()));
-    pen.setWidth(pen_.Width);
+    pen.setWidth(data_.Width);
     // A record from a damaged snapshot may hold an ordinal that is no style; it draws solid.
-    const auto ordinal = static_cast<size_t>(pen_.Style);
+    const auto ordinal = static_cast<size_t>(data_.Style);
     pen.setStyle(ordinal < QtPenStyles.size() ? QtPenStyles[ordinal] : Qt::SolidLine);
-}
-
-bool DorvPenClass::GethasChanged() const
-{
-    return DorvObjectClass::GethasChanged() || pen_.Width != DefaultWidth || pen_.Style != psSolid;
-}
-
-void DorvPenClass::SaveIt(DorvStream& stream)
-{
-    DorvObjectClass::SaveIt(stream);
-    WriteSaveRecord(stream, [this](DorvRecordIo& io) { pen_.Transfer(io); });
-}
-
-void DorvPenClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
-{
-    DorvObjectClass::RestoreIt(parent, stream);
-    ReadSaveRecord(stream, "DorvPenClass", [this](DorvRecordIo& io) { pen_.Transfer(io); });
 }
 
 void DorvPenClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
 {
-    DorvObjectClass::SaveXMLAttributes(attributes);
-    if (pen_.Width != DefaultWidth) {
-        attributes.setAttribute(QStringLiteral("Width"), XmlIntegerText(pen_.Width));
-    }
-    if (pen_.Style != psSolid) {
-        attributes.setAttribute(QStringLiteral("Style"), EnumName(pen_.Style));
-    }
+    Declared::SaveXMLAttributes(attributes);
     if (Getcolor() != GetDefaultColor()) {
         attributes.setAttribute(QStringLiteral("Color"), XmlIntegerText(Getcolor()));
     }
 }
 
-void DorvPenClass::RestoreAttribute(const QString& name, const QString& value)
-{
-    if (SameXmlName(name, QLatin1StringView("Width"))) {
-        pen_.Width = XmlToInteger(value);
-    } else if (SameXmlName(name, QLatin1StringView("Style"))) {
-        RestoreEnum(pen_.Style, value);
-    } else {
-        DorvObjectClass::RestoreAttribute(name, value);
-    }
-}
-
-void DorvPenClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
-{
-    DorvObjectClass::PastePropertiesTo(target, copyName);
-    if (auto* pen = dynamic_cast<DorvPenClass*>(&target)) {
-        pen->Setwidth(pen_.Width);
-        pen->Setstyle(pen_.Style);
-    }
-}
-
 // -------------------- DorvHotKeyClass --------------------
-
-void DorvHotKeySaveDataType::Transfer(DorvRecordIo& io)
-{
-    io.Int32(Key);
-    io.Bool(Shift);
-    io.Bool(Ctrl);
-    io.Bool(Alt);
-    io.Enum8(KeyType);
-}
 
 QString DorvHotKeyClass::TypeCaption(HotKeyTypeSet keyType)
 {
@@ -354,40 +228,40 @@ QString DorvHotKeyClass::TypeCaption(HotKeyTypeSet keyType)
 
 void DorvHotKeyClass::Setkey(int32_t key)
 {
-    if (key != hotKey_.Key) {
-        hotKey_.Key = key;
+    if (key != data_.Key) {
+        data_.Key = key;
         SetModified();
     }
 }
 
 void DorvHotKeyClass::Setshift(bool shift)
 {
-    if (shift != hotKey_.Shift) {
-        hotKey_.Shift = shift;
+    if (shift != data_.Shift) {
+        data_.Shift = shift;
         SetModified();
     }
 }
 
 void DorvHotKeyClass::Setctrl(bool ctrl)
 {
-    if (ctrl != hotKey_.Ctrl) {
-        hotKey_.Ctrl = ctrl;
+    if (ctrl != data_.Ctrl) {
+        data_.Ctrl = ctrl;
         SetModified();
     }
 }
 
 void DorvHotKeyClass::Setalt(bool alt)
 {
-    if (alt != hotKey_.Alt) {
-        hotKey_.Alt = alt;
+    if (alt != data_.Alt) {
+        data_.Alt = alt;
         SetModified();
     }
 }
 
 void DorvHotKeyClass::SetkeyType(HotKeyTypeSet keyType)
 {
-    if (keyType != hotKey_.KeyType) {
-        hotKey_.KeyType = keyType;
+    if (keyType != data_.KeyType) {
+        data_.KeyType = keyType;
         SetModified();
     }
 }
@@ -396,7 +270,7 @@ QString DorvHotKeyClass::GethotKey() const
 {
     QString text;
     for (const HotKeyModifier& modifier : HotKeyModifiers) {
-        if (hotKey_.*modifier.held) {
+        if (data_.*modifier.held) {
             text += QLatin1StringView(modifier.prefix);
         }
     }
@@ -405,110 +279,89 @@ QString DorvHotKeyClass::GethotKey() const
     }
     // Key codes are character codes; a code outside them (none set, a damaged value) shows no character
     // rather than a control or truncated one.
-    if (hotKey_.Key > 0 && hotKey_.Key <= 0xFFFF) {
-        text += QChar(static_cast<char16_t>(hotKey_.Key));
+    if (data_.Key > 0 && data_.Key <= 0xFFFF) {
+        text += QChar(static_cast<char16_t>(data_.Key));
     }
     return text;
 }
 
-void DorvHotKeyClass::SaveIt(DorvStream& stream)
-{
-    DorvObjectClass::SaveIt(stream);
-    WriteSaveRecord(stream, [this](DorvRecordIo& io) { hotKey_.Transfer(io); });
-}
-
-void DorvHotKeyClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
-{
-    DorvObjectClass::RestoreIt(parent, stream);
-    ReadSaveRecord(stream, "DorvHotKeyClass", [this](DorvRecordIo& io) { hotKey_.Transfer(io); });
-}
-
-void DorvHotKeyClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
-{
-    DorvObjectClass::SaveXMLAttributes(attributes);
-    attributes.setAttribute(QStringLiteral("Key"), XmlIntegerText(hotKey_.Key));
-    attributes.setAttribute(QStringLiteral("Shift"), XmlBooleanText(hotKey_.Shift));
-    attributes.setAttribute(QStringLiteral("Ctrl"), XmlBooleanText(hotKey_.Ctrl));
-    attributes.setAttribute(QStringLiteral("Alt"), XmlBooleanText(hotKey_.Alt));
-    attributes.setAttribute(QStringLiteral("KeyType"), EnumName(hotKey_.KeyType));
-}
-
-void DorvHotKeyClass::RestoreAttribute(const QString& name, const QString& value)
-{
-    if (SameXmlName(name, QLatin1StringView("Key"))) {
-        hotKey_.Key = XmlToInteger(value);
-    } else if (SameXmlName(name, QLatin1StringView("Shift"))) {
-        hotKey_.Shift = XmlToBoolean(value);
-    } else if (SameXmlName(name, QLatin1StringView("Ctrl"))) {
-        hotKey_.Ctrl = XmlToBoolean(value);
-    } else if (SameXmlName(name, QLatin1StringView("Alt"))) {
-        hotKey_.Alt = XmlToBoolean(value);
-    } else if (SameXmlName(name, QLatin1StringView("KeyType"))) {
-        RestoreEnum(hotKey_.KeyType, value);
-    } else {
-        DorvObjectClass::RestoreAttribute(name, value);
-    }
-}
-
-void DorvHotKeyClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
-{
-    DorvObjectClass::PastePropertiesTo(target, copyName);
-    if (auto* hotKey = dynamic_cast<DorvHotKeyClass*>(&target)) {
-        hotKey->Setkey(hotKey_.Key);
-        hotKey->Setshift(hotKey_.Shift);
-        hotKey->Setctrl(hotKey_.Ctrl);
-        hotKey->Setalt(hotKey_.Alt);
-    }
-}
-
 // -------------------- DorvButtonPositionClass --------------------
-
-void DorvButtonPositionSaveDataType::Transfer(DorvRecordIo& io)
-{
-    io.Text(BTNName, BTNNameLength);
-    io.Int32(BTNLeft);
-    io.Int32(BTNTop);
-}
 
 void DorvButtonPositionClass::SetbtnName(const QString& name)
 {
     const QString stored = name.left(DorvButtonPositionSaveDataType::BTNNameLength);
-    if (stored == button_.BTNName) {
+    if (stored == data_.BTNName) {
         return;
     }
-    button_.BTNName = stored;
+    data_.BTNName = stored;
     SetModified();
 }
 
-void DorvButtonPositionClass::SaveIt(DorvStream& stream)
+// -------------------- Field tables --------------------
+
+namespace {
+
+using Position = DorvLastScreenPositionSaveDataType;
+using Pen = DorvPenSaveDataType;
+using HotKey = DorvHotKeySaveDataType;
+using Button = DorvButtonPositionSaveDataType;
+
+constexpr std::array<DorvFieldSpec<Position>, 5> positionFields{{
+    {"FormMaximized", nullptr, dfr_File, dcr_Copy, DorvField<&Position::FormMaximized>()},
+    {"FormHeight", nullptr, dfr_File, dcr_Copy, DorvField<&Position::FormHeight>()},
+    {"FormWidth", nullptr, dfr_File, dcr_Copy, DorvField<&Position::FormWidth>()},
+    {"FormLeft", nullptr, dfr_File, dcr_Copy, DorvField<&Position::FormLeft>()},
+    {"FormTop", nullptr, dfr_File, dcr_Copy, DorvField<&Position::FormTop>()},
+}};
+
+constexpr std::array<DorvFieldSpec<Pen>, 2> penFields{{
+    {"Width", nullptr, dfr_File, dcr_Setter, DorvField<&Pen::Width>(), dww_NotDefault,
+     DorvPasteBy<DorvPenClass, &DorvPenClass::Setwidth, &Pen::Width>()},
+    {"Style", nullptr, dfr_File, dcr_Setter, DorvField<&Pen::Style>(), dww_NotDefault,
+     DorvPasteBy<DorvPenClass, &DorvPenClass::Setstyle, &Pen::Style>()},
+}};
+
+constexpr std::array<DorvFieldSpec<HotKey>, 5> hotKeyFields{{
+    {"Key", nullptr, dfr_File, dcr_Setter, DorvField<&HotKey::Key>(), dww_Always,
+     DorvPasteBy<DorvHotKeyClass, &DorvHotKeyClass::Setkey, &HotKey::Key>()},
+    {"Shift", nullptr, dfr_File, dcr_Setter, DorvField<&HotKey::Shift>(), dww_Always,
+     DorvPasteBy<DorvHotKeyClass, &DorvHotKeyClass::Setshift, &HotKey::Shift>()},
+    {"Ctrl", nullptr, dfr_File, dcr_Setter, DorvField<&HotKey::Ctrl>(), dww_Always,
+     DorvPasteBy<DorvHotKeyClass, &DorvHotKeyClass::Setctrl, &HotKey::Ctrl>()},
+    {"Alt", nullptr, dfr_File, dcr_Setter, DorvField<&HotKey::Alt>(), dww_Always,
+     DorvPasteBy<DorvHotKeyClass, &DorvHotKeyClass::Setalt, &HotKey::Alt>()},
+    {"KeyType", nullptr, dfr_File, dcr_Keep, DorvField<&HotKey::KeyType>()},
+}};
+
+// Button placements are not pasted.
+constexpr std::array<DorvFieldSpec<Button>, 3> buttonFields{{
+    {"BTNName", nullptr, dfr_File, dcr_Keep, DorvField<&Button::BTNName, Button::BTNNameLength>()},
+    {"BTNLeft", nullptr, dfr_File, dcr_Keep, DorvField<&Button::BTNLeft>()},
+    {"BTNTop", nullptr, dfr_File, dcr_Keep, DorvField<&Button::BTNTop>()},
+}};
+
+} // namespace
+
+const DorvFieldTable<Position>& DorvLastScreenPositionSaveDataType::Fields()
 {
-    DorvObjectClass::SaveIt(stream);
-    WriteSaveRecord(stream, [this](DorvRecordIo& io) { button_.Transfer(io); });
+    static const DorvFieldTable<Position> table("DorvLastScreenPositionClass", positionFields);
+    return table;
 }
 
-void DorvButtonPositionClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
+const DorvFieldTable<Pen>& DorvPenSaveDataType::Fields()
 {
-    DorvObjectClass::RestoreIt(parent, stream);
-    ReadSaveRecord(stream, "DorvButtonPositionClass", [this](DorvRecordIo& io) { button_.Transfer(io); });
+    static const DorvFieldTable<Pen> table("DorvPenClass", penFields);
+    return table;
 }
 
-void DorvButtonPositionClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
+const DorvFieldTable<HotKey>& DorvHotKeySaveDataType::Fields()
 {
-    DorvObjectClass::SaveXMLAttributes(attributes);
-    attributes.setAttribute(QStringLiteral("BTNName"), XmlTextValue(button_.BTNName));
-    attributes.setAttribute(QStringLiteral("BTNLeft"), XmlIntegerText(button_.BTNLeft));
-    attributes.setAttribute(QStringLiteral("BTNTop"), XmlIntegerText(button_.BTNTop));
+    static const DorvFieldTable<HotKey> table("DorvHotKeyClass", hotKeyFields);
+    return table;
 }
 
-void DorvButtonPositionClass::RestoreAttribute(const QString& name, const QString& value)
+const DorvFieldTable<Button>& DorvButtonPositionSaveDataType::Fields()
 {
-    if (SameXmlName(name, QLatin1StringView("BTNName"))) {
-        button_.BTNName = XmlToText(value, DorvButtonPositionSaveDataType::BTNNameLength);
-    } else if (SameXmlName(name, QLatin1StringView("BTNLeft"))) {
-        button_.BTNLeft = XmlToInteger(value);
-    } else if (SameXmlName(name, QLatin1StringView("BTNTop"))) {
-        button_.BTNTop = XmlToInteger(value);
-    } else {
-        DorvObjectClass::RestoreAttribute(name, value);
-    }
+    static const DorvFieldTable<Button> table("DorvButtonPositionClass", buttonFields);
+    return table;
 }

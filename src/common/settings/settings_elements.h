@@ -12,8 +12,10 @@
 // which is also its element name in a data file. TakeChildOfClass and TakeChildOfKind below are the
 // one way owners do that.
 
+#include "common/core/declared_fields.h"
 #include "common/core/editing_types.h"
 #include "common/core/enum_names.h"
+#include "common/core/field_table.h"
 #include "common/core/object.h"
 #include "common/core/object_list.h"
 
@@ -100,36 +102,27 @@ struct DorvLastScreenPositionSaveDataType
     int32_t FormLeft = 400;
     int32_t FormTop = 220;
 
-    void Transfer(DorvRecordIo& io);
+    static const DorvFieldTable<DorvLastScreenPositionSaveDataType>& Fields();
 };
 
 // The remembered placement of one window, in screen pixels. The properties read and write the fields
 // without change marks; all five attributes are always written.
-class DorvLastScreenPositionClass : public DorvObjectClass
+class DorvLastScreenPositionClass
+    : public DorvDeclaredFields<DorvObjectClass, DorvLastScreenPositionSaveDataType>
 {
 public:
-    using DorvObjectClass::DorvObjectClass;
+    using Declared::Declared;
 
-    bool GetformMaximized() const { return position_.FormMaximized; }
-    void SetformMaximized(bool maximized) { position_.FormMaximized = maximized; }
-    int32_t GetformHeight() const { return position_.FormHeight; }
-    void SetformHeight(int32_t height) { position_.FormHeight = height; }
-    int32_t GetformWidth() const { return position_.FormWidth; }
-    void SetformWidth(int32_t width) { position_.FormWidth = width; }
-    int32_t GetformLeft() const { return position_.FormLeft; }
-    void SetformLeft(int32_t left) { position_.FormLeft = left; }
-    int32_t GetformTop() const { return position_.FormTop; }
-    void SetformTop(int32_t top) { position_.FormTop = top; }
-
-    void SaveIt(DorvStream& stream) override;
-    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
-    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
-    void RestoreAttribute(const QString& name, const QString& value) override;
-    // The base part, then the five fields directly.
-    void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
-
-private:
-    DorvLastScreenPositionSaveDataType position_;
+    bool GetformMaximized() const { return data_.FormMaximized; }
+    void SetformMaximized(bool maximized) { data_.FormMaximized = maximized; }
+    int32_t GetformHeight() const { return data_.FormHeight; }
+    void SetformHeight(int32_t height) { data_.FormHeight = height; }
+    int32_t GetformWidth() const { return data_.FormWidth; }
+    void SetformWidth(int32_t width) { data_.FormWidth = width; }
+    int32_t GetformLeft() const { return data_.FormLeft; }
+    void SetformLeft(int32_t left) { data_.FormLeft = left; }
+    int32_t GetformTop() const { return data_.FormTop; }
+    void SetformTop(int32_t top) { data_.FormTop = top; }
 };
 
 // -------------------- Fonts --------------------
@@ -210,38 +203,31 @@ struct DorvPenSaveDataType
     int32_t Width = 1;
     TPenStyle Style = psSolid;
 
-    void Transfer(DorvRecordIo& io);
+    static const DorvFieldTable<DorvPenSaveDataType>& Fields();
 };
 
 // A stored pen: colour (black by default), width in pixels and line style. Width, Style and Color are
 // written only when they differ from the defaults.
-class DorvPenClass : public DorvObjectClass
+class DorvPenClass : public DorvDeclaredFields<DorvObjectClass, DorvPenSaveDataType>
 {
 public:
-    using DorvObjectClass::DorvObjectClass;
+    using Declared::Declared;
 
     static constexpr int32_t DefaultWidth = 1;
 
-    int32_t Getwidth() const { return pen_.Width; }
+    int32_t Getwidth() const { return data_.Width; }
     // Marks the pen modified on a change only.
     void Setwidth(int32_t width);
-    TPenStyle Getstyle() const { return pen_.Style; }
+    TPenStyle Getstyle() const { return data_.Style; }
     void Setstyle(TPenStyle style);
 
     // Colour, width and style into `pen`.
     void PasteDataTo(QPen& pen) const;
 
     TColor GetDefaultColor() const override { return 0; }
-    bool GethasChanged() const override;
-    void SaveIt(DorvStream& stream) override;
-    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
+    // Color follows the pen's own attributes, only when it differs from the default. A paste brings the
+    // colour with the base part, then width and style through the target's setters.
     void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
-    void RestoreAttribute(const QString& name, const QString& value) override;
-    // The base part (which brings the colour), then width and style through the target's setters.
-    void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
-
-private:
-    DorvPenSaveDataType pen_;
 };
 
 // The row lines of a table layout.
@@ -296,45 +282,37 @@ struct DorvHotKeySaveDataType
     bool Alt = false;
     HotKeyTypeSet KeyType = hkt_Add;
 
-    void Transfer(DorvRecordIo& io);
+    static const DorvFieldTable<DorvHotKeySaveDataType>& Fields();
 };
 
 // One keyboard shortcut of the module input editors: a virtual key code with the modifiers that must be
 // held, and the command it runs. All attributes are always written.
-class DorvHotKeyClass : public DorvObjectClass
+class DorvHotKeyClass : public DorvDeclaredFields<DorvObjectClass, DorvHotKeySaveDataType>
 {
 public:
-    using DorvObjectClass::DorvObjectClass;
+    using Declared::Declared;
 
     // The caption of each command, by HotKeyTypeSet.
     static QString TypeCaption(HotKeyTypeSet keyType);
 
-    int32_t Getkey() const { return hotKey_.Key; }
+    int32_t Getkey() const { return data_.Key; }
     void Setkey(int32_t key);
-    bool Getshift() const { return hotKey_.Shift; }
+    bool Getshift() const { return data_.Shift; }
     void Setshift(bool shift);
-    bool Getctrl() const { return hotKey_.Ctrl; }
+    bool Getctrl() const { return data_.Ctrl; }
     void Setctrl(bool ctrl);
-    bool Getalt() const { return hotKey_.Alt; }
+    bool Getalt() const { return data_.Alt; }
     void Setalt(bool alt);
-    HotKeyTypeSet GetkeyType() const { return hotKey_.KeyType; }
+    HotKeyTypeSet GetkeyType() const { return data_.KeyType; }
     void SetkeyType(HotKeyTypeSet keyType);
 
     // "SHIFT+", "CTRL+", "ALT+" for the modifiers held, in that order, then the key's character; empty
     // when no modifier is held.
     QString GethotKey() const;
     // The caption of the command.
-    QString GettypeHeader() const { return TypeCaption(hotKey_.KeyType); }
-
-    void SaveIt(DorvStream& stream) override;
-    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
-    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
-    void RestoreAttribute(const QString& name, const QString& value) override;
-    // Key and modifiers through the target's setters; the command identifies the entry and stays.
-    void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
-
-private:
-    DorvHotKeySaveDataType hotKey_;
+    QString GettypeHeader() const { return TypeCaption(data_.KeyType); }
+    // A paste puts key and modifiers through the target's setters; the command identifies the entry
+    // and stays.
 };
 
 class DorvHotKeyListClass : public DorvOwnedList<DorvHotKeyClass>
@@ -353,30 +331,22 @@ struct DorvButtonPositionSaveDataType
     int32_t BTNLeft = 0;
     int32_t BTNTop = 0;
 
-    void Transfer(DorvRecordIo& io);
+    static const DorvFieldTable<DorvButtonPositionSaveDataType>& Fields();
 };
 
 // Where one button of the suite's main form was placed, found by the button's control name.
-class DorvButtonPositionClass : public DorvObjectClass
+class DorvButtonPositionClass : public DorvDeclaredFields<DorvObjectClass, DorvButtonPositionSaveDataType>
 {
 public:
-    using DorvObjectClass::DorvObjectClass;
+    using Declared::Declared;
 
-    QString GetbtnName() const { return button_.BTNName; }
+    QString GetbtnName() const { return data_.BTNName; }
     // Keeps the first 25 characters; marks the object modified on a change only.
     void SetbtnName(const QString& name);
-    int32_t GetbtnLeft() const { return button_.BTNLeft; }
-    void SetbtnLeft(int32_t left) { button_.BTNLeft = left; }
-    int32_t GetbtnTop() const { return button_.BTNTop; }
-    void SetbtnTop(int32_t top) { button_.BTNTop = top; }
-
-    void SaveIt(DorvStream& stream) override;
-    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
-    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
-    void RestoreAttribute(const QString& name, const QString& value) override;
-
-private:
-    DorvButtonPositionSaveDataType button_;
+    int32_t GetbtnLeft() const { return data_.BTNLeft; }
+    void SetbtnLeft(int32_t left) { data_.BTNLeft = left; }
+    int32_t GetbtnTop() const { return data_.BTNTop; }
+    void SetbtnTop(int32_t top) { data_.BTNTop = top; }
 };
 
 class DorvButtonPositionListClass : public DorvOwnedList<DorvButtonPositionClass>

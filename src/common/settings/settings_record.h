@@ -17,7 +17,6 @@
 #include "common/core/object.h"
 #include "common/core/object_list.h"
 #include "common/core/view_types.h"
-#include "common/settings/record_fields.h"
 #include "common/settings/rounding.h"
 #include "common/settings/settings_record_operations.h"
 

@@ -35,4 +35,43 @@ TEST(CompanyData, EveryTextIsWrittenCutAndReadBack)
     EXPECT_EQ(SnapshotOf(*restored), SnapshotOf(*company));
 }
 
+// Pasting copies the texts of both levels and marks the target modified only when a text of either
+// level changes; the run-time import mark stays the target's.
+TEST(CompanyData, PasteCopiesTextsAndMarksOnlyAChange)
+{
+    auto source = DorvCreate<DorvCompanyDataClass>(nullptr);
+    source->Setsuburb(QStringLiteral("Fortitude Valley"));
+    source->SetuserName(QStringLiteral("J. Citizen"));
+    source->Setimport(true);
+    struct Case
+    {
+        const char* what;
+        void (*prepare)(DorvCompanyDataClass&);
+        bool marked;
+    };
+    const Case cases[] = {
+        {"all texts differ", [](DorvCompanyDataClass&) {}, true},
+        {"only the contact level differs",
+         [](DorvCompanyDataClass& target) { target.SetuserName(QStringLiteral("J. Citizen")); }, true},
+        {"only the company level differs",
+         [](DorvCompanyDataClass& target) { target.Setsuburb(QStringLiteral("Fortitude Valley")); }, true},
+        {"nothing differs",
+         [](DorvCompanyDataClass& target) {
+             target.Setsuburb(QStringLiteral("Fortitude Valley"));
+             target.SetuserName(QStringLiteral("J. Citizen"));
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        auto target = DorvCreate<DorvCompanyDataClass>(nullptr);
+        c.prepare(*target);
+        target->ReSetModified();
+        source->PastePropertiesTo(*target, false);
+        EXPECT_EQ(target->Getmodified(), c.marked) << c.what;
+        EXPECT_EQ(target->Getsuburb(), QStringLiteral("Fortitude Valley")) << c.what;
+        EXPECT_EQ(target->GetuserName(), QStringLiteral("J. Citizen")) << c.what;
+        EXPECT_FALSE(target->Getimport()) << c.what;
+    }
+}
+
 } // namespace
