@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QPen>
 
+#include <array>
+
 namespace {
 
 // Text on a line pointing left (90 < angle <= 270) is turned half round.
@@ -62,23 +64,43 @@ TLabelPlaneAnchor PlaceLabelOnPlane(TPointF origin, double angle, double positio
 
 // -------------------- Save record --------------------
 
-void DorvSelectableLabelSaveDataType::Transfer(DorvRecordIo& io)
+namespace {
+
+using Label = DorvSelectableLabelSaveDataType;
+
+constexpr std::array<DorvFieldSpec<Label>, 2> labelFields{{
+    {"HorizontalOffset", nullptr, dfr_File, dcr_Keep, DorvField<&Label::HorizontalOffset>(), dww_NotDefault},
+    {"VerticalOffset", nullptr, dfr_File, dcr_Keep, DorvField<&Label::VerticalOffset>(), dww_NotDefault},
+}};
+
+} // namespace
+
+const DorvFieldTable<Label>& DorvSelectableLabelSaveDataType::Fields()
 {
-    io.Int32(HorizontalOffset);
-    io.Int32(VerticalOffset);
+    static const DorvFieldTable<Label> table("DorvSelectableLabelClass", labelFields);
+    return table;
+}
+
+const DorvOwnedParts<DorvSelectableLabelClass>& DorvSelectableLabelClass::Parts()
+{
+    static constexpr DorvOwnedPart<DorvSelectableLabelClass> parts[] = {
+        DorvOwnedSlot<&DorvSelectableLabelClass::font_>("font", dow_WhenChanged, false),
+    };
+    static constexpr DorvOwnedParts<DorvSelectableLabelClass> table(parts);
+    return table;
 }
 
 // -------------------- Lifetime --------------------
 
 DorvSelectableLabelClass::DorvSelectableLabelClass(DorvCreateKey key, DorvObjectClass* parent)
-    : DorvObjectClass(key, parent)
+    : Declared(key, parent)
 {}
 
 DorvSelectableLabelClass::~DorvSelectableLabelClass() = default;
 
 void DorvSelectableLabelClass::CreateOwnedObjects()
 {
-    DorvObjectClass::CreateOwnedObjects();
+    Declared::CreateOwnedObjects();
     font_ = DorvCreate<DorvFontClass>(this);
 }
 
@@ -102,70 +124,30 @@ void DorvSelectableLabelClass::SetverticalOffset(int32_t value)
 
 bool DorvSelectableLabelClass::GethasChanged() const
 {
-    return DorvObjectClass::GethasChanged() || font_->GethasChanged() || data_.HorizontalOffset != 0 ||
-           data_.VerticalOffset != 0;
+    return Declared::GethasChanged() || Parts().Changed(*this);
 }
 
 // -------------------- Snapshots --------------------
 
 void DorvSelectableLabelClass::SaveObjects(DorvStream& stream)
 {
-    font_->SaveIt(stream);
-    DorvObjectClass::SaveObjects(stream);
-}
-
-void DorvSelectableLabelClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
-{
-    DorvObjectClass::RestoreIt(parent, stream);
-    ReadSaveRecord(stream, "DorvSelectableLabelClass", [this](DorvRecordIo& io) { data_.Transfer(io); });
-}
-
-void DorvSelectableLabelClass::SaveIt(DorvStream& stream)
-{
-    DorvObjectClass::SaveIt(stream);
-    WriteSaveRecord(stream, [this](DorvRecordIo& io) { data_.Transfer(io); });
+    Parts().SaveObjects(*this, stream);
+    Declared::SaveObjects(stream);
 }
 
 void DorvSelectableLabelClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
 {
-    if (auto* font = dynamic_cast<DorvFontClass*>(object.get())) {
-        object.release();
-        SetOwned(font_, std::unique_ptr<DorvFontClass>(font));
-        return;
+    if (!Parts().RestoreObject(*this, object)) {
+        Declared::RestoreObject(std::move(object));
     }
-    DorvObjectClass::RestoreObject(std::move(object));
 }
 
 // -------------------- XML --------------------
 
-void DorvSelectableLabelClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
-{
-    DorvObjectClass::SaveXMLAttributes(attributes);
-    if (data_.HorizontalOffset != 0) {
-        attributes.setAttribute(QStringLiteral("HorizontalOffset"), XmlIntegerText(data_.HorizontalOffset));
-    }
-    if (data_.VerticalOffset != 0) {
-        attributes.setAttribute(QStringLiteral("VerticalOffset"), XmlIntegerText(data_.VerticalOffset));
-    }
-}
-
 void DorvSelectableLabelClass::SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress)
 {
-    DorvObjectClass::SaveXMLObjects(writer, progress);
-    if (font_->GethasChanged()) {
-        font_->SaveToXML(writer, QString(), progress);
-    }
-}
-
-void DorvSelectableLabelClass::RestoreAttribute(const QString& name, const QString& value)
-{
-    if (SameXmlName(name, QLatin1StringView("HorizontalOffset"))) {
-        data_.HorizontalOffset = XmlToInteger(value);
-    } else if (SameXmlName(name, QLatin1StringView("VerticalOffset"))) {
-        data_.VerticalOffset = XmlToInteger(value);
-    } else {
-        DorvObjectClass::RestoreAttribute(name, value);
-    }
+    Declared::SaveXMLObjects(writer, progress);
+    Parts().SaveXMLObjects(*this, writer, progress);
 }
 
 // -------------------- Drawing --------------------

@@ -5,8 +5,11 @@
 // the label; it supplies the caption, the position along the label's line, the alignment and the number
 // the label's click polygon carries.
 
+#include "common/core/declared_fields.h"
+#include "common/core/field_table.h"
 #include "common/core/geometry_types.h"
 #include "common/core/object.h"
+#include "common/core/owned_parts.h"
 
 #include <cstdint>
 #include <memory>
@@ -25,7 +28,7 @@ struct DorvSelectableLabelSaveDataType
     int32_t HorizontalOffset = 0;
     int32_t VerticalOffset = 0;
 
-    void Transfer(DorvRecordIo& io);
+    static const DorvFieldTable<DorvSelectableLabelSaveDataType>& Fields();
 };
 
 // Where a label's text goes on its plane and at which angle it is drawn.
@@ -42,7 +45,9 @@ struct TLabelPlaneAnchor
 TLabelPlaneAnchor PlaceLabelOnPlane(TPointF origin, double angle, double position, double rise,
                                     TPointI offset);
 
-class DorvSelectableLabelClass : public DorvObjectClass
+// HorizontalOffset and VerticalOffset are written only when non-zero, the font only when it differs from
+// its defaults; its snapshot always comes first. A paste copies nothing of the label's own.
+class DorvSelectableLabelClass : public DorvDeclaredFields<DorvObjectClass, DorvSelectableLabelSaveDataType>
 {
 public:
     DorvSelectableLabelClass(DorvCreateKey key, DorvObjectClass* parent);
@@ -60,15 +65,8 @@ public:
     // The inherited test, or the font changed, or an offset is not zero.
     bool GethasChanged() const override;
     void CreateOwnedObjects() override;
-    // The font's snapshot always comes first.
     void SaveObjects(DorvStream& stream) override;
-    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
-    void SaveIt(DorvStream& stream) override;
-    // HorizontalOffset and VerticalOffset, each only when non-zero.
-    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
-    // The font, only when it differs from its defaults.
     void SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress) override;
-    void RestoreAttribute(const QString& name, const QString& value) override;
     // A font replaces the label font; anything else goes to the inherited operation.
     void RestoreObject(std::unique_ptr<DorvObjectClass> object) override;
 
@@ -83,8 +81,8 @@ public:
                              const DorvDrawingPlaneClass* plane, DorvCADDataClass* cadData);
 
 private:
+    static const DorvOwnedParts<DorvSelectableLabelClass>& Parts();
     void SetOffset(int32_t DorvSelectableLabelSaveDataType::*field, int32_t value);
 
-    DorvSelectableLabelSaveDataType data_;
     std::unique_ptr<DorvFontClass> font_;
 };

@@ -15,8 +15,9 @@ namespace {
 
 using Marker = DorvSystemDataChangeSaveDataType;
 
+// A marker is stamped, never pasted.
 constexpr std::array<DorvFieldSpec<Marker>, 1> markerFields{{
-    {"SavedDateTime", nullptr, dfr_File, dcr_Copy, DorvField<&Marker::SavedDateTime>(DorvDateTimeField{})},
+    {"SavedDateTime", nullptr, dfr_File, dcr_Keep, DorvField<&Marker::SavedDateTime>(DorvDateTimeField{})},
 }};
 
 } // namespace

@@ -373,81 +373,42 @@ void DorvScheduleViewDataClass::PastePropertiesTo(DorvObjectClass& target, bool 
 
 // -------------------- TavioConnectionScheduleViewDataClass --------------------
 
-void TavioConnectionScheduleViewSaveDataType::Transfer(DorvRecordIo& io)
-{
-    io.Bool(ShowScheduleNote);
-    io.Bool(ShowPicture);
-    io.Double(FourtColWidth);
-    io.Double(DefaultFourtColWidth);
-}
-
 void TavioConnectionScheduleViewDataClass::SetshowScheduleNote(bool show)
 {
-    StoreMarked(*this, tavio_, &TavioConnectionScheduleViewSaveDataType::ShowScheduleNote, show);
+    StoreMarked(*this, data_, &TavioConnectionScheduleViewSaveDataType::ShowScheduleNote, show);
 }
 
 void TavioConnectionScheduleViewDataClass::SetshowPicture(bool show)
 {
-    StoreMarked(*this, tavio_, &TavioConnectionScheduleViewSaveDataType::ShowPicture, show);
+    StoreMarked(*this, data_, &TavioConnectionScheduleViewSaveDataType::ShowPicture, show);
 }
 
 void TavioConnectionScheduleViewDataClass::SetfourtColWidth(double width)
 {
-    if (StoreWidthAtLeast(tavio_.FourtColWidth, width, MinimumFourtColWidth)) {
+    if (StoreWidthAtLeast(data_.FourtColWidth, width, MinimumFourtColWidth)) {
         SetModified();
     }
 }
 
-bool TavioConnectionScheduleViewDataClass::GethasChanged() const
-{
-    return DorvViewDataClass::GethasChanged() || tavio_.ShowScheduleNote || tavio_.ShowPicture ||
-           !SameWidth(tavio_.FourtColWidth, DefaultFourtColWidthValue);
-}
+namespace {
 
-void TavioConnectionScheduleViewDataClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
-{
-    DorvViewDataClass::RestoreIt(parent, stream);
-    ReadSaveRecord(stream, "TavioConnectionScheduleViewDataClass",
-                   [this](DorvRecordIo& io) { tavio_.Transfer(io); });
-}
+using Tavio = TavioConnectionScheduleViewSaveDataType;
+using TavioView = TavioConnectionScheduleViewDataClass;
 
-void TavioConnectionScheduleViewDataClass::SaveIt(DorvStream& stream)
-{
-    DorvViewDataClass::SaveIt(stream);
-    WriteSaveRecord(stream, [this](DorvRecordIo& io) { tavio_.Transfer(io); });
-}
+constexpr std::array<DorvFieldSpec<Tavio>, 4> tavioFields{{
+    {"ShowScheduleNote", nullptr, dfr_File, dcr_Setter, DorvField<&Tavio::ShowScheduleNote>(), dww_NotDefault,
+     DorvPasteBy<TavioView, &TavioView::SetshowScheduleNote, &Tavio::ShowScheduleNote>()},
+    {"ShowPicture", nullptr, dfr_File, dcr_Setter, DorvField<&Tavio::ShowPicture>(), dww_NotDefault,
+     DorvPasteBy<TavioView, &TavioView::SetshowPicture, &Tavio::ShowPicture>()},
+    {"FourtColWidth", nullptr, dfr_File, dcr_Setter, DorvField<&Tavio::FourtColWidth>(), dww_NotDefault,
+     DorvPasteBy<TavioView, &TavioView::SetfourtColWidth, &Tavio::FourtColWidth>()},
+    {"DefaultFourtColWidth", nullptr, dfr_RunTime, dcr_Keep, DorvField<&Tavio::DefaultFourtColWidth>()},
+}};
 
-void TavioConnectionScheduleViewDataClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
-{
-    DorvViewDataClass::SaveXMLAttributes(attributes);
-    if (tavio_.ShowScheduleNote) {
-        attributes.setAttribute(QStringLiteral("ShowScheduleNote"), XmlBooleanText(true));
-    }
-    if (tavio_.ShowPicture) {
-        attributes.setAttribute(QStringLiteral("ShowPicture"), XmlBooleanText(true));
-    }
-    AddWidthAttribute(attributes, "FourtColWidth", tavio_.FourtColWidth, DefaultFourtColWidthValue);
-}
+} // namespace
 
-void TavioConnectionScheduleViewDataClass::RestoreAttribute(const QString& name, const QString& value)
+const DorvFieldTable<Tavio>& TavioConnectionScheduleViewSaveDataType::Fields()
 {
-    if (SameXmlName(name, QLatin1StringView("ShowScheduleNote"))) {
-        tavio_.ShowScheduleNote = XmlToBoolean(value);
-    } else if (SameXmlName(name, QLatin1StringView("ShowPicture"))) {
-        tavio_.ShowPicture = XmlToBoolean(value);
-    } else if (SameXmlName(name, QLatin1StringView("FourtColWidth"))) {
-        tavio_.FourtColWidth = XmlToReal(value);
-    } else {
-        DorvViewDataClass::RestoreAttribute(name, value);
-    }
-}
-
-void TavioConnectionScheduleViewDataClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
-{
-    DorvViewDataClass::PastePropertiesTo(target, copyName);
-    if (auto* tavio = dynamic_cast<TavioConnectionScheduleViewDataClass*>(&target)) {
-        tavio->SetshowScheduleNote(tavio_.ShowScheduleNote);
-        tavio->SetshowPicture(tavio_.ShowPicture);
-        tavio->SetfourtColWidth(tavio_.FourtColWidth);
-    }
+    static const DorvFieldTable<Tavio> table("TavioConnectionScheduleViewDataClass", tavioFields);
+    return table;
 }

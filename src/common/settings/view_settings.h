@@ -8,6 +8,8 @@
 // The widths' defaults are virtual, so that a layout of a subclass compares with (and writes against)
 // its own defaults; setters bound the widths, values read from a file are taken as they stand.
 
+#include "common/core/declared_fields.h"
+#include "common/core/field_table.h"
 #include "common/core/object.h"
 #include "common/settings/settings_elements.h"
 
@@ -175,34 +177,27 @@ struct TavioConnectionScheduleViewSaveDataType
     double FourtColWidth = DefaultFourtColWidthValue;
     double DefaultFourtColWidth = 0; // reserved
 
-    void Transfer(DorvRecordIo& io);
+    static const DorvFieldTable<TavioConnectionScheduleViewSaveDataType>& Fields();
 };
 
 // The layout of the connection schedule of the Tavio product features; kept so that files holding it
-// can be read.
-class TavioConnectionScheduleViewDataClass : public DorvViewDataClass
+// can be read. The switches are written only when on, the width only when it differs from its default;
+// a paste passes all three through the target's setters.
+class TavioConnectionScheduleViewDataClass
+    : public DorvDeclaredFields<DorvViewDataClass, TavioConnectionScheduleViewSaveDataType>
 {
 public:
-    using DorvViewDataClass::DorvViewDataClass;
+    using Declared::Declared;
 
-    bool GetshowScheduleNote() const { return tavio_.ShowScheduleNote; }
+    bool GetshowScheduleNote() const { return data_.ShowScheduleNote; }
     void SetshowScheduleNote(bool show);
-    bool GetshowPicture() const { return tavio_.ShowPicture; }
+    bool GetshowPicture() const { return data_.ShowPicture; }
     void SetshowPicture(bool show);
-    double GetfourtColWidth() const { return tavio_.FourtColWidth; }
+    double GetfourtColWidth() const { return data_.FourtColWidth; }
     // Bounded as the member schedule's fourth width.
     void SetfourtColWidth(double width);
 
     double DefaultSecondColWidth() const override { return 0.1; }
-    bool GethasChanged() const override;
-    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
-    void SaveIt(DorvStream& stream) override;
-    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
-    void RestoreAttribute(const QString& name, const QString& value) override;
-    void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
-
-private:
-    TavioConnectionScheduleViewSaveDataType tavio_;
 };
 
 // The layout of the fixing schedule of the Tavio product features.
