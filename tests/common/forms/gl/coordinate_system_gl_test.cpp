@@ -67,10 +67,7 @@ protected:
         if (IsSkipped()) {
             return;
         }
-        GLCameraClass& camera = view->Camera();
-        camera.Eye.SetPoint({0, 0, 3});
-        camera.ViewPoint.SetPoint({0, 0, 0});
-        camera.SetViewAngle(90);
+        LookAt({0, 0, 3}, {0, 0, 0});
         view->OnMakeModel = [this](int32_t, int32_t&, int32_t&) {
             if (drawn) {
                 drawn->BuildOpenGL(*view, *settings);

@@ -27,6 +27,14 @@ QString WhyNoFixedFunctionGL(const QOpenGLContext* context)
     return {};
 }
 
+void GLViewTest::LookAt(const TPoint3Dd& eye, const TPoint3Dd& viewPoint)
+{
+    GLCameraClass& camera = view->Camera();
+    camera.Eye.SetPoint(eye);
+    camera.ViewPoint.SetPoint(viewPoint);
+    camera.SetViewAngle(90);
+}
+
 void GLViewTest::ShowView(int width, int height)
 {
     if (const QString why = WhyNoFixedFunctionGL(nullptr); !why.isEmpty()) {

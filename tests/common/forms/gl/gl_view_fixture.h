@@ -35,6 +35,10 @@ protected:
     // Passes every compiled display list to `hook` until the test ends.
     void HookCompiles(GLCompileHook hook);
 
+    // Puts the eye at `eye` looking at `viewPoint` with a 90-degree view angle, the view the suites'
+    // worked pixels assume.
+    void LookAt(const TPoint3Dd& eye, const TPoint3Dd& viewPoint);
+
     // The widget pixel (y down) where the camera puts a model point (metres).
     QPoint PixelOf(const TPoint3Dd& point) const;
     static TColor ColourAt(const QImage& image, QPoint pixel);

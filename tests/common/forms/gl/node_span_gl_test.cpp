@@ -77,10 +77,7 @@ protected:
         settings->SetdrawSolid(true);
         settings->SetnodeSize(12);
 
-        GLCameraClass& camera = view->Camera();
-        camera.Eye.SetPoint({8, 0, 3.7});
-        camera.ViewPoint.SetPoint({8, 0, 0});
-        camera.SetViewAngle(90);
+        LookAt({8, 0, 3.7}, {8, 0, 0});
         view->OnMakeModel = [this](int32_t, int32_t&, int32_t&) { BuildModel(); };
         HookCompiles([this](uint32_t list) {
             if (list == span->GetGLListName()) {

@@ -42,10 +42,7 @@ protected:
         if (IsSkipped()) {
             return;
         }
-        GLCameraClass& camera = view->Camera();
-        camera.Eye.SetPoint({0, 0, 6});
-        camera.ViewPoint.SetPoint({0, 0, 0});
-        camera.SetViewAngle(90);
+        LookAt({0, 0, 6}, {0, 0, 0});
         view->OnMakeModel = [this](int32_t, int32_t&, int32_t&) { DrawBoxes(); };
     }
 
