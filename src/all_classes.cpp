@@ -2,6 +2,7 @@
 
 #include "common/core/class_registry.h"
 #include "common/geometry/geometry_classes.h"
+#include "common/job/job_classes.h"
 #include "common/settings/settings_classes.h"
 
 void RegisterAllClasses()
@@ -14,4 +15,5 @@ void RegisterAllClasses()
     RegisterCoreClasses();
     RegisterGeometryClasses();
     RegisterSettingsClasses();
+    RegisterJobClasses();
 }

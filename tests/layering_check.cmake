@@ -1,6 +1,6 @@
 # Fails when a lower layer includes a higher one: the base includes nothing above it, platform nothing of
-# the model (only the base below both), and the object model core nothing of geometry or settings,
-# which stand on it.
+# the model (only the base below both), the object model core nothing of geometry, settings or the job,
+# which stand on it, and geometry and settings nothing of the job.
 # Run by CTest as a script: cmake -DSOURCE_DIR=<repository>/src -P layering_check.cmake
 
 cmake_minimum_required(VERSION 3.25)
@@ -8,7 +8,9 @@ cmake_minimum_required(VERSION 3.25)
 set(rules
   "base|common/|platform/"
   "platform|common/"
-  "common/core|common/geometry/|common/settings/")
+  "common/core|common/geometry/|common/settings/|common/job/"
+  "common/geometry|common/job/"
+  "common/settings|common/job/")
 
 set(faults "")
 foreach(rule IN LISTS rules)
