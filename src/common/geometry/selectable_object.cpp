@@ -160,22 +160,22 @@ void DorvSelectableObjectClass::CreateLists()
 {
     DorvObjectClass::CreateLists();
     RaiseUpdateFlags();
-    drawingFaces_ = std::make_unique<DorvFaceListClass>(this);
-    allFaces_ = std::make_unique<DorvFaceListClass>(this);
+    drawingFaces_.Clear();
+    allFaces_.Clear();
 }
 
 void DorvSelectableObjectClass::ClearLists()
 {
     DorvObjectClass::ClearLists();
-    drawingFaces_->Clear();
-    allFaces_->Clear();
+    drawingFaces_.Clear();
+    allFaces_.Clear();
 }
 
 DorvFaceClass* DorvSelectableObjectClass::CreateAndAddFace()
 {
     auto face = DorvCreate<DorvFaceClass>(this);
     DorvFaceClass* raw = face.get();
-    drawingFaces_->Add(std::move(face));
+    drawingFaces_.Add(std::move(face));
     return raw;
 }
 
@@ -183,13 +183,13 @@ DorvFaceClass* DorvSelectableObjectClass::CreateAndAddFace()
 
 bool DorvSelectableObjectClass::CalculateDrawingFaces()
 {
-    drawingFaces_->Clear();
+    drawingFaces_.Clear();
     return true;
 }
 
 bool DorvSelectableObjectClass::CalculateAllFaces()
 {
-    allFaces_->Clear();
+    allFaces_.Clear();
     return true;
 }
 
@@ -216,7 +216,7 @@ TDorvRectF DorvSelectableObjectClass::GetboundingRect() const
 {
     TDorvRectF rect = GetEmptyBoundingRect();
     UpdateDrawingFacesIfFlagged();
-    for (const DorvObjectClass* face : *drawingFaces_) {
+    for (const DorvObjectClass* face : drawingFaces_) {
         rect.Union(face->GetboundingRect());
     }
     return rect;

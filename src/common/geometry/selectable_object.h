@@ -105,8 +105,8 @@ public:
     const TPoint3D& GetclickPoint() const { return data_.ClickPoint; }
     void SetclickPoint(const TPoint3D& point) { data_.ClickPoint = point; }
 
-    const DorvFaceListClass& GetdrawingFaces() const { return *drawingFaces_; }
-    const DorvFaceListClass& GetallFaces() const { return *allFaces_; }
+    const DorvFaceListClass& GetdrawingFaces() const { return drawingFaces_; }
+    const DorvFaceListClass& GetallFaces() const { return allFaces_; }
 
     // The name of the object's display list: unique among the live objects.
     uint32_t GetGLListName() const { return glListName_; }
@@ -188,8 +188,8 @@ public:
                               double centreY, double startAngle, double endAngle, double radius);
 
 protected:
-    DorvFaceListClass& drawingFaces() { return *drawingFaces_; }
-    DorvFaceListClass& allFaces() { return *allFaces_; }
+    DorvFaceListClass& drawingFaces() { return drawingFaces_; }
+    DorvFaceListClass& allFaces() { return allFaces_; }
 
 private:
     using Record = DorvSelectableObjectSaveDataType;
@@ -209,8 +209,10 @@ private:
     void UpdateDrawingFacesIfFlagged() const;
     void RaiseUpdateFlags();
 
-    std::unique_ptr<DorvFaceListClass> drawingFaces_;
-    std::unique_ptr<DorvFaceListClass> allFaces_;
+    // Held in the object itself: most objects are loaded and never drawn, and an empty list costs no
+    // allocation.
+    DorvFaceListClass drawingFaces_{this};
+    DorvFaceListClass allFaces_{this};
     std::unique_ptr<DorvSelectableLabelClass> label_;
     uint32_t glListName_;
 };
