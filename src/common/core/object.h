@@ -94,8 +94,8 @@ public:
     // --- Properties ---
 
     DorvObjectClass* Getparent() const { return parent_; }
-    DorvObjectClass* Getsource() const { return source_; }
-    void Setsource(DorvObjectClass* source) { source_ = source; }
+    DorvObjectClass* Getsource() const { return source_ ? source_->Get() : nullptr; }
+    void Setsource(DorvObjectClass* source);
     int32_t GetsaveNumber() const { return data_.SaveNumber; }
     void SetsaveNumber(int32_t saveNumber) { data_.SaveNumber = saveNumber; }
     bool Getmodified() const { return data_.Modified; }
@@ -276,7 +276,8 @@ private:
     DorvObjectSaveDataType data_;
     int32_t number_ = 0;
     DorvObjectClass* parent_ = nullptr;
-    DorvLink<DorvObjectClass> source_;
+    // Made at the first source set: most objects never have one.
+    std::unique_ptr<DorvLink<DorvObjectClass>> source_;
     // The links pointing here (a circular list through them), cleared when this object is freed.
     DorvLinkBase* referrers_ = nullptr;
 };
