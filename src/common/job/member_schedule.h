@@ -47,6 +47,7 @@ class DorvMemberCommonScheduleClass
 public:
     using Declared::Declared;
 
+    const DorvMemberCommonScheduleSaveDataType& GetcommonSaveData() const { return data_; }
     QString GetcaptionMark() const { return data_.CaptionMark; }
     // The texts keep their first characters that fit and mark the schedule modified on a real
     // (case-sensitive) change.
