@@ -513,6 +513,15 @@ void DorvMemberClass::Setrevision(DorvObjectClass* revision)
     SetModified();
 }
 
+void DorvMemberClass::LinkCleared(DorvLinkBase& link)
+{
+    if (&link == &sourceMember_) {
+        data_.SourceMemberIndex = -1;
+    } else if (&link == &memberSchedule_) {
+        data_.MemberScheduleIndex = -1;
+    }
+}
+
 void DorvMemberClass::FixUpRevision()
 {
     const DorvMemberJobModel* job = GetjobModel();

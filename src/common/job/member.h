@@ -152,7 +152,8 @@ struct DorvMemberSaveDataType
     static const DorvFieldTable<DorvMemberSaveDataType>& Fields();
 };
 
-class DorvMemberClass : public DorvDeclaredFields<DorvSelectableObjectClass, DorvMemberSaveDataType>
+class DorvMemberClass : public DorvDeclaredFields<DorvSelectableObjectClass, DorvMemberSaveDataType>,
+                        private DorvLinkObserver
 {
 public:
     DorvMemberClass(DorvCreateKey key, DorvObjectClass* parent);
@@ -375,9 +376,13 @@ private:
     // The family head of the narrow group rule: this member when it heads one, else its source member.
     const DorvMemberClass* NarrowHead() const;
 
-    DorvLink<DorvMemberScheduleClass> memberSchedule_{this};
+    // A schedule or source member freed under the member leaves no number behind that a later load
+    // would link to whatever then holds that place.
+    void LinkCleared(DorvLinkBase& link) override;
+
+    DorvLink<DorvMemberScheduleClass> memberSchedule_{this, this};
     DorvLink<DorvObjectClass> revision_{this};
-    DorvLink<DorvMemberClass> sourceMember_{this};
+    DorvLink<DorvMemberClass> sourceMember_{this, this};
     DorvLink<DorvMemberClass> criticalMember_{this};
     std::unique_ptr<DorvReportSTDSelectionCollectionClass> STDSelection_;
 };

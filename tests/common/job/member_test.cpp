@@ -410,6 +410,30 @@ TEST_F(MemberTest, FreedReferentsLeaveNoLinkBehind)
     EXPECT_EQ(alternative->GetmarkNameOptional(), QStringLiteral("B1~S1 (Option 0)"));
 }
 
+TEST_F(MemberTest, FreedSourceAndScheduleAreNotFoundAgainAfterAReload)
+{
+    model.AddSchedule(QStringLiteral("ALL SCHEDULES"));
+    DorvMemberScheduleClass* floor = model.AddSchedule(QStringLiteral("Floor"));
+    model.AddSchedule(QStringLiteral("Roof"));
+    MemberTestDesignMember* b1 = model.AddMember(QStringLiteral("B1"));
+    model.AddMember(QStringLiteral("B2"));
+    MemberTestDesignMember* alternative = model.AddMember(QStringLiteral("B1~S1"), mt_CompAltSize, b1);
+    alternative->SetmemberSchedule(floor);
+    model.StoreSaveData();
+
+    // B2 and Roof move into the places of what is freed.
+    model.members->Extract(b1).reset();
+    model.schedules->Extract(floor).reset();
+    model.StoreSaveData();
+    std::unique_ptr<MemberTestModel> copy = XmlRoundTrip(model);
+    ASSERT_NE(copy, nullptr);
+    copy->FixUp();
+    const DorvMemberClass* reloaded = copy->members->GetItem(2);
+    ASSERT_EQ(reloaded->GetmarkName(), QStringLiteral("B1~S1"));
+    EXPECT_EQ(reloaded->GetsourceMember(), nullptr);
+    EXPECT_EQ(reloaded->GetmemberSchedule(), copy->schedules->GetItem(1)) << "back in schedule 1";
+}
+
 TEST_F(MemberTest, RevisionsLinkByTheirExactName)
 {
     MemberTestRevision* revA = job->AddRevision(QStringLiteral("Rev A"));
@@ -511,6 +535,10 @@ TEST_F(MemberFamilyTest, CountsFollowTheFamilyHead)
     EXPECT_EQ(b1->GetNumberOfAllAlternativeToPrintByType(mt_CompAltSize), 1);
     EXPECT_EQ(g1->GetNumberOfAllAlternativeToPrintByType(mt_CompAltGeo), 1);
     EXPECT_EQ(lone->GetNumberOfAllAlternativeByType(mt_CompAltSize), 0);
+    // A member that heads no narrow family and has no source has no family to count: the primaries
+    // without a source are not its alternatives.
+    EXPECT_EQ(w1->GetNumberOfAllAlternativeByType(mt_Comp), 0);
+    EXPECT_EQ(w1->GetNumberOfAllAlternativeToPrintByType(mt_Comp), 0);
 
     auto outside = DorvCreate<MemberTestDesignMember>(nullptr);
     EXPECT_EQ(outside->GetnumberOfAlternative(), 0);
@@ -523,6 +551,8 @@ TEST_F(MemberFamilyTest, HasAlternativeAndConversion)
     EXPECT_TRUE(s1->GethasAlternative()) << "every alternative has one";
     EXPECT_TRUE(w1->GethasAlternative()) << "wind heads a wide family";
     EXPECT_FALSE(lone->GethasAlternative());
+    EXPECT_FALSE(model.AddMember(QStringLiteral("L1"), mt_Load)->GethasAlternative())
+        << "a member heading no family and without a source has none";
     EXPECT_TRUE(lone->GetcanConvert());
     EXPECT_FALSE(b1->GetcanConvert());
     EXPECT_FALSE(s1->GetcanConvert());
