@@ -93,6 +93,9 @@ bool IsImportableMemberType(MemberTypeSet type);
 // hold; empty when it is acceptable. A clash with another mark is the model's to tell.
 QString MarkNameRefusal(const QString& name);
 
+// Stores `text` cut to `width` characters in `field`; when that changed it, marks `owner` modified.
+void StoreTextMarkingModified(DorvObjectClass& owner, QString& field, const QString& text, int width);
+
 // `notes` with each reference to a standard note (its name between two "~") replaced by the note's text
 // from `model` (every reference gives an empty text without a model); one reference starts a new line.
 QString DecodeStandardNotes(const QString& notes, const DorvMemberOwnerModel* model);
@@ -359,9 +362,6 @@ private:
 
     static const DorvOwnedParts<DorvMemberClass>& Parts();
 
-    // Stores a changed text cut to `width` and marks the member modified when `mark` is set; true when
-    // the text changed.
-    bool StoreText(QString Record::*field, const QString& text, int width, bool mark = true);
     template <class T>
     void SetValue(T Record::*field, T value)
     {

@@ -36,16 +36,12 @@ const DorvFieldTable<C>& C::Fields()
 
 void DorvMemberCommonScheduleClass::SetcaptionMark(const QString& caption)
 {
-    if (StoreCutText(data_.CaptionMark, caption, C::CaptionLength)) {
-        SetModified();
-    }
+    StoreTextMarkingModified(*this, data_.CaptionMark, caption, C::CaptionLength);
 }
 
 void DorvMemberCommonScheduleClass::SetCADFileName(const QString& fileName)
 {
-    if (StoreCutText(data_.CADFileName, fileName, C::CADFileNameLength)) {
-        SetModified();
-    }
+    StoreTextMarkingModified(*this, data_.CADFileName, fileName, C::CADFileNameLength);
 }
 
 QString DorvMemberCommonScheduleClass::GetCADFileName() const
@@ -55,9 +51,7 @@ QString DorvMemberCommonScheduleClass::GetCADFileName() const
 
 void DorvMemberCommonScheduleClass::Setnote(const QString& note)
 {
-    if (StoreCutText(data_.Note, note, C::NoteLength)) {
-        SetModified();
-    }
+    StoreTextMarkingModified(*this, data_.Note, note, C::NoteLength);
 }
 
 void DorvMemberCommonScheduleClass::SetcaptionAlignment(TAlignment alignment)
@@ -154,30 +148,22 @@ void DorvMemberScheduleClass::CreateLists()
 
 void DorvMemberScheduleClass::SetcaptionSection(const QString& caption)
 {
-    if (StoreCutText(data_.CaptionSection, caption, S::CaptionLength)) {
-        SetModified();
-    }
+    StoreTextMarkingModified(*this, data_.CaptionSection, caption, S::CaptionLength);
 }
 
 void DorvMemberScheduleClass::SetcaptionRevision(const QString& caption)
 {
-    if (StoreCutText(data_.CaptionRevision, caption, S::CaptionLength)) {
-        SetModified();
-    }
+    StoreTextMarkingModified(*this, data_.CaptionRevision, caption, S::CaptionLength);
 }
 
 void DorvMemberScheduleClass::SetcaptionSize(const QString& caption)
 {
-    if (StoreCutText(data_.CaptionSize, caption, S::CaptionLength)) {
-        SetModified();
-    }
+    StoreTextMarkingModified(*this, data_.CaptionSize, caption, S::CaptionLength);
 }
 
 void DorvMemberScheduleClass::SetcaptionDescription(const QString& caption)
 {
-    if (StoreCutText(data_.CaptionDescription, caption, S::CaptionLength)) {
-        SetModified();
-    }
+    StoreTextMarkingModified(*this, data_.CaptionDescription, caption, S::CaptionLength);
 }
 
 void DorvMemberScheduleClass::SetDefaultViewData(const DorvScheduleViewDataClass& viewData)
@@ -253,7 +239,5 @@ const DorvFieldTable<U>& U::Fields()
 
 void DorvMemberScheduleUndoRedoClass::SetmarkName(const QString& markName)
 {
-    if (StoreCutText(data_.MarkName, markName, U::MarkNameLength)) {
-        SetModified();
-    }
+    StoreTextMarkingModified(*this, data_.MarkName, markName, U::MarkNameLength);
 }

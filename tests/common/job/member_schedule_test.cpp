@@ -12,15 +12,6 @@ namespace {
 
 using MemberScheduleTest = MemberTestFixture;
 
-QString LongText(int length)
-{
-    QString text;
-    for (int i = 0; i < length; ++i) {
-        text += QChar(u'a' + i % 26);
-    }
-    return text;
-}
-
 std::unique_ptr<DorvMemberScheduleClass> NewSchedule(const QString& name = QString())
 {
     auto schedule = DorvCreate<DorvMemberScheduleClass>(nullptr);

@@ -21,17 +21,6 @@ QString Text(int32_t value)
     return QString::number(value);
 }
 
-// A text of `length` characters whose every position differs from its neighbours, so that a cut in
-// the wrong place shows.
-QString LongText(int length)
-{
-    QString text;
-    for (int i = 0; i < length; ++i) {
-        text += QChar(u'A' + i % 26);
-    }
-    return text;
-}
-
 // -------------------- Defaults and the data file --------------------
 
 TEST_F(MemberTest, NewDesignMemberHasTheDefaultsAndWritesNoAttribute)

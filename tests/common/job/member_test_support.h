@@ -19,6 +19,17 @@
 #include <memory>
 #include <vector>
 
+// A text of `length` characters whose every position differs from its neighbours, so that a cut in the
+// wrong place shows.
+inline QString LongText(int length)
+{
+    QString text;
+    for (int i = 0; i < length; ++i) {
+        text += QChar(u'A' + i % 26);
+    }
+    return text;
+}
+
 // A member of the member-design kind: primary type mt_Comp. It records the codes its family is told.
 class MemberTestDesignMember : public DorvMemberClass
 {
