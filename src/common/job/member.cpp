@@ -387,62 +387,6 @@ void DorvMemberClass::SetrevisionName(const QString& name)
     StoreCutText(data_.RevisionName, name, Record::NameLength);
 }
 
-void DorvMemberClass::SetmemberType(MemberTypeSet type)
-{
-    SetValue(&Record::MemberType, type);
-}
-
-void DorvMemberClass::SetprintToSched(bool value)
-{
-    SetValue(&Record::PrintToSched, value);
-}
-
-void DorvMemberClass::SetprintToComps(bool value)
-{
-    SetValue(&Record::PrintToComps, value);
-}
-
-void DorvMemberClass::SetshowWeights(bool value)
-{
-    SetValue(&Record::ShowWeights, value);
-}
-
-void DorvMemberClass::SetshowMaterialCost(bool value)
-{
-    SetValue(&Record::ShowMaterialCost, value);
-}
-
-void DorvMemberClass::SetshowTreatmentCost(bool value)
-{
-    SetValue(&Record::ShowTreatmentCost, value);
-}
-
-void DorvMemberClass::SetshowEmbodiedEnergy(bool value)
-{
-    SetValue(&Record::ShowEmbodiedEnergy, value);
-}
-
-void DorvMemberClass::Setlocked(bool value)
-{
-    SetValue(&Record::Locked, value);
-}
-
-void DorvMemberClass::SetdateCreated(double value)
-{
-    if (std::fabs(data_.DateCreated - value) > DorvFieldTolerance) {
-        data_.DateCreated = value;
-        SetModified();
-    }
-}
-
-void DorvMemberClass::SetdateEdited(double value)
-{
-    if (std::fabs(data_.DateEdited - value) > DorvFieldTolerance) {
-        data_.DateEdited = value;
-        SetModified();
-    }
-}
-
 int32_t DorvMemberClass::GetalternativeIndex() const
 {
     return GetisBaseMember() ? 0 : data_.AlternativeIndex;

@@ -194,25 +194,25 @@ public:
     void SetrevisionName(const QString& name);
 
     MemberTypeSet GetmemberType() const { return data_.MemberType; }
-    void SetmemberType(MemberTypeSet type);
+    void SetmemberType(MemberTypeSet type) { SetValue(&Record::MemberType, type); }
     bool GetprintToSched() const { return data_.PrintToSched; }
-    void SetprintToSched(bool value);
+    void SetprintToSched(bool value) { SetValue(&Record::PrintToSched, value); }
     bool GetprintToComps() const { return data_.PrintToComps; }
-    void SetprintToComps(bool value);
+    void SetprintToComps(bool value) { SetValue(&Record::PrintToComps, value); }
     bool GetshowWeights() const { return data_.ShowWeights; }
-    void SetshowWeights(bool value);
+    void SetshowWeights(bool value) { SetValue(&Record::ShowWeights, value); }
     bool GetshowMaterialCost() const { return data_.ShowMaterialCost; }
-    void SetshowMaterialCost(bool value);
+    void SetshowMaterialCost(bool value) { SetValue(&Record::ShowMaterialCost, value); }
     bool GetshowTreatmentCost() const { return data_.ShowTreatmentCost; }
-    void SetshowTreatmentCost(bool value);
+    void SetshowTreatmentCost(bool value) { SetValue(&Record::ShowTreatmentCost, value); }
     bool GetshowEmbodiedEnergy() const { return data_.ShowEmbodiedEnergy; }
-    void SetshowEmbodiedEnergy(bool value);
+    void SetshowEmbodiedEnergy(bool value) { SetValue(&Record::ShowEmbodiedEnergy, value); }
     bool Getlocked() const { return data_.Locked; }
-    void Setlocked(bool value);
+    void Setlocked(bool value) { SetValue(&Record::Locked, value); }
     double GetdateCreated() const { return data_.DateCreated; }
-    void SetdateCreated(double value);
+    void SetdateCreated(double value) { SetValue(&Record::DateCreated, value); }
     double GetdateEdited() const { return data_.DateEdited; }
-    void SetdateEdited(double value);
+    void SetdateEdited(double value) { SetValue(&Record::DateEdited, value); }
     CalculationStatusTypeSet GetcalculationStatus() const { return data_.CalculationStatus; }
     // Stores the status as given; no change mark.
     void SetcalculationStatus(CalculationStatusTypeSet status) { data_.CalculationStatus = status; }
@@ -362,10 +362,12 @@ private:
 
     static const DorvOwnedParts<DorvMemberClass>& Parts();
 
+    // Stores a changed value (a real only when it differs by more than the field tolerance) and marks the
+    // member modified.
     template <class T>
     void SetValue(T Record::*field, T value)
     {
-        if (data_.*field != value) {
+        if (!field_table_detail::Same(data_.*field, value)) {
             data_.*field = value;
             SetModified();
         }

@@ -280,6 +280,14 @@ TEST_F(MemberTest, ChangesStampTheEditDateAndTheJobsUser)
     loose->SetmodifySelf(false);
     loose->SetdateEdited(1000.0);
     EXPECT_DOUBLE_EQ(loose->GetdateEdited(), 1000.0);
+
+    // Dates closer than the field tolerance are the same date.
+    loose->SetmodifySelf(true);
+    loose->SetdateCreated(45000.0);
+    loose->ReSetModified();
+    loose->SetdateCreated(45000.0 + 1e-7);
+    EXPECT_FALSE(loose->Getmodified());
+    EXPECT_DOUBLE_EQ(loose->GetdateCreated(), 45000.0);
 }
 
 TEST_F(MemberTest, SetToCalculateHoldsTheMemberOnlyWhileItMayBeModified)
