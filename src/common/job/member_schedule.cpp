@@ -166,12 +166,10 @@ void DorvMemberScheduleClass::SetcaptionDescription(const QString& caption)
     StoreTextMarkingModified(*this, data_.CaptionDescription, caption, S::CaptionLength);
 }
 
-void DorvMemberScheduleClass::SetDefaultViewData(const DorvScheduleViewDataClass& viewData)
+void DorvMemberScheduleClass::SetDefaultViewData(DorvScheduleViewDataClass& viewData)
 {
-    // PastePropertiesTo is not const: it renumbers the source's parts, which a layout does not have.
-    auto& source = const_cast<DorvScheduleViewDataClass&>(viewData);
-    source.PastePropertiesTo(*viewData_, true);
-    source.PastePropertiesTo(*viewDataCAD_, true);
+    viewData.PastePropertiesTo(*viewData_, true);
+    viewData.PastePropertiesTo(*viewDataCAD_, true);
 }
 
 void DorvMemberScheduleClass::Setcolor(TColor color)

@@ -122,7 +122,7 @@ public:
     DorvScheduleViewDataCADClass* GetviewDataCAD() const { return viewDataCAD_.get(); }
     DorvReportSTDSelectionCollectionClass* GetSTDSelection() const { return STDSelection_.get(); }
     // Pastes the settings' layout into both the screen and the CAD layout.
-    void SetDefaultViewData(const DorvScheduleViewDataClass& viewData);
+    void SetDefaultViewData(DorvScheduleViewDataClass& viewData);
 
     TColor GetDefaultColor() const override { return DefaultColor; }
     // A changed colour is stored and marks the schedule modified.
