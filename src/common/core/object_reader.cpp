@@ -299,9 +299,15 @@ const DorvClassType* DorvReadObjectClass::ClassOfElement(const QString& name)
 void DorvReadObjectClass::ReadAttributes(DorvObjectClass* object, const DorvXmlAttributes& attributes)
 {
     FCurrentObject = object;
-    for (int i = 0; i < attributes.count(); ++i) {
-        const auto [name, value] = TranslateAttribute(object, attributes.name(i), attributes.value(i));
-        object->RestoreAttribute(name, value);
+    if (TranslatesAttributes(*object)) {
+        for (int i = 0; i < attributes.count(); ++i) {
+            const auto [name, value] = TranslateAttribute(object, attributes.name(i), attributes.value(i));
+            object->RestoreAttribute(name, value);
+        }
+    } else {
+        for (int i = 0; i < attributes.count(); ++i) {
+            object->RestoreAttribute(attributes.name(i), attributes.value(i));
+        }
     }
     if (object == p_topObject) {
         CheckRootVersion(*object);

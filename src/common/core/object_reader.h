@@ -144,6 +144,9 @@ public:
     // Brings an attribute name and value of an older data version up to date; the base keeps them.
     virtual std::pair<QString, QString> TranslateAttribute(DorvObjectClass* object, const QString& name,
                                                            const QString& value);
+    // Whether TranslateAttribute may change the attributes of `object`; when not, they go to the object
+    // as read, without a copy each. A reader that overrides TranslateAttribute overrides this too.
+    virtual bool TranslatesAttributes(const DorvObjectClass& /*object*/) const { return false; }
     // Runs for every object when its element ends.
     virtual void DoOnObjectRead(DorvObjectClass* /*object*/) {}
 
