@@ -99,7 +99,8 @@ const QString& DorvReadXMLObjectClass::InternName(const char* utf8)
 {
     // Expat hands an attribute name, and the names of the elements at one depth, from the same place
     // again and again: the entry last found for a place is tried first, its text compared.
-    RecentName& recent = recentNames_[(reinterpret_cast<uintptr_t>(utf8) >> 3) % recentNames_.size()];
+    const uint64_t place = reinterpret_cast<uintptr_t>(utf8) * 0x9e3779b97f4a7c15ull;
+    RecentName& recent = recentNames_[static_cast<size_t>(place >> 54) % recentNames_.size()];
     if (recent.utf8 == utf8 && std::strcmp(recent.entry->utf8.c_str(), utf8) == 0) {
         return recent.entry->name;
     }

@@ -110,7 +110,7 @@ private:
     int elementDepth_ = 0;
     std::vector<InternedName> names_; // open addressing, a power of two long, at most half full
     size_t nameCount_ = 0;
-    std::array<RecentName, 64> recentNames_{};   // by address; emptied when the table grows
+    std::array<RecentName, 1024> recentNames_{}; // by address; emptied when the table grows
     DorvXmlAttributes attributes_;               // reused from element to element
     std::array<std::vector<QString>, 2> values_; // buffers by attribute position, a set per element in turn
     size_t elementCount_ = 0;
