@@ -584,34 +584,24 @@ void DorvCommonBaseModelClass::SortByInputIndex()
 bool DorvCommonBaseModelClass::SortMemberList(int32_t index)
 {
     data_.LastSortingIndex = index;
-    const int count = memberList_->count();
-    std::unordered_map<const DorvObjectClass*, int> position;
-    position.reserve(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        position.emplace(memberList_->GetItem(i + 1), i);
-    }
+    // Numbered by position, so that a member's source is found in the list without a search.
+    memberList_->RenumberItems();
+    const bool byMark = SortOrderComparesMarks(index);
     std::vector<DorvMemberOrderEntry> entries;
-    entries.reserve(static_cast<size_t>(count));
+    entries.reserve(static_cast<size_t>(memberList_->count()));
     for (const DorvMemberClass* member : *memberList_) {
-        const auto source = position.find(member->GetsourceMember());
-        entries.push_back({member->GetmarkName(), member->GetmemberType(),
-                           source != position.end() ? source->second : -1, member->GetinputIndex(),
+        const DorvMemberClass* source = member->GetsourceMember();
+        const bool sourceListed = source && MemberAtNumber(*memberList_, source->Getnumber()) == source;
+        entries.push_back({byMark ? member->GetmarkName() : QString(), member->GetmemberType(),
+                           sourceListed ? source->Getnumber() - 1 : -1, member->GetinputIndex(),
                            member->GetmemberScheduleIndex(), member->GetalternativeIndex(),
                            member->GetdateCreated(), member->GetdateEdited()});
     }
     const DorvMemberOrder order = OrderMemberList(entries, index);
-    if (!order.sourceIndexes.empty()) {
-        for (int i = 0; i < count; ++i) {
-            memberList_->GetItem(i + 1)->SetsourceIndex(order.sourceIndexes[static_cast<size_t>(i)]);
-        }
+    for (size_t i = 0; i < order.sourceIndexes.size(); ++i) {
+        memberList_->GetItem(static_cast<int>(i) + 1)->SetsourceIndex(order.sourceIndexes[i]);
     }
-    std::vector<int> rank(static_cast<size_t>(count));
-    for (int k = 0; k < count; ++k) {
-        rank[static_cast<size_t>(order.order[static_cast<size_t>(k)])] = k;
-    }
-    memberList_->Sort([&](const DorvObjectClass* a, const DorvObjectClass* b) {
-        return rank[static_cast<size_t>(position.at(a))] < rank[static_cast<size_t>(position.at(b))];
-    });
+    memberList_->Reorder(order.order);
     return true;
 }
 

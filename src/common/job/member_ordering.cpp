@@ -16,7 +16,7 @@ class SortKey
 public:
     SortKey(Entries entries, int32_t sortingIndex) : entries_(entries), sortingIndex_(sortingIndex)
     {
-        if (sortingIndex == mso_MarkName || sortingIndex == mso_ScheduleMarkName) {
+        if (SortOrderComparesMarks(sortingIndex)) {
             upperMarks_.reserve(entries.size());
             for (const DorvMemberOrderEntry& entry : entries) {
                 upperMarks_.push_back(entry.markName.toUpper());
@@ -83,6 +83,11 @@ std::vector<std::vector<int>> AlternativesOf(Entries entries)
 }
 
 } // namespace
+
+bool SortOrderComparesMarks(int32_t sortingIndex)
+{
+    return sortingIndex == mso_MarkName || sortingIndex == mso_ScheduleMarkName;
+}
 
 bool SortOrderGroupsFamilies(int32_t sortingIndex)
 {

@@ -80,6 +80,8 @@ struct DorvMemberOrder
 
 // True for the sort orders that bring each family together behind its head.
 bool SortOrderGroupsFamilies(int32_t sortingIndex);
+// True for the sort orders that compare mark names; the others leave the entries' marks unread.
+bool SortOrderComparesMarks(int32_t sortingIndex);
 
 // The order of `SortMemberList`: by input order, then by the key of `sortingIndex` (an order no key
 // belongs to leaves the input order), then, for the orders that group families, by family in the
