@@ -89,6 +89,13 @@ QString MarkNameRefusal(const QString& name)
     return {};
 }
 
+void StoreTextMarkingModified(DorvObjectClass& owner, QString& field, const QString& text, int width)
+{
+    if (StoreCutText(field, text, width)) {
+        owner.SetModified();
+    }
+}
+
 // -------------------- Standard notes --------------------
 
 namespace {
@@ -318,17 +325,6 @@ void DorvMemberClass::CreateLists()
 
 // -------------------- Texts and switches --------------------
 
-bool DorvMemberClass::StoreText(QString Record::*field, const QString& text, int width, bool mark)
-{
-    if (!StoreCutText(data_.*field, text, width)) {
-        return false;
-    }
-    if (mark) {
-        SetModified();
-    }
-    return true;
-}
-
 void DorvMemberClass::SetmarkName(const QString& markName)
 {
     const QString previous = data_.MarkName;
@@ -348,37 +344,37 @@ void DorvMemberClass::Setdescription(const QString& description)
 
 void DorvMemberClass::Setnote(const QString& note)
 {
-    StoreText(&Record::Note, note, Record::NoteLength);
+    StoreTextMarkingModified(*this, data_.Note, note, Record::NoteLength);
 }
 
 void DorvMemberClass::SetmemberBitmap(const QString& fileName)
 {
-    StoreText(&Record::MemberBitmap, fileName, Record::MemberBitmapLength);
+    StoreTextMarkingModified(*this, data_.MemberBitmap, fileName, Record::MemberBitmapLength);
 }
 
 void DorvMemberClass::SetmodelGroupName(const QString& name)
 {
-    StoreText(&Record::ModelGroupName, name, Record::NameLength, false);
+    StoreCutText(data_.ModelGroupName, name, Record::NameLength);
 }
 
 void DorvMemberClass::SetuserNameCreated(const QString& name)
 {
-    StoreText(&Record::UserNameCreated, name, Record::NameLength);
+    StoreTextMarkingModified(*this, data_.UserNameCreated, name, Record::NameLength);
 }
 
 void DorvMemberClass::SetuserNameEdited(const QString& name)
 {
-    StoreText(&Record::UserNameEdited, name, Record::NameLength, false);
+    StoreCutText(data_.UserNameEdited, name, Record::NameLength);
 }
 
 void DorvMemberClass::SetmarkNameR(const QString& name)
 {
-    StoreText(&Record::MarkNameR, name, Record::MarkNameLength);
+    StoreTextMarkingModified(*this, data_.MarkNameR, name, Record::MarkNameLength);
 }
 
 void DorvMemberClass::SetoldMarkName(const QString& name)
 {
-    StoreText(&Record::oldMarkName, name, Record::MarkNameLength);
+    StoreTextMarkingModified(*this, data_.oldMarkName, name, Record::MarkNameLength);
 }
 
 QString DorvMemberClass::GetrevisionName() const
@@ -388,63 +384,7 @@ QString DorvMemberClass::GetrevisionName() const
 
 void DorvMemberClass::SetrevisionName(const QString& name)
 {
-    StoreText(&Record::RevisionName, name, Record::NameLength, false);
-}
-
-void DorvMemberClass::SetmemberType(MemberTypeSet type)
-{
-    SetValue(&Record::MemberType, type);
-}
-
-void DorvMemberClass::SetprintToSched(bool value)
-{
-    SetValue(&Record::PrintToSched, value);
-}
-
-void DorvMemberClass::SetprintToComps(bool value)
-{
-    SetValue(&Record::PrintToComps, value);
-}
-
-void DorvMemberClass::SetshowWeights(bool value)
-{
-    SetValue(&Record::ShowWeights, value);
-}
-
-void DorvMemberClass::SetshowMaterialCost(bool value)
-{
-    SetValue(&Record::ShowMaterialCost, value);
-}
-
-void DorvMemberClass::SetshowTreatmentCost(bool value)
-{
-    SetValue(&Record::ShowTreatmentCost, value);
-}
-
-void DorvMemberClass::SetshowEmbodiedEnergy(bool value)
-{
-    SetValue(&Record::ShowEmbodiedEnergy, value);
-}
-
-void DorvMemberClass::Setlocked(bool value)
-{
-    SetValue(&Record::Locked, value);
-}
-
-void DorvMemberClass::SetdateCreated(double value)
-{
-    if (std::fabs(data_.DateCreated - value) > DorvFieldTolerance) {
-        data_.DateCreated = value;
-        SetModified();
-    }
-}
-
-void DorvMemberClass::SetdateEdited(double value)
-{
-    if (std::fabs(data_.DateEdited - value) > DorvFieldTolerance) {
-        data_.DateEdited = value;
-        SetModified();
-    }
+    StoreCutText(data_.RevisionName, name, Record::NameLength);
 }
 
 int32_t DorvMemberClass::GetalternativeIndex() const
@@ -511,6 +451,15 @@ void DorvMemberClass::Setrevision(DorvObjectClass* revision)
     revision_ = revision;
     data_.RevisionName = revision ? revision->Getname().left(Record::NameLength) : QString();
     SetModified();
+}
+
+void DorvMemberClass::LinkCleared(DorvLinkBase& link)
+{
+    if (&link == &sourceMember_) {
+        data_.SourceMemberIndex = -1;
+    } else if (&link == &memberSchedule_) {
+        data_.MemberScheduleIndex = -1;
+    }
 }
 
 void DorvMemberClass::FixUpRevision()

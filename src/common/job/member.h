@@ -93,6 +93,9 @@ bool IsImportableMemberType(MemberTypeSet type);
 // hold; empty when it is acceptable. A clash with another mark is the model's to tell.
 QString MarkNameRefusal(const QString& name);
 
+// Stores `text` cut to `width` characters in `field`; when that changed it, marks `owner` modified.
+void StoreTextMarkingModified(DorvObjectClass& owner, QString& field, const QString& text, int width);
+
 // `notes` with each reference to a standard note (its name between two "~") replaced by the note's text
 // from `model` (every reference gives an empty text without a model); one reference starts a new line.
 QString DecodeStandardNotes(const QString& notes, const DorvMemberOwnerModel* model);
@@ -152,7 +155,8 @@ struct DorvMemberSaveDataType
     static const DorvFieldTable<DorvMemberSaveDataType>& Fields();
 };
 
-class DorvMemberClass : public DorvDeclaredFields<DorvSelectableObjectClass, DorvMemberSaveDataType>
+class DorvMemberClass : public DorvDeclaredFields<DorvSelectableObjectClass, DorvMemberSaveDataType>,
+                        private DorvLinkObserver
 {
 public:
     DorvMemberClass(DorvCreateKey key, DorvObjectClass* parent);
@@ -190,25 +194,25 @@ public:
     void SetrevisionName(const QString& name);
 
     MemberTypeSet GetmemberType() const { return data_.MemberType; }
-    void SetmemberType(MemberTypeSet type);
+    void SetmemberType(MemberTypeSet type) { SetValue(&Record::MemberType, type); }
     bool GetprintToSched() const { return data_.PrintToSched; }
-    void SetprintToSched(bool value);
+    void SetprintToSched(bool value) { SetValue(&Record::PrintToSched, value); }
     bool GetprintToComps() const { return data_.PrintToComps; }
-    void SetprintToComps(bool value);
+    void SetprintToComps(bool value) { SetValue(&Record::PrintToComps, value); }
     bool GetshowWeights() const { return data_.ShowWeights; }
-    void SetshowWeights(bool value);
+    void SetshowWeights(bool value) { SetValue(&Record::ShowWeights, value); }
     bool GetshowMaterialCost() const { return data_.ShowMaterialCost; }
-    void SetshowMaterialCost(bool value);
+    void SetshowMaterialCost(bool value) { SetValue(&Record::ShowMaterialCost, value); }
     bool GetshowTreatmentCost() const { return data_.ShowTreatmentCost; }
-    void SetshowTreatmentCost(bool value);
+    void SetshowTreatmentCost(bool value) { SetValue(&Record::ShowTreatmentCost, value); }
     bool GetshowEmbodiedEnergy() const { return data_.ShowEmbodiedEnergy; }
-    void SetshowEmbodiedEnergy(bool value);
+    void SetshowEmbodiedEnergy(bool value) { SetValue(&Record::ShowEmbodiedEnergy, value); }
     bool Getlocked() const { return data_.Locked; }
-    void Setlocked(bool value);
+    void Setlocked(bool value) { SetValue(&Record::Locked, value); }
     double GetdateCreated() const { return data_.DateCreated; }
-    void SetdateCreated(double value);
+    void SetdateCreated(double value) { SetValue(&Record::DateCreated, value); }
     double GetdateEdited() const { return data_.DateEdited; }
-    void SetdateEdited(double value);
+    void SetdateEdited(double value) { SetValue(&Record::DateEdited, value); }
     CalculationStatusTypeSet GetcalculationStatus() const { return data_.CalculationStatus; }
     // Stores the status as given; no change mark.
     void SetcalculationStatus(CalculationStatusTypeSet status) { data_.CalculationStatus = status; }
@@ -358,13 +362,12 @@ private:
 
     static const DorvOwnedParts<DorvMemberClass>& Parts();
 
-    // Stores a changed text cut to `width` and marks the member modified when `mark` is set; true when
-    // the text changed.
-    bool StoreText(QString Record::*field, const QString& text, int width, bool mark = true);
+    // Stores a changed value (a real only when it differs by more than the field tolerance) and marks the
+    // member modified.
     template <class T>
     void SetValue(T Record::*field, T value)
     {
-        if (data_.*field != value) {
+        if (!field_table_detail::Same(data_.*field, value)) {
             data_.*field = value;
             SetModified();
         }
@@ -375,9 +378,13 @@ private:
     // The family head of the narrow group rule: this member when it heads one, else its source member.
     const DorvMemberClass* NarrowHead() const;
 
-    DorvLink<DorvMemberScheduleClass> memberSchedule_{this};
+    // A schedule or source member freed under the member leaves no number behind that a later load
+    // would link to whatever then holds that place.
+    void LinkCleared(DorvLinkBase& link) override;
+
+    DorvLink<DorvMemberScheduleClass> memberSchedule_{this, this};
     DorvLink<DorvObjectClass> revision_{this};
-    DorvLink<DorvMemberClass> sourceMember_{this};
+    DorvLink<DorvMemberClass> sourceMember_{this, this};
     DorvLink<DorvMemberClass> criticalMember_{this};
     std::unique_ptr<DorvReportSTDSelectionCollectionClass> STDSelection_;
 };

@@ -36,16 +36,12 @@ const DorvFieldTable<C>& C::Fields()
 
 void DorvMemberCommonScheduleClass::SetcaptionMark(const QString& caption)
 {
-    if (StoreCutText(data_.CaptionMark, caption, C::CaptionLength)) {
-        SetModified();
-    }
+    StoreTextMarkingModified(*this, data_.CaptionMark, caption, C::CaptionLength);
 }
 
 void DorvMemberCommonScheduleClass::SetCADFileName(const QString& fileName)
 {
-    if (StoreCutText(data_.CADFileName, fileName, C::CADFileNameLength)) {
-        SetModified();
-    }
+    StoreTextMarkingModified(*this, data_.CADFileName, fileName, C::CADFileNameLength);
 }
 
 QString DorvMemberCommonScheduleClass::GetCADFileName() const
@@ -55,9 +51,7 @@ QString DorvMemberCommonScheduleClass::GetCADFileName() const
 
 void DorvMemberCommonScheduleClass::Setnote(const QString& note)
 {
-    if (StoreCutText(data_.Note, note, C::NoteLength)) {
-        SetModified();
-    }
+    StoreTextMarkingModified(*this, data_.Note, note, C::NoteLength);
 }
 
 void DorvMemberCommonScheduleClass::SetcaptionAlignment(TAlignment alignment)
@@ -154,38 +148,28 @@ void DorvMemberScheduleClass::CreateLists()
 
 void DorvMemberScheduleClass::SetcaptionSection(const QString& caption)
 {
-    if (StoreCutText(data_.CaptionSection, caption, S::CaptionLength)) {
-        SetModified();
-    }
+    StoreTextMarkingModified(*this, data_.CaptionSection, caption, S::CaptionLength);
 }
 
 void DorvMemberScheduleClass::SetcaptionRevision(const QString& caption)
 {
-    if (StoreCutText(data_.CaptionRevision, caption, S::CaptionLength)) {
-        SetModified();
-    }
+    StoreTextMarkingModified(*this, data_.CaptionRevision, caption, S::CaptionLength);
 }
 
 void DorvMemberScheduleClass::SetcaptionSize(const QString& caption)
 {
-    if (StoreCutText(data_.CaptionSize, caption, S::CaptionLength)) {
-        SetModified();
-    }
+    StoreTextMarkingModified(*this, data_.CaptionSize, caption, S::CaptionLength);
 }
 
 void DorvMemberScheduleClass::SetcaptionDescription(const QString& caption)
 {
-    if (StoreCutText(data_.CaptionDescription, caption, S::CaptionLength)) {
-        SetModified();
-    }
+    StoreTextMarkingModified(*this, data_.CaptionDescription, caption, S::CaptionLength);
 }
 
-void DorvMemberScheduleClass::SetDefaultViewData(const DorvScheduleViewDataClass& viewData)
+void DorvMemberScheduleClass::SetDefaultViewData(DorvScheduleViewDataClass& viewData)
 {
-    // PastePropertiesTo is not const: it renumbers the source's parts, which a layout does not have.
-    auto& source = const_cast<DorvScheduleViewDataClass&>(viewData);
-    source.PastePropertiesTo(*viewData_, true);
-    source.PastePropertiesTo(*viewDataCAD_, true);
+    viewData.PastePropertiesTo(*viewData_, true);
+    viewData.PastePropertiesTo(*viewDataCAD_, true);
 }
 
 void DorvMemberScheduleClass::Setcolor(TColor color)
@@ -253,7 +237,5 @@ const DorvFieldTable<U>& U::Fields()
 
 void DorvMemberScheduleUndoRedoClass::SetmarkName(const QString& markName)
 {
-    if (StoreCutText(data_.MarkName, markName, U::MarkNameLength)) {
-        SetModified();
-    }
+    StoreTextMarkingModified(*this, data_.MarkName, markName, U::MarkNameLength);
 }

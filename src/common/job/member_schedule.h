@@ -47,6 +47,7 @@ class DorvMemberCommonScheduleClass
 public:
     using Declared::Declared;
 
+    const DorvMemberCommonScheduleSaveDataType& GetcommonSaveData() const { return data_; }
     QString GetcaptionMark() const { return data_.CaptionMark; }
     // The texts keep their first characters that fit and mark the schedule modified on a real
     // (case-sensitive) change.
@@ -121,7 +122,7 @@ public:
     DorvScheduleViewDataCADClass* GetviewDataCAD() const { return viewDataCAD_.get(); }
     DorvReportSTDSelectionCollectionClass* GetSTDSelection() const { return STDSelection_.get(); }
     // Pastes the settings' layout into both the screen and the CAD layout.
-    void SetDefaultViewData(const DorvScheduleViewDataClass& viewData);
+    void SetDefaultViewData(DorvScheduleViewDataClass& viewData);
 
     TColor GetDefaultColor() const override { return DefaultColor; }
     // A changed colour is stored and marks the schedule modified.
