@@ -267,7 +267,7 @@ int DorvCommonBaseModelClass::GetNumberOfMembersWithStatus(MemberStatusTypeSet s
 int DorvCommonBaseModelClass::GetNumberOfDelSourceMembersWithStatus(MemberStatusTypeSet status) const
 {
     return CountMembers(*deletedMemberList_, [status](const DorvMemberClass& member) {
-        return DeletedSourceMemberTypes.Contains(member.GetmemberType()) && member.GetstatusType() == status;
+        return member.GetisBaseMember() && member.GetstatusType() == status;
     });
 }
 
@@ -434,8 +434,7 @@ void DorvCommonBaseModelClass::RefreshAlternativeMembersMarkNames(DorvMemberClas
 void DorvCommonBaseModelClass::UpdateAlternativeIndexes(DorvMemberClass* member)
 {
     SortByInputIndex();
-    DorvMemberClass* head =
-        RenumberingFamilyHeadTypes.Contains(member->GetmemberType()) ? member : member->GetsourceMember();
+    DorvMemberClass* head = member->GetisBaseMember() ? member : member->GetsourceMember();
     if (head) {
         head->SetalternativeIndex(0);
         NumberAlternatives(*head, false);
@@ -602,6 +601,7 @@ bool DorvCommonBaseModelClass::SortMemberList(int32_t index)
         memberList_->GetItem(static_cast<int>(i) + 1)->SetsourceIndex(order.sourceIndexes[i]);
     }
     memberList_->Reorder(order.order);
+    memberList_->RenumberItems();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "common/job/member_ordering.h"
 
 #include "common/core/natural_sort.h"
+#include "common/job/member.h"
 
 #include <algorithm>
 #include <numeric>
@@ -153,12 +154,22 @@ DorvMemberOrder OrderMemberList(Entries entries, int32_t sortingIndex)
     return result;
 }
 
+bool IsSizeAlternativeType(MemberTypeSet type)
+{
+    return IsOptionAlternativeType(type);
+}
+
+bool IsGeometryAlternativeType(MemberTypeSet type)
+{
+    return IsAlternativeMemberType(type) && !IsOptionAlternativeType(type);
+}
+
 QString AlternativeMarkPrefix(const QString& markName, MemberTypeSet memberType)
 {
-    if (SizeAlternativeMemberTypes.Contains(memberType)) {
+    if (IsSizeAlternativeType(memberType)) {
         return markName + QStringLiteral("~S");
     }
-    if (GeometryAlternativeMemberTypes.Contains(memberType)) {
+    if (IsGeometryAlternativeType(memberType)) {
         return markName + QStringLiteral("~G");
     }
     return markName + QLatin1Char('~');

@@ -14,32 +14,24 @@
 #include <span>
 #include <vector>
 
-// Alternatives of a member: other sizes or geometries of the same mark.
-inline constexpr MemberSetType AlternativeMemberTypes{
-    mt_CompAltSize,     mt_CompAltGeo,  mt_CompFrameAltGeo, mt_CompDraftAltSize,
-    mt_CompDraftAltGeo, mt_FootAltSize, mt_WindAltSize};
-// Alternatives whose marks end in "~S" and a number.
-inline constexpr MemberSetType SizeAlternativeMemberTypes{mt_CompAltSize, mt_CompDraftAltSize, mt_FootAltSize,
-                                                          mt_WindAltSize};
-// Alternatives whose marks end in "~G" and a number.
-inline constexpr MemberSetType GeometryAlternativeMemberTypes{mt_CompAltGeo, mt_CompFrameAltGeo,
-                                                              mt_CompDraftAltGeo};
+// The member type groups of the model's own rules; the groups a member knows of itself (alternative,
+// base member, option alternative) are the member's (member.h).
+
 // Members that head a family of their own when the list is sorted.
 inline constexpr MemberSetType SortingFamilyHeadTypes{mt_Comp,    mt_CompFrame, mt_CompDraft, mt_CompAnc,
                                                       mt_Foot,    mt_Wind,      mt_Load,      mt_Rorero,
                                                       mt_Connect, zmt_Design,   zmt_TieDown};
-// Members whose alternatives are numbered again from 1.
-inline constexpr MemberSetType RenumberingFamilyHeadTypes{
-    mt_Comp, mt_CompFrame, mt_CompDraft, mt_CompAnc, mt_Foot, mt_Wind, mt_Load, mt_Rorero, mt_Connect};
 // Members whose alternatives are named again after them.
 inline constexpr MemberSetType RenamingFamilyHeadTypes{mt_Comp, mt_CompFrame, mt_CompDraft,
                                                        mt_Foot, mt_Wind,      mt_Load};
-// Members counted as source members of the list.
+// Members counted as source members of the list: the base members but anchors.
 inline constexpr MemberSetType SourceMemberTypes{mt_Comp, mt_CompFrame, mt_CompDraft, mt_Foot,
                                                  mt_Wind, mt_Load,      mt_Rorero,    mt_Connect};
-// Deleted members counted by status.
-inline constexpr MemberSetType DeletedSourceMemberTypes{
-    mt_Comp, mt_CompFrame, mt_CompDraft, mt_CompAnc, mt_Foot, mt_Wind, mt_Load, mt_Rorero, mt_Connect};
+
+// Alternatives of another size, whose marks end in "~S" and a number: the option alternatives.
+bool IsSizeAlternativeType(MemberTypeSet type);
+// Alternatives of another geometry, whose marks end in "~G" and a number: every other alternative.
+bool IsGeometryAlternativeType(MemberTypeSet type);
 
 // The sort orders of the member list that every module knows; a module adds orders of its own.
 enum DorvMemberSortOrder : int32_t

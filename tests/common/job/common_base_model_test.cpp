@@ -112,6 +112,50 @@ TEST_F(CommonBaseModel, LastEditedMemberIsTheFirstOfTheLatestDate)
     EXPECT_EQ(model->GetLastEditedMember(), nullptr);
 }
 
+TEST_F(CommonBaseModel, CountsTellTypesStatusesAndFamiliesApart)
+{
+    TestModuleMemberClass* b1 = Add(QStringLiteral("B1"));
+    TestModuleMemberClass* size = Add(QStringLiteral("B1~S1"), mt_CompAltSize, b1);
+    TestModuleMemberClass* geometry = Add(QStringLiteral("B1~G1"), mt_CompAltGeo, b1);
+    TestModuleMemberClass* anchor = Add(QStringLiteral("A1"), mt_CompAnc, b1);
+    TestModuleMemberClass* footing = Add(QStringLiteral("F1"), mt_Foot);
+    TestModuleMemberClass* deletedAnchor = Add(QStringLiteral("A2"), mt_CompAnc);
+    TestModuleMemberClass* deletedAlternative = Add(QStringLiteral("F1~S1"), mt_FootAltSize, footing);
+    model->DeleteMember(deletedAnchor, false);
+    model->DeleteMember(deletedAlternative, false);
+    deletedAnchor->SetstatusType(mst_Erase);
+    deletedAlternative->SetstatusType(mst_Erase);
+    footing->SetstatusType(mst_Erase);
+    size->SetprintToSched(false);
+    geometry->Setselected(true);
+    deletedAnchor->Setselected(true);
+
+    struct Count
+    {
+        const char* what;
+        int actual;
+        int expected;
+    };
+    const Count counts[] = {
+        {"source members: anchors are none", model->GetnumberOfSourceMembers(), 2},
+        {"members erased", model->GetNumberOfMembersWithStatus(mst_Erase), 1},
+        {"deleted source members erased", model->GetNumberOfDelSourceMembersWithStatus(mst_Erase), 1},
+        {"alternatives of B1: the anchor is none", model->NumberOfAlternativeMembers(b1, false), 2},
+        {"deleted alternatives of F1", model->NumberOfAlternativeMembers(footing, true), 1},
+        {"alternatives of B1 to print", model->NumberOfAlternativeMembersToPrint(b1), 1},
+        {"anchors of B1", model->NumberOfMembersByType(mt_CompAnc, b1), 1},
+        {"selected members", model->GetnumberOfSelectedMembers(), 1},
+        {"selected deleted members", model->GetnumberOfSelectedDeletedMembers(), 1},
+    };
+    for (const Count& count : counts) {
+        EXPECT_EQ(count.actual, count.expected) << count.what;
+    }
+    EXPECT_EQ(model->GetFirstAlternativeMember(b1), size);
+    EXPECT_EQ(model->GetFirstMembersByType(mt_CompAnc, b1), anchor);
+    EXPECT_EQ(model->GetFirstMembersByType(mt_CompAnc, footing), nullptr);
+    EXPECT_EQ(model->GetFirstUndeletedMember(), b1);
+}
+
 // --- Alternatives ---
 
 TEST_F(CommonBaseModel, NextAlternativeLooksAtTheMemberListOnly)
