@@ -758,30 +758,31 @@ void DorvCommonBaseModelClass::FixUp()
     }
 }
 
+const DorvOwnedParts<DorvCommonBaseModelClass>& DorvCommonBaseModelClass::Parts()
+{
+    static constexpr DorvOwnedPart<DorvCommonBaseModelClass> parts[] = {
+        DorvOwnedItems<&DorvCommonBaseModelClass::memberScheduleList_>("memberSchedules", dow_Always),
+        DorvOwnedSlot<&DorvCommonBaseModelClass::modelSystemData_>("modelSystemData", dow_Always, true),
+    };
+    static constexpr DorvOwnedParts<DorvCommonBaseModelClass> table(parts);
+    return table;
+}
+
 void DorvCommonBaseModelClass::SaveObjects(DorvStream& stream)
 {
     ForEachMember([&stream](DorvMemberClass& member) { member.SaveIt(stream); });
-    for (DorvMemberScheduleClass* schedule : *memberScheduleList_) {
-        schedule->SaveIt(stream);
-    }
-    if (modelSystemData_) {
-        modelSystemData_->SaveIt(stream);
-    }
+    Parts().SaveObjects(*this, stream);
     Declared::SaveObjects(stream);
 }
 
 void DorvCommonBaseModelClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
 {
+    // A member goes back to the list its TemporaryDeleted flag names.
     if (auto* member = dynamic_cast<DorvMemberClass*>(object.get())) {
         DorvMemberListClass& list = member->GettemporaryDeleted() ? *deletedMemberList_ : *memberList_;
         object.release();
         list.Add(std::unique_ptr<DorvMemberClass>(member));
-    } else if (memberScheduleList_->TakeIfOfClass(object)) {
-        return;
-    } else if (auto* settings = dynamic_cast<DorvCommonModelSystemDataClass*>(object.get())) {
-        object.release();
-        SetOwned(modelSystemData_, std::unique_ptr<DorvCommonModelSystemDataClass>(settings));
-    } else {
+    } else if (!Parts().RestoreObject(*this, object)) {
         Declared::RestoreObject(std::move(object));
     }
 }
@@ -815,12 +816,7 @@ void DorvCommonBaseModelClass::SaveXMLObjects(DorvXmlDocumentWriter& writer, Dor
     Declared::SaveXMLObjects(writer, progress);
     SaveMembersToXML(*memberList_, writer, progress);
     SaveMembersToXML(*deletedMemberList_, writer, progress);
-    for (DorvMemberScheduleClass* schedule : *memberScheduleList_) {
-        schedule->SaveToXML(writer);
-    }
-    if (modelSystemData_) {
-        modelSystemData_->SaveToXML(writer);
-    }
+    Parts().SaveXMLObjects(*this, writer, progress);
 }
 
 void DorvCommonBaseModelClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
@@ -833,9 +829,7 @@ void DorvCommonBaseModelClass::PastePropertiesTo(DorvObjectClass& target, bool c
     for (DorvMemberScheduleClass* schedule : *memberScheduleList_) {
         schedule->PastePropertiesTo(*model->CreateAndAddMemberSchedule(), true);
     }
-    if (modelSystemData_ && model->modelSystemData_) {
-        modelSystemData_->PastePropertiesTo(*model->modelSystemData_, copyName);
-    }
+    Parts().PastePropertiesTo(*this, *model, copyName);
 }
 
 void DorvCommonBaseModelClass::SaveToFile(const QString& fileName, DorvProgressClass* progress)

@@ -14,6 +14,7 @@
 #include "common/core/declared_fields.h"
 #include "common/core/member_types.h"
 #include "common/core/object_link.h"
+#include "common/core/owned_parts.h"
 #include "common/job/member.h"
 #include "common/job/member_ordering.h"
 #include "common/job/member_schedule.h"
@@ -248,6 +249,9 @@ protected:
     void SetmodelSystemData(std::unique_ptr<DorvCommonModelSystemDataClass> settings);
 
 private:
+    // The schedules and the model settings: in snapshots and the file after the members, the settings
+    // pasted onto the target's.
+    static const DorvOwnedParts<DorvCommonBaseModelClass>& Parts();
     // Calls `visit` for every member and then every deleted member.
     void ForEachMember(const std::function<void(DorvMemberClass&)>& visit) const;
     // Moves `member` and, when asked, its alternatives of `from` to the end of `to`, in list order.
