@@ -1,15 +1,15 @@
-// Loading, sorting and saving a module model of 1,000, 5,000 and 10,000 marks, each against expat's raw
-// parse (no handlers) of the same file.
+// Loading, sorting and saving a module model of 1,000, 5,000, 10,000 and 20,000 marks, each against
+// expat's raw parse (no handlers) of the same file.
 //
 // Every fifth mark is a size alternative of the primary mark before it, a tenth of the marks are deleted,
 // and the members carry descriptions, notes and dates as users' marks do. Loading is the read of the file
 // into objects and the re-linking of members, alternatives and schedules (FixUp); sorting is the member
 // list sorted by mark name (natural order) and by edit date, families regrouped; saving is the file
 // written. The ratio of each step to the raw parse of its own file should stay about the same from 1,000
-// to 10,000 marks: a step whose time grows faster than n log n shows in the growth figures printed at the
+// to 20,000 marks: a step whose time grows faster than n log n shows in the growth figures printed at the
 // end. The members of 1,000 marks stay in the processor's caches and those of 10,000 do not, so a step
-// that reads every member grows a little faster than its count from the first size to the last even when
-// it is linear; the growth from 5,000 to 10,000 marks, both beyond the caches, is the figure to judge.
+// that reads every member grows faster than its count between those sizes even when it is linear; the
+// growth from 10,000 to 20,000 marks, both beyond the caches, is the figure to judge.
 // All times are wall times.
 
 #include "bench_support.h"
@@ -54,7 +54,9 @@ public:
     }
 };
 
-constexpr int Sizes[] = {1000, 5000, 10000};
+// 20,000 marks beside the sizes of real modules, so that growth is judged between two sizes beyond the
+// caches.
+constexpr int Sizes[] = {1000, 5000, 10000, 20000};
 
 std::unique_ptr<BenchModuleModelClass> MakeModule(int marks)
 {
@@ -236,7 +238,7 @@ int main(int argc, char** argv)
     };
     const int smallest = Sizes[0];
     const int largest = Sizes[std::size(Sizes) - 1];
-    const int middle = Sizes[1];
+    const int beyondCaches = Sizes[std::size(Sizes) - 2];
     const auto nLogN = [](int from, int to) { return (to * std::log(to)) / (from * std::log(from)); };
     std::printf("\n== Module model ==\nFiles of %d to %d marks (wall time, medians); each step against "
                 "expat's raw parse of the same file\n",
@@ -258,8 +260,8 @@ int main(int argc, char** argv)
             std::printf(" %6d: %5.2f of expat", marks, expat > 0 ? seconds(step, marks) / expat : 0.0);
         }
         std::printf("   time x%.1f from %d to %d marks, x%.1f from %d (n log n: x%.1f, x%.1f)\n",
-                    growth(step, smallest, largest), smallest, largest, growth(step, middle, largest), middle,
-                    nLogN(smallest, largest), nLogN(middle, largest));
+                    growth(step, smallest, largest), smallest, largest, growth(step, beyondCaches, largest),
+                    beyondCaches, nLogN(smallest, largest), nLogN(beyondCaches, largest));
     }
     benchmark::Shutdown();
     return 0;
