@@ -5,6 +5,7 @@
 #include "base/dorv_exception.h"
 #include "common/core/dorv_stream.h"
 #include "common/core/object_reader.h"
+#include "common/core/progress.h"
 
 #include <gtest/gtest.h>
 
@@ -401,6 +402,35 @@ TEST_F(CommonBaseModel, RemovingAScheduleMovesItsMembersToScheduleOneWhichCannot
     EXPECT_EQ(model->GetMemberSchedule(3), nullptr);
 }
 
+// --- Passed to the members ---
+
+TEST_F(CommonBaseModel, SelectionRedrawAndStatusReachDeletedMembersAndRecalculationDoesNot)
+{
+    TestModuleMemberClass* listed = Add(QStringLiteral("B1"));
+    TestModuleMemberClass* deleted = Add(QStringLiteral("D1"));
+    model->DeleteMember(deleted, false);
+    for (TestModuleMemberClass* member : {listed, deleted}) {
+        member->SetupdateGLDisplayList(false);
+        member->SetstatusType(mst_Recover);
+        member->SetcalculationStatus(cst_CalculationPass);
+    }
+
+    model->SetSelectedState(true);
+    model->SetToRedraw();
+    model->SetNormalStatusType();
+    model->SetToRecalculate();
+    for (TestModuleMemberClass* member : {listed, deleted}) {
+        SCOPED_TRACE(member->GetmarkName().toStdString());
+        EXPECT_TRUE(member->Getselected());
+        EXPECT_TRUE(member->GetupdateGLDisplayList());
+        EXPECT_EQ(member->GetstatusType(), mst_Normal);
+    }
+    EXPECT_TRUE(model->Getselected());
+    EXPECT_TRUE(model->GetmodifySelf()) << "the model takes its own changes again after a redraw";
+    EXPECT_EQ(listed->GetcalculationStatus(), cst_CalculationHeld);
+    EXPECT_EQ(deleted->GetcalculationStatus(), cst_CalculationPass);
+}
+
 // --- Persistence ---
 
 // A module of three marks, an alternative, a deleted family, three schedules and model settings.
@@ -508,6 +538,35 @@ TEST_F(CommonBaseModelPersistence, ListsAndSchedulesComeBackFromTheDataFile)
     const std::unique_ptr<TestModuleModelClass> loaded = Load(path);
     ASSERT_NE(loaded, nullptr);
     ExpectSameModule(*loaded);
+}
+
+// Keeps the texts a progress reporter shows.
+class RecordingView : public DorvProgressView
+{
+public:
+    explicit RecordingView(QStringList& texts) : texts_(texts) {}
+    void setMessageText(const QString& text) override { texts_.append(text); }
+    void repaintProgress(const DorvProgressClass&) override {}
+    void clear() override {}
+
+private:
+    QStringList& texts_;
+};
+
+TEST_F(CommonBaseModelPersistence, SavingShowsTheMembersAndTheDeletedMembersInTurn)
+{
+    QStringList shown;
+    {
+        DorvProgressClass progress(std::make_unique<RecordingView>(shown));
+        model->SaveToFile(dir.filePath(QStringLiteral("module")), &progress);
+    }
+    // Three members, then two deleted members, each run from its start to its end.
+    const QStringList expected = {
+        "Saving Comp model data...0%",   "Saving Comp model data...33%", "Saving Comp model data...66%",
+        "Saving Comp model data...100%", "Saving Comp model data...0%",  "Saving Comp model data...50%",
+        "Saving Comp model data...100%",
+    };
+    EXPECT_EQ(shown.mid(0, expected.size()), expected);
 }
 
 TEST_F(CommonBaseModelPersistence, AFileWithoutAValidCurrentMemberOpensOnTheFirst)
