@@ -6,6 +6,7 @@
 #include "common/core/dorv_stream.h"
 #include "common/core/object_reader.h"
 #include "common/core/progress.h"
+#include "support/progress_text_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -540,24 +541,11 @@ TEST_F(CommonBaseModelPersistence, ListsAndSchedulesComeBackFromTheDataFile)
     ExpectSameModule(*loaded);
 }
 
-// Keeps the texts a progress reporter shows.
-class RecordingView : public DorvProgressView
-{
-public:
-    explicit RecordingView(QStringList& texts) : texts_(texts) {}
-    void setMessageText(const QString& text) override { texts_.append(text); }
-    void repaintProgress(const DorvProgressClass&) override {}
-    void clear() override {}
-
-private:
-    QStringList& texts_;
-};
-
 TEST_F(CommonBaseModelPersistence, SavingShowsTheMembersAndTheDeletedMembersInTurn)
 {
     QStringList shown;
     {
-        DorvProgressClass progress(std::make_unique<RecordingView>(shown));
+        DorvProgressClass progress(std::make_unique<ProgressTextRecorder>(shown));
         model->SaveToFile(dir.filePath(QStringLiteral("module")), &progress);
     }
     // Three members, then two deleted members, each run from its start to its end.
