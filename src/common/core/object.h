@@ -17,6 +17,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <typeinfo>
@@ -296,6 +297,32 @@ template <class T>
 std::unique_ptr<T> DorvCreateBare(DorvObjectClass* parent)
 {
     return std::unique_ptr<T>(new T(DorvCreateKey(), parent));
+}
+
+// dynamic_cast<T*>(object), its answer kept for the last class of object asked about: whether an object of a
+// class is a T, and where its T part lies, never changes, and a list taking back thousands of objects of
+// one class asks about the same class over and over.
+template <class T>
+T* DorvCast(DorvObjectClass* object)
+{
+    struct Answer
+    {
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t offset = 0;
+        bool is = false;
+    };
+    thread_local Answer last;
+    if (!object) {
+        return nullptr;
+    }
+    const std::type_info* type = &typeid(*object);
+    char* const base = reinterpret_cast<char*>(object);
+    if (type != last.type) {
+        T* const cast = dynamic_cast<T*>(object);
+        last = {type, cast ? reinterpret_cast<char*>(cast) - base : 0, cast != nullptr};
+        return cast;
+    }
+    return last.is ? reinterpret_cast<T*>(base + last.offset) : nullptr;
 }
 
 // The registry's description of class T.
