@@ -4,8 +4,8 @@
 // with its role and writing rule, from which the children of a snapshot, the child elements of a data
 // file, the taking back of a rebuilt child, the paste onto another object and "has changed" follow.
 // Parts are reached through member pointers whose type is deduced, so the list type can change
-// underneath. A class lists them in a static table and calls the table from its overrides; a part with
-// rules of its own stays in the class's code.
+// underneath. A class lists them in a static table, returned by its static Parts(), and names itself as
+// the owner of its declared-fields level (DorvDeclaredFields<Base, Record, C>), which applies the table.
 //
 //     static constexpr DorvOwnedPart<C> parts[] = {
 //         DorvOwnedSlot<&C::planeNormal_>("planeNormal", dow_WhenChanged, true),
@@ -38,6 +38,22 @@ enum DorvOwnedParentRule : uint8_t
     dop_Unparented
 };
 
+// Whether a pasted slot takes the source's name when the paste asks for names, or always (parts whose
+// names mean nothing to the user, copied whole).
+enum DorvOwnedNameRule : uint8_t
+{
+    don_AsAsked,
+    don_Always
+};
+
+// Where the parts' elements go in the data file: after the base class's children and the level's own
+// record elements, or before all of them.
+enum DorvOwnedPlacement : uint8_t
+{
+    dpl_AfterBase,
+    dpl_BeforeBase
+};
+
 template <class Owner>
 struct DorvOwnedPart
 {
@@ -50,6 +66,7 @@ struct DorvOwnedPart
     // Takes a rebuilt child of the part's class; false, the child left as it was, for another class.
     bool (*take)(Owner&, std::unique_ptr<DorvObjectClass>&);
     void (*pasteTo)(const Owner& source, Owner& target, bool copyName);
+    DorvOwnedNameRule name = don_AsAsked;
 };
 
 namespace owned_parts_detail {
@@ -92,11 +109,12 @@ struct SlotSetter : DorvObjectClass
 // as its parent, or none for an unparented part.
 template <auto Member>
 constexpr DorvOwnedPart<typename DorvMemberOf<decltype(Member)>::Owner>
-DorvOwnedSlot(const char* role, DorvOwnedWriteRule write, bool paste, DorvOwnedParentRule parent = dop_Child)
+DorvOwnedSlot(const char* role, DorvOwnedWriteRule write, bool paste, DorvOwnedParentRule parent = dop_Child,
+              DorvOwnedNameRule name = don_AsAsked)
 {
     using Owner = typename DorvMemberOf<decltype(Member)>::Owner;
     using T = typename DorvMemberOf<decltype(Member)>::Value::element_type;
-    DorvOwnedPart<Owner> part{role, write, paste, nullptr, nullptr, nullptr};
+    DorvOwnedPart<Owner> part{role, write, paste, nullptr, nullptr, nullptr, name};
     part.each = [](const Owner& owner, void* context, void (*visit)(void*, DorvObjectClass&)) {
         if (const auto& object = owner.*Member) {
             visit(context, *object);
@@ -166,7 +184,12 @@ template <class Owner>
 class DorvOwnedParts
 {
 public:
-    constexpr explicit DorvOwnedParts(std::span<const DorvOwnedPart<Owner>> parts) : parts_(parts) {}
+    constexpr explicit DorvOwnedParts(std::span<const DorvOwnedPart<Owner>> parts,
+                                      DorvOwnedPlacement placement = dpl_AfterBase)
+        : parts_(parts), placement_(placement)
+    {}
+
+    constexpr DorvOwnedPlacement placement() const { return placement_; }
 
     // The snapshots of every part's objects, in table order.
     void SaveObjects(const Owner& owner, DorvStream& stream) const
@@ -196,7 +219,7 @@ public:
     {
         for (const auto& part : parts_) {
             if (part.paste && part.pasteTo) {
-                part.pasteTo(source, target, copyName);
+                part.pasteTo(source, target, copyName || part.name == don_Always);
             }
         }
     }
@@ -229,4 +252,5 @@ private:
     }
 
     std::span<const DorvOwnedPart<Owner>> parts_;
+    DorvOwnedPlacement placement_;
 };
