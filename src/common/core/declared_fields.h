@@ -10,8 +10,9 @@
 //
 // A class that owns parts (owned_parts.h) names itself as `Owner` and gives them from its static
 // Parts(): the level then writes their snapshots before its base's children, their elements after (or
-// before) its base's, takes rebuilt children into them before passing others on, pastes them after its
-// fields and counts them in "has changed". A class whose Parts() is private befriends `Declared`.
+// before) its base's, takes rebuilt children into them before passing others on (parts filled in arrival
+// order count again from the first whenever the lists are made anew), pastes them after its fields and
+// counts them in "has changed". A class whose Parts() is private befriends `Declared`.
 //
 //     class DorvNodeClass : public DorvDeclaredFields<DorvSelectableObjectClass, DorvNodeSaveDataType>
 //     class DorvPrinterClass : public DorvDeclaredFields<DorvObjectClass, DorvPrinterSaveDataType,
@@ -47,6 +48,13 @@ public:
     {
         Base::SaveXMLAttributes(attributes);
         Record::Fields().SaveAttributes(data_, attributes, Defaults());
+    }
+    void CreateLists() override
+    {
+        Base::CreateLists();
+        if constexpr (HasParts) {
+            Owner::Parts().Restart(Self());
+        }
     }
     void SaveObjects(DorvStream& stream) override
     {

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <tuple>
 #include <type_traits>
 
 class DorvStream;
@@ -67,6 +68,8 @@ struct DorvOwnedPart
     bool (*take)(Owner&, std::unique_ptr<DorvObjectClass>&);
     void (*pasteTo)(const Owner& source, Owner& target, bool copyName);
     DorvOwnedNameRule name = don_AsAsked;
+    // Parts filled in arrival order: starts the count again before the owner's children are rebuilt.
+    void (*restart)(Owner&) = nullptr;
 };
 
 namespace owned_parts_detail {
@@ -149,6 +152,50 @@ DorvOwnedSlot(const char* role, DorvOwnedWriteRule write, bool paste, DorvOwnedP
     return part;
 }
 
+// Single owned objects of one class held as `std::array<std::unique_ptr<T>, N> Owner::*Member`, told apart
+// by the order they arrive in: a rebuilt child of the class fills the next slot, counted in
+// `int Owner::*Count` (started again when the owner's lists are), and one beyond the last is discarded.
+template <auto Member, auto Count>
+constexpr DorvOwnedPart<typename DorvMemberOf<decltype(Member)>::Owner>
+DorvOwnedInOrder(const char* role, DorvOwnedWriteRule write, bool paste, DorvOwnedNameRule name = don_AsAsked)
+{
+    using Owner = typename DorvMemberOf<decltype(Member)>::Owner;
+    using Slots = typename DorvMemberOf<decltype(Member)>::Value;
+    using T = typename Slots::value_type::element_type;
+    DorvOwnedPart<Owner> part{role, write, paste, nullptr, nullptr, nullptr, name};
+    part.each = [](const Owner& owner, void* context, void (*visit)(void*, DorvObjectClass&)) {
+        for (const auto& object : owner.*Member) {
+            if (object) {
+                visit(context, *object);
+            }
+        }
+    };
+    part.take = [](Owner& owner, std::unique_ptr<DorvObjectClass>& child) {
+        auto* object = dynamic_cast<T*>(child.get());
+        if (!object) {
+            return false;
+        }
+        auto& count = owner.*Count;
+        if (count < 0 || static_cast<size_t>(count) >= std::tuple_size_v<Slots>) {
+            child.reset();
+            return true;
+        }
+        child.release();
+        owned_parts_detail::SlotSetter::Put(owner, (owner.*Member)[static_cast<size_t>(count++)],
+                                            std::unique_ptr<T>(object));
+        return true;
+    };
+    part.pasteTo = [](const Owner& source, Owner& target, bool copyName) {
+        for (size_t i = 0; i < std::tuple_size_v<Slots>; ++i) {
+            if ((source.*Member)[i] && (target.*Member)[i]) {
+                (source.*Member)[i]->PastePropertiesTo(*(target.*Member)[i], copyName);
+            }
+        }
+    };
+    part.restart = [](Owner& owner) { owner.*Count = 0; };
+    return part;
+}
+
 // An owning list held as `List Owner::*Member` or `std::unique_ptr<List> Owner::*Member`; its item class
 // is what the list's GetItem gives.
 template <auto Member>
@@ -220,6 +267,15 @@ public:
         for (const auto& part : parts_) {
             if (part.paste && part.pasteTo) {
                 part.pasteTo(source, target, copyName || part.name == don_Always);
+            }
+        }
+    }
+    // Starts the arrival counts of the parts filled in order again.
+    void Restart(Owner& owner) const
+    {
+        for (const auto& part : parts_) {
+            if (part.restart) {
+                part.restart(owner);
             }
         }
     }
