@@ -47,7 +47,7 @@ public:
     void SaveXMLAttributes(DorvXmlAttributes& attributes) override
     {
         Base::SaveXMLAttributes(attributes);
-        Record::Fields().SaveAttributes(data_, attributes, Defaults());
+        Record::Fields().SaveAttributes(data_, attributes, Defaults(), this);
     }
     void CreateLists() override
     {
@@ -89,7 +89,7 @@ public:
     }
     void RestoreAttribute(const QString& name, const QString& value) override
     {
-        if (!Record::Fields().RestoreAttribute(data_, name, value)) {
+        if (!Record::Fields().RestoreAttribute(data_, name, value, this)) {
             Base::RestoreAttribute(name, value);
         }
     }
@@ -114,7 +114,7 @@ public:
     }
     bool GethasChanged() const override
     {
-        if (Base::GethasChanged() || Record::Fields().Changed(data_, Defaults())) {
+        if (Base::GethasChanged() || Record::Fields().Changed(data_, Defaults(), this)) {
             return true;
         }
         if constexpr (HasParts) {

@@ -156,6 +156,11 @@ struct DorvFieldOps
     // Text fields: the member and its width in characters.
     QString Record::*text = nullptr;
     int width = 0;
+    // A value the object holds outside the record (DorvObjectFlag), written among the record's
+    // attributes: put, read and compared with its default through the object; the record holds nothing.
+    void (*putOf)(const DorvObjectClass&, DorvXmlAttributes&, const QString&) = nullptr;
+    void (*fromTextOf)(DorvObjectClass&, const QString&) = nullptr;
+    bool (*changedOf)(const DorvObjectClass&) = nullptr;
 };
 
 template <class Record>
@@ -454,6 +459,26 @@ constexpr auto DorvFieldAs()
     return ops;
 }
 
+// A flag of the object outside its record (the selection tick of the base object), written among the
+// record's attributes through the object's getter `Get` and setter `Set`; false is its default.
+template <class Record, auto Get, auto Set>
+constexpr auto DorvObjectFlag()
+{
+    using Object = typename DorvMemberOf<decltype(Get)>::Owner;
+    DorvFieldOps<Record> ops;
+    ops.transfer = [](Record&, DorvRecordIo&) {};
+    ops.same = [](const Record&, const Record&) { return true; };
+    ops.copy = [](const Record&, Record&) { return false; };
+    ops.putOf = [](const DorvObjectClass& object, DorvXmlAttributes& attributes, const QString& name) {
+        attributes.setBoolean(name, (static_cast<const Object&>(object).*Get)());
+    };
+    ops.fromTextOf = [](DorvObjectClass& object, const QString& text) {
+        (static_cast<Object&>(object).*Set)(XmlToBoolean(text));
+    };
+    ops.changedOf = [](const DorvObjectClass& object) { return (static_cast<const Object&>(object).*Get)(); };
+    return ops;
+}
+
 // Pastes the field `Member` through the target's setter `Setter` (of class `Object`, whose record
 // the object passes as `DataOf`).
 template <class Object, auto Setter, auto Member>
@@ -552,12 +577,20 @@ public:
     const Spec* FindAttribute(const QString& name) const { return At(attributes_.Find(name)); }
     const Spec* FindElement(const QString& name) const { return At(elements_.Find(name)); }
 
-    // Reads one attribute into its field; false when no attribute field has that name.
-    bool RestoreAttribute(Record& record, const QString& name, const QString& value) const
+    // Reads one attribute into its field (a field the object holds into `owner`, when given); false when
+    // no attribute field has that name.
+    bool RestoreAttribute(Record& record, const QString& name, const QString& value,
+                          DorvObjectClass* owner = nullptr) const
     {
         const Spec* field = FindAttribute(name);
         if (!field || !NameMatches(*field, name)) {
             return false;
+        }
+        if (field->ops.fromTextOf) {
+            if (owner) {
+                field->ops.fromTextOf(*owner, value);
+            }
+            return true;
         }
         field->ops.fromText(record, value);
         return true;
@@ -584,10 +617,18 @@ public:
     {
         SaveAttributes(record, attributes, defaults_);
     }
-    // The same against defaults of the object's own (a record whose defaults depend on its owner's class).
-    void SaveAttributes(const Record& record, DorvXmlAttributes& attributes, const Record& defaults) const
+    // The same against defaults of the object's own (a record whose defaults depend on its owner's class),
+    // with the fields the object holds taken from `owner` (none without one).
+    void SaveAttributes(const Record& record, DorvXmlAttributes& attributes, const Record& defaults,
+                        const DorvObjectClass* owner = nullptr) const
     {
         for (const Spec* field : written_) {
+            if (field->ops.putOf) {
+                if (owner && (field->write == dww_Always || field->ops.changedOf(*owner))) {
+                    field->ops.putOf(*owner, attributes, names_[Position(*field)]);
+                }
+                continue;
+            }
             if (field->file == dfr_File && Writes(*field, record, defaults)) {
                 field->ops.put(record, attributes, names_[Position(*field)]);
             }
@@ -639,9 +680,13 @@ public:
 
     // Whether a file field differs from its default (dff_NotChanging fields aside).
     bool Changed(const Record& record) const { return Changed(record, defaults_); }
-    bool Changed(const Record& record, const Record& defaults) const
+    bool Changed(const Record& record, const Record& defaults, const DorvObjectClass* owner = nullptr) const
     {
         for (const Spec* field : written_) {
+            if (field->ops.changedOf && owner && !(field->flags & dff_NotChanging) &&
+                field->ops.changedOf(*owner)) {
+                return true;
+            }
             if (!(field->flags & dff_NotChanging) && !field->ops.same(record, defaults)) {
                 return true;
             }
