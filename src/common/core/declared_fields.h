@@ -17,6 +17,9 @@
 //     class DorvNodeClass : public DorvDeclaredFields<DorvSelectableObjectClass, DorvNodeSaveDataType>
 //     class DorvPrinterClass : public DorvDeclaredFields<DorvObjectClass, DorvPrinterSaveDataType,
 //                                                        DorvPrinterClass>
+//
+// A level with owned parts and no fields of its own is DorvDeclaredParts<Base, Owner>: it adds nothing
+// to snapshots or attributes.
 
 #include "common/core/field_table.h"
 #include "common/core/object.h"
@@ -162,3 +165,17 @@ private:
         return static_cast<O&>(*this);
     }
 };
+
+// The record of a level that declares owned parts only: no fields, and a bare record of none, so that
+// snapshots and files hold nothing for it.
+struct DorvNoFields
+{
+    static const DorvFieldTable<DorvNoFields>& Fields()
+    {
+        static const DorvFieldTable<DorvNoFields> table("", {}, {}, drf_Bare);
+        return table;
+    }
+};
+
+template <class Base, class Owner>
+using DorvDeclaredParts = DorvDeclaredFields<Base, DorvNoFields, Owner>;

@@ -291,50 +291,25 @@ int DorvReportSTDSelectionCollectionClass::GetNumberOfReportToPrintAfter(ReportT
     });
 }
 
+const DorvOwnedParts<DorvReportSTDSelectionCollectionClass>& DorvReportSTDSelectionCollectionClass::Parts()
+{
+    using Collection = DorvReportSTDSelectionCollectionClass;
+    static constexpr DorvOwnedPart<Collection> parts[] = {
+        DorvOwnedItems<&Collection::selections_>("selections", dow_Always),
+    };
+    static constexpr DorvOwnedParts<Collection> table(parts);
+    return table;
+}
+
 void DorvReportSTDSelectionCollectionClass::CreateLists()
 {
-    DorvObjectClass::CreateLists();
+    Declared::CreateLists();
     selections_ = std::make_unique<DorvOwnedList<DorvReportSTDSelectionClass>>(this);
-}
-
-void DorvReportSTDSelectionCollectionClass::SaveObjects(DorvStream& stream)
-{
-    for (DorvObjectClass* selection : *selections_) {
-        selection->SaveIt(stream);
-    }
-    DorvObjectClass::SaveObjects(stream);
-}
-
-bool DorvReportSTDSelectionCollectionClass::GethasChanged() const
-{
-    if (DorvObjectClass::GethasChanged()) {
-        return true;
-    }
-    for (const DorvObjectClass* selection : *selections_) {
-        if (selection->GethasChanged()) {
-            return true;
-        }
-    }
-    return false;
-}
-
-void DorvReportSTDSelectionCollectionClass::SaveXMLObjects(DorvXmlDocumentWriter& writer,
-                                                           DorvProgressClass* progress)
-{
-    DorvObjectClass::SaveXMLObjects(writer, progress);
-    for (DorvObjectClass* selection : *selections_) {
-        selection->SaveToXML(writer);
-    }
-}
-
-void DorvReportSTDSelectionCollectionClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
-{
-    selections_->TakeIfOfClass(object);
 }
 
 void DorvReportSTDSelectionCollectionClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
 {
-    DorvObjectClass::PastePropertiesTo(target, copyName);
+    Declared::PastePropertiesTo(target, copyName);
     auto* collection = dynamic_cast<DorvReportSTDSelectionCollectionClass*>(&target);
     if (!collection || collection == this) {
         return;
@@ -497,38 +472,20 @@ void DorvReportSelectItemClass::MoveItem(DorvReportSelectItemClass* item, bool u
     selectItems_->Exchange(position, neighbour);
 }
 
+const DorvOwnedParts<DorvReportSelectItemClass>& DorvReportSelectItemClass::Parts()
+{
+    static constexpr DorvOwnedPart<ItemClass> parts[] = {
+        DorvOwnedItems<&ItemClass::selectItems_>("selectItems", dow_Always),
+        DorvOwnedSlot<&ItemClass::STDSelection_>("STDSelection", dow_Always, false),
+    };
+    static constexpr DorvOwnedParts<ItemClass> table(parts);
+    return table;
+}
+
 void DorvReportSelectItemClass::CreateLists()
 {
     Declared::CreateLists();
     selectItems_ = std::make_unique<DorvOwnedList<DorvReportSelectItemClass>>(this);
-}
-
-void DorvReportSelectItemClass::SaveObjects(DorvStream& stream)
-{
-    for (DorvObjectClass* item : *selectItems_) {
-        item->SaveIt(stream);
-    }
-    STDSelection_->SaveIt(stream);
-    Declared::SaveObjects(stream);
-}
-
-void DorvReportSelectItemClass::SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress)
-{
-    Declared::SaveXMLObjects(writer, progress);
-    for (DorvObjectClass* item : *selectItems_) {
-        item->SaveToXML(writer);
-    }
-    STDSelection_->SaveToXML(writer);
-}
-
-void DorvReportSelectItemClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
-{
-    if (selectItems_->TakeIfOfClass(object)) {
-        return;
-    }
-    if (dynamic_cast<DorvReportSTDSelectionCollectionClass*>(object.get())) {
-        STDSelection_.reset(static_cast<DorvReportSTDSelectionCollectionClass*>(object.release()));
-    }
 }
 
 void DorvReportSelectItemClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)

@@ -80,11 +80,12 @@ public:
     void Setexpanded(bool expanded) { data_.Expanded = expanded; }
 };
 
-// The STD-form selections of one owner, in print order.
-class DorvReportSTDSelectionCollectionClass : public DorvObjectClass
+// The STD-form selections of one owner, in print order; changed when any of them is.
+class DorvReportSTDSelectionCollectionClass
+    : public DorvDeclaredParts<DorvObjectClass, DorvReportSTDSelectionCollectionClass>
 {
 public:
-    using DorvObjectClass::DorvObjectClass;
+    using Declared::Declared;
 
     int GetnumberOfReportSTDSelections() const { return selections_->count(); }
     // 1-based.
@@ -113,14 +114,15 @@ public:
     int GetNumberOfReportToPrintAfter(ReportTypeSet kind) const;
 
     void CreateLists() override;
-    void SaveObjects(DorvStream& stream) override;
-    bool GethasChanged() const override;
-    void SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress) override;
-    void RestoreObject(std::unique_ptr<DorvObjectClass> object) override;
     // Empties the target and gives it a copy of each selection, in order.
     void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
 
 private:
+    // The selections: in snapshots and files, each appended in the order it arrives; anything else
+    // restored is freed.
+    friend Declared;
+    static const DorvOwnedParts<DorvReportSTDSelectionCollectionClass>& Parts();
+
     int CountOfKind(ReportTypeSet kind,
                     const std::function<bool(const DorvReportSTDSelectionClass&)>& test) const;
 
@@ -150,7 +152,8 @@ struct DorvReportSelectItemSaveDataType
 // selections. Its name is the caption shown in the tree; its `selected` flag is the user's tick. The
 // kind, the tick, the application name and the blank pages are always written, PrintToReport only when
 // off; a kind name that is no kind reads as NoValidReportType.
-class DorvReportSelectItemClass : public DorvDeclaredFields<DorvObjectClass, DorvReportSelectItemSaveDataType>
+class DorvReportSelectItemClass
+    : public DorvDeclaredFields<DorvObjectClass, DorvReportSelectItemSaveDataType, DorvReportSelectItemClass>
 {
 public:
     DorvReportSelectItemClass(DorvCreateKey key, DorvObjectClass* parent);
@@ -201,11 +204,6 @@ public:
     void MoveItem(DorvReportSelectItemClass* item, bool up);
 
     void CreateLists() override;
-    void SaveObjects(DorvStream& stream) override;
-    // The child items in order, then the STD selections.
-    void SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress) override;
-    // An item is appended to the children; a collection replaces the STD selections.
-    void RestoreObject(std::unique_ptr<DorvObjectClass> object) override;
     // Copies this node's values (the application name through the setter, the active flag as read) and
     // STD selections onto `target`, and each child onto the target's child at the same position where
     // the target has one; the target's shape never changes.
@@ -219,6 +217,10 @@ protected:
 private:
     // Whether the item at 1-based `position` of `count` children of this node may move that way.
     bool ChildCanMove(int position, int count, bool up) const;
+    // The child items in order, then the STD selections; a restored item is appended to the children, a
+    // collection replaces the STD selections, anything else is freed.
+    friend Declared;
+    static const DorvOwnedParts<DorvReportSelectItemClass>& Parts();
 
     std::unique_ptr<DorvOwnedList<DorvReportSelectItemClass>> selectItems_;
     std::unique_ptr<DorvReportSTDSelectionCollectionClass> STDSelection_;
