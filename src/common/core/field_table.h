@@ -429,21 +429,6 @@ constexpr auto DorvField()
     return ops;
 }
 
-// A date-time field (days since 30/12/1899) held in files as date-and-time text; a text that cannot be
-// read gives 0.
-template <auto Member>
-constexpr auto DorvField(DorvDateTimeField)
-{
-    using Record = typename DorvMemberOf<decltype(Member)>::Owner;
-    DorvFieldOps<Record> ops = DorvField<Member>();
-    ops.toText = [](const Record& record) { return DateTimeToFileText(record.*Member); };
-    ops.put = [](const Record& record, DorvXmlAttributes& attributes, const QString& name) {
-        attributes.setAttribute(name, DateTimeToFileText(record.*Member));
-    };
-    ops.fromText = [](Record& record, const QString& text) { record.*Member = TextToDateTime(text); };
-    return ops;
-}
-
 // A field held in files in a text form of its own: `ToText` (Value -> QString) writes it, `FromText`
 // (const QString& -> Value) reads it; snapshot, paste and comparison are the plain field's.
 template <auto Member, auto ToText, auto FromText>
@@ -457,6 +442,14 @@ constexpr auto DorvFieldAs()
     };
     ops.fromText = [](Record& record, const QString& text) { record.*Member = FromText(text); };
     return ops;
+}
+
+// A date-time field (days since 30/12/1899) held in files as date-and-time text; a text that cannot be
+// read gives 0.
+template <auto Member>
+constexpr auto DorvField(DorvDateTimeField)
+{
+    return DorvFieldAs<Member, &DateTimeToFileText, &TextToDateTime>();
 }
 
 // A flag of the object outside its record (the selection tick of the base object), written among the

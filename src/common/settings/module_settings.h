@@ -22,7 +22,6 @@
 #include <memory>
 
 class DorvProgressClass;
-class DorvRecordIo;
 class DorvScheduleViewDataClass;
 
 // -------------------- Application settings of a module --------------------

@@ -22,8 +22,6 @@
 #include <functional>
 #include <memory>
 
-class DorvRecordIo;
-
 // The kind a node holds when its stored kind name is none of ReportTypeSet's names (a damaged file, or
 // one from a newer program): no report, and never active.
 constexpr auto NoValidReportType = static_cast<ReportTypeSet>(0xFF);

@@ -25,7 +25,6 @@
 #include <memory>
 #include <typeinfo>
 
-class DorvRecordIo;
 class QFont;
 class QPen;
 

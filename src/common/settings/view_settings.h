@@ -18,8 +18,6 @@
 #include <cstdint>
 #include <memory>
 
-class DorvRecordIo;
-
 // Two widths closer than this are the same.
 constexpr double ViewWidthTolerance = 1e-6;
 
