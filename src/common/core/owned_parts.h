@@ -19,6 +19,7 @@
 #include <span>
 #include <tuple>
 #include <type_traits>
+#include <typeinfo>
 
 class DorvStream;
 
@@ -53,6 +54,14 @@ enum DorvOwnedPlacement : uint8_t
 {
     dpl_AfterBase,
     dpl_BeforeBase
+};
+
+// Which rebuilt children a slot takes: any of its class or of a subclass, or only of exactly its class
+// (a slot beside another whose class derives from its own).
+enum DorvOwnedTakeRule : uint8_t
+{
+    dot_Kind,
+    dot_ExactClass
 };
 
 template <class Owner>
@@ -106,6 +115,24 @@ struct SlotSetter : DorvObjectClass
     }
 };
 
+// Moves a rebuilt child of the slot's class into the slot `Member`.
+template <auto Member, bool Parented, bool Exact>
+bool TakeSlot(typename DorvMemberOf<decltype(Member)>::Owner& owner, std::unique_ptr<DorvObjectClass>& child)
+{
+    using T = typename DorvMemberOf<decltype(Member)>::Value::element_type;
+    auto* object = dynamic_cast<T*>(child.get());
+    if (!object || (Exact && typeid(*object) != typeid(T))) {
+        return false;
+    }
+    child.release();
+    if constexpr (Parented) {
+        SlotSetter::Put(owner, owner.*Member, std::unique_ptr<T>(object));
+    } else {
+        SlotSetter::PutUnparented(owner.*Member, std::unique_ptr<T>(object));
+    }
+    return true;
+}
+
 } // namespace owned_parts_detail
 
 // A single owned object held as `std::unique_ptr<T> Owner::*Member`; a child taken back gets the owner
@@ -113,36 +140,21 @@ struct SlotSetter : DorvObjectClass
 template <auto Member>
 constexpr DorvOwnedPart<typename DorvMemberOf<decltype(Member)>::Owner>
 DorvOwnedSlot(const char* role, DorvOwnedWriteRule write, bool paste, DorvOwnedParentRule parent = dop_Child,
-              DorvOwnedNameRule name = don_AsAsked)
+              DorvOwnedNameRule name = don_AsAsked, DorvOwnedTakeRule takes = dot_Kind)
 {
     using Owner = typename DorvMemberOf<decltype(Member)>::Owner;
-    using T = typename DorvMemberOf<decltype(Member)>::Value::element_type;
     DorvOwnedPart<Owner> part{role, write, paste, nullptr, nullptr, nullptr, name};
     part.each = [](const Owner& owner, void* context, void (*visit)(void*, DorvObjectClass&)) {
         if (const auto& object = owner.*Member) {
             visit(context, *object);
         }
     };
+    namespace d = owned_parts_detail;
+    const bool exact = takes == dot_ExactClass;
     if (parent == dop_Child) {
-        part.take = [](Owner& owner, std::unique_ptr<DorvObjectClass>& child) {
-            auto* object = dynamic_cast<T*>(child.get());
-            if (!object) {
-                return false;
-            }
-            child.release();
-            owned_parts_detail::SlotSetter::Put(owner, owner.*Member, std::unique_ptr<T>(object));
-            return true;
-        };
+        part.take = exact ? &d::TakeSlot<Member, true, true> : &d::TakeSlot<Member, true, false>;
     } else {
-        part.take = [](Owner& owner, std::unique_ptr<DorvObjectClass>& child) {
-            auto* object = dynamic_cast<T*>(child.get());
-            if (!object) {
-                return false;
-            }
-            child.release();
-            owned_parts_detail::SlotSetter::PutUnparented(owner.*Member, std::unique_ptr<T>(object));
-            return true;
-        };
+        part.take = exact ? &d::TakeSlot<Member, false, true> : &d::TakeSlot<Member, false, false>;
     }
     part.pasteTo = [](const Owner& source, Owner& target, bool copyName) {
         if (source.*Member && target.*Member) {
