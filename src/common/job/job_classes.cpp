@@ -1,7 +1,9 @@
 #include "common/job/job_classes.h"
 
 #include "common/core/object.h"
+#include "common/job/common_data.h"
 #include "common/job/member.h"
+#include "common/job/member_models.h"
 #include "common/job/member_schedule.h"
 
 void RegisterJobClasses()
@@ -9,4 +11,6 @@ void RegisterJobClasses()
     DorvObjectClass::RegisterClass<DorvMemberClass>();
     DorvObjectClass::RegisterClass<DorvMemberScheduleClass>();
     DorvObjectClass::RegisterClass<DorvMemberScheduleUndoRedoClass>();
+    RegisterMemberModelClasses();
+    RegisterCommonDataCollectionClasses();
 }
