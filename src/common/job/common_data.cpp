@@ -68,20 +68,14 @@ int DorvCommonDataCollectionClass::GetnumberOfDescriptionsToImport() const
 
 DorvNotesClass* DorvCommonDataCollectionClass::CreateAndAddNote()
 {
-    auto note = DorvCreate<DorvNotesClass>(this);
-    DorvNotesClass* added = note.get();
-    notes_->Add(std::move(note));
     SetModified();
-    return added;
+    return DorvAddCreated<DorvNotesClass>(this, *notes_, false);
 }
 
 DorvDescriptionClass* DorvCommonDataCollectionClass::CreateAndAddDescription()
 {
-    auto description = DorvCreate<DorvDescriptionClass>(this);
-    DorvDescriptionClass* added = description.get();
-    descriptions_->Add(std::move(description));
     SetModified();
-    return added;
+    return DorvAddCreated<DorvDescriptionClass>(this, *descriptions_, false);
 }
 
 std::unique_ptr<DorvMemberClass> DorvCommonDataCollectionClass::CreateMember()
@@ -122,9 +116,7 @@ void DorvCommonDataCollectionClass::ClearMemberList()
 
 DorvMemberModelGroupClass* DorvCommonDataCollectionClass::CreateAndAddModelGroup()
 {
-    auto group = DorvCreate<DorvMemberModelGroupClass>(this);
-    DorvMemberModelGroupClass* added = group.get();
-    added->Setnumber(groups_->Add(std::move(group)));
+    DorvMemberModelGroupClass* added = DorvAddCreated<DorvMemberModelGroupClass>(this, *groups_, true);
     SetModified();
     return added;
 }
@@ -280,9 +272,7 @@ void DorvCommonDataCollectionClass::SortDescriptions(int index)
 
 void DorvCommonDataCollectionClass::SortMemberModels(int index)
 {
-    for (DorvMemberModelGroupClass* group : *groups_) {
-        group->SortMemberModels(index);
-    }
+    DorvSortGroupsMemberModels(*groups_, index);
 }
 
 // -------------------- Loading and upgrading --------------------
@@ -311,10 +301,7 @@ void DorvCommonDataCollectionClass::LoadFromFile(const QString& databasePath, Do
         DorvNotesClass* note = CreateAndAddNote();
         note->Setname(name);
         note->Setdescription(text);
-        if (progress) {
-            progress->SetPosition(++position);
-            progress->Update();
-        }
+        StepProgress(progress, ++position);
     }
     const QStringList descriptions = file.ReadSection(QStringLiteral("Descriptions"));
     StartProgress(progress, QStringLiteral("Loading description data"), 0,
@@ -322,10 +309,7 @@ void DorvCommonDataCollectionClass::LoadFromFile(const QString& databasePath, Do
     position = 0;
     for (const QString& text : descriptions) {
         CreateAndAddDescription()->Setdescription(text);
-        if (progress) {
-            progress->SetPosition(++position);
-            progress->Update();
-        }
+        StepProgress(progress, ++position);
     }
 }
 
@@ -371,10 +355,7 @@ int DorvCommonDataCollectionClass::ConvertMembersToMemberModels(
             model->Setnote(member->Getnote());
             ++converted;
         }
-        if (progress) {
-            progress->SetPosition(++position);
-            progress->Update();
-        }
+        StepProgress(progress, ++position);
     }
     return converted;
 }

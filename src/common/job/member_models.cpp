@@ -8,6 +8,7 @@
 #include "common/core/user_messages.h"
 #include "common/core/xml_writer.h"
 #include "common/job/common_data.h"
+#include "common/job/member.h"
 #include "common/settings/system_file_reading.h"
 
 #include <QDir>
@@ -50,23 +51,17 @@ const DorvFieldTable<R>& R::Fields()
 
 void DorvMemberModelClass::Setdescription(const QString& description)
 {
-    if (StoreCutText(data_.Description, description, R::DescriptionLength)) {
-        SetModified();
-    }
+    StoreTextMarkingModified(*this, data_.Description, description, R::DescriptionLength);
 }
 
 void DorvMemberModelClass::Setnote(const QString& note)
 {
-    if (StoreCutText(data_.Note, note, R::NoteLength)) {
-        SetModified();
-    }
+    StoreTextMarkingModified(*this, data_.Note, note, R::NoteLength);
 }
 
 void DorvMemberModelClass::SetmemberBitmap(const QString& fileName)
 {
-    if (StoreCutText(data_.MemberBitmap, fileName, R::MemberBitmapLength)) {
-        SetModified();
-    }
+    StoreTextMarkingModified(*this, data_.MemberBitmap, fileName, R::MemberBitmapLength);
 }
 
 void DorvMemberModelClass::SetsaveBitmap(bool saveBitmap)
@@ -108,24 +103,6 @@ int SumOverGroups(const DorvMemberModelGroupListClass& list, F&& count)
         sum += count(*group);
     }
     return sum;
-}
-
-DorvMemberModelClass* FindModelInGroups(const DorvMemberModelGroupListClass& list, const QString& name)
-{
-    for (const DorvMemberModelGroupClass* group : list) {
-        if (DorvMemberModelClass* model = group->GetMemberModelByName(name)) {
-            return model;
-        }
-    }
-    return nullptr;
-}
-
-bool ModelNameInGroups(const DorvMemberModelGroupListClass& list, const QString& name,
-                       const DorvMemberModelClass* except)
-{
-    return std::any_of(list.begin(), list.end(), [&](const DorvMemberModelGroupClass* group) {
-        return group->MemberModelNameAlreadyExists(name, except);
-    });
 }
 
 int DeepestGroup(const DorvMemberModelGroupListClass& list)
@@ -211,6 +188,31 @@ const ModelSortOrder* FindModelSortOrder(int index)
 
 } // namespace
 
+DorvMemberModelClass* DorvFindMemberModel(const DorvMemberModelGroupListClass& groups, const QString& name)
+{
+    for (const DorvMemberModelGroupClass* group : groups) {
+        if (DorvMemberModelClass* model = group->GetMemberModelByName(name)) {
+            return model;
+        }
+    }
+    return nullptr;
+}
+
+bool DorvMemberModelNameTaken(const DorvMemberModelGroupListClass& groups, const QString& name,
+                              const DorvMemberModelClass* except)
+{
+    return std::any_of(groups.begin(), groups.end(), [&](const DorvMemberModelGroupClass* group) {
+        return group->MemberModelNameAlreadyExists(name, except);
+    });
+}
+
+void DorvSortGroupsMemberModels(const DorvMemberModelGroupListClass& groups, int index)
+{
+    for (DorvMemberModelGroupClass* group : groups) {
+        group->SortMemberModels(index);
+    }
+}
+
 void DorvSortModelGroups(DorvMemberModelGroupListClass& list, int index)
 {
     if (index == 0 || index == 1) {
@@ -244,10 +246,7 @@ void DorvSaveItemsToXML(const DorvOwnedListBase& items, DorvXmlDocumentWriter& w
     int written = 0;
     for (DorvObjectClass* item : items) {
         item->SaveToXML(writer, QString(), progress);
-        if (progress) {
-            progress->SetPosition(++written);
-            progress->Update();
-        }
+        StepProgress(progress, ++written);
     }
 }
 
@@ -313,18 +312,12 @@ int DorvMemberModelGroupClass::GetdownLevel() const
 
 DorvMemberModelClass* DorvMemberModelGroupClass::CreateAndAddMemberModel()
 {
-    auto model = DorvCreate<DorvMemberModelClass>(this);
-    DorvMemberModelClass* added = model.get();
-    added->Setnumber(memberModels_->Add(std::move(model)));
-    return added;
+    return DorvAddCreated<DorvMemberModelClass>(this, *memberModels_, true);
 }
 
 DorvMemberModelGroupClass* DorvMemberModelGroupClass::CreateAndAddMemberModelGroup()
 {
-    auto group = DorvCreate<DorvMemberModelGroupClass>(this);
-    DorvMemberModelGroupClass* added = group.get();
-    added->Setnumber(groups_->Add(std::move(group)));
-    return added;
+    return DorvAddCreated<DorvMemberModelGroupClass>(this, *groups_, true);
 }
 
 DorvMemberModelClass* DorvMemberModelGroupClass::GetMemberModelByName(const QString& name) const
@@ -334,7 +327,7 @@ DorvMemberModelClass* DorvMemberModelGroupClass::GetMemberModelByName(const QStr
             return model;
         }
     }
-    return FindModelInGroups(*groups_, name);
+    return DorvFindMemberModel(*groups_, name);
 }
 
 bool DorvMemberModelGroupClass::MemberModelNameAlreadyExists(const QString& name,
@@ -344,7 +337,7 @@ bool DorvMemberModelGroupClass::MemberModelNameAlreadyExists(const QString& name
         std::any_of(memberModels_->begin(), memberModels_->end(), [&](const DorvMemberModelClass* m) {
             return m != model && SameTextIgnoringAsciiCase(m->Getname(), name);
         });
-    return own || ModelNameInGroups(*groups_, name, model);
+    return own || DorvMemberModelNameTaken(*groups_, name, model);
 }
 
 bool DorvMemberModelGroupClass::MemberModelGroupNameAlreadyExists(
@@ -562,13 +555,13 @@ int DorvCommonModelCollectionClass::GetdownLevel() const
 
 DorvMemberModelClass* DorvCommonModelCollectionClass::GetMemberModelByName(const QString& name) const
 {
-    return FindModelInGroups(*groups_, name);
+    return DorvFindMemberModel(*groups_, name);
 }
 
 bool DorvCommonModelCollectionClass::MemberModelNameAlreadyExists(const QString& name,
                                                                   const DorvMemberModelClass* model) const
 {
-    return ModelNameInGroups(*groups_, name, model);
+    return DorvMemberModelNameTaken(*groups_, name, model);
 }
 
 bool DorvCommonModelCollectionClass::ModelGroupNameAlreadyExists(const QString& name,
@@ -610,9 +603,7 @@ void DorvCommonModelCollectionClass::UpdateDeletedMemberModelsList(QStringList& 
 
 void DorvCommonModelCollectionClass::SortMemberModels(int index)
 {
-    for (DorvMemberModelGroupClass* group : *groups_) {
-        group->SortMemberModels(index);
-    }
+    DorvSortGroupsMemberModels(*groups_, index);
 }
 
 void DorvCommonModelCollectionClass::SortModelGroups(int index)
@@ -622,9 +613,7 @@ void DorvCommonModelCollectionClass::SortModelGroups(int index)
 
 DorvMemberModelGroupClass* DorvCommonModelCollectionClass::CreateAndAddModelGroup()
 {
-    auto group = DorvCreate<DorvMemberModelGroupClass>(this);
-    DorvMemberModelGroupClass* added = group.get();
-    added->Setnumber(groups_->Add(std::move(group)));
+    DorvMemberModelGroupClass* added = DorvAddCreated<DorvMemberModelGroupClass>(this, *groups_, true);
     SetModified();
     return added;
 }

@@ -250,6 +250,27 @@ void DorvSortModelGroups(DorvMemberModelGroupListClass& list, int index);
 void DorvMoveModelGroup(DorvMemberModelGroupListClass& list, const DorvMemberModelGroupClass* group,
                         bool moveUp);
 
+// Makes a T under `owner` and appends it to `list`; numbered with the new count when asked.
+template <class T, class List>
+T* DorvAddCreated(DorvObjectClass* owner, List& list, bool number)
+{
+    auto item = DorvCreate<T>(owner);
+    T* added = item.get();
+    const int position = list.Add(std::move(item));
+    if (number) {
+        added->Setnumber(position);
+    }
+    return added;
+}
+
+// Asked of each group of `groups` in order: the first model found by name (case ignored), depth first.
+DorvMemberModelClass* DorvFindMemberModel(const DorvMemberModelGroupListClass& groups, const QString& name);
+// A model other than `except` in the groups or below them has the name (case ignored).
+bool DorvMemberModelNameTaken(const DorvMemberModelGroupListClass& groups, const QString& name,
+                              const DorvMemberModelClass* except);
+// Each group of `groups` sorts its models and those below it (DorvMemberModelGroupClass::SortMemberModels).
+void DorvSortGroupsMemberModels(const DorvMemberModelGroupListClass& groups, int index);
+
 // Writes the items of `items` as elements, with the progress "caption" from 0 to the item count,
 // advanced after every item (nothing shown without a reporter).
 void DorvSaveItemsToXML(const DorvOwnedListBase& items, DorvXmlDocumentWriter& writer,
