@@ -821,6 +821,8 @@ void DorvLoadModelCollection(std::unique_ptr<DorvCommonModelCollectionClass>& co
         }
         std::unique_ptr<DorvObjectClass> top = result.reader->TakeTopObject();
         collection.reset(static_cast<DorvCommonModelCollectionClass*>(top.release()));
+        // A file without groups gets the default group, as a loaded file, not as a change.
+        collection->FixUp();
         collection->RenumberComponents();
         collection->ReSetModified();
     }

@@ -502,6 +502,19 @@ TEST_F(MemberModelsTest, EachMaterialCodeLoadsTheTreeOfItsRegionFolder)
     EXPECT_TRUE(messages_.messages.isEmpty());
 }
 
+TEST_F(MemberModelsTest, ARegionFileWithoutGroupsLoadsWithTheDefaultGroupUnmodified)
+{
+    WriteTextFile(Path(QStringLiteral("DorvTestDefaultModels/Australia/DorvTestCommonModelData.3dta")),
+                  DataFileText(QStringLiteral("TestModelCollection"), 3064, QString()));
+    std::unique_ptr<DorvCommonModelCollectionClass> collection = MakeTestCollection();
+
+    DorvLoadModelCollection(collection, Database(), QStringLiteral("Test"), mct_Australia,
+                            DorvReaderFactoryOf<DorvReadBaseModelClass>(), nullptr, false, nullptr);
+
+    EXPECT_EQ(GroupNames(collection->GetmodelGroupList()), QStringList{QStringLiteral("Group")});
+    EXPECT_FALSE(collection->Getmodified());
+}
+
 TEST_F(MemberModelsTest, WithoutItsFileTheTreeStaysEmptyWithoutGroups)
 {
     std::unique_ptr<DorvCommonModelCollectionClass> collection = MakeTestCollection();
