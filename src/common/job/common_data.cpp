@@ -277,6 +277,16 @@ void DorvCommonDataCollectionClass::SortMemberModels(int index)
 
 // -------------------- Loading and upgrading --------------------
 
+namespace {
+
+// A folder that is there and neither it nor a folder above it is read-only.
+bool IsWritableFolder(const QString& folder)
+{
+    return QFileInfo(folder).isDir() && !IsDirectoryReadOnly(folder);
+}
+
+} // namespace
+
 void DorvCommonDataCollectionClass::LoadFromFile(const QString& databasePath, DorvProgressClass* progress,
                                                  bool /*zip*/, const DorvSystemDataClass* /*systemData*/)
 {
@@ -322,7 +332,7 @@ void DorvCommonDataCollectionClass::FixUpAfterLoading(const QString& databasePat
     }
     UpdateToVersion30(systemData, progress);
     ClearMemberList();
-    if (autoSave && QFileInfo(databasePath).isDir() && !IsDirectoryReadOnly(databasePath)) {
+    if (autoSave && IsWritableFolder(databasePath)) {
         SaveToDatabaseFolder(databasePath, progress);
     }
 }
@@ -437,6 +447,34 @@ void DorvCommonDataCollectionClass::SetSelectedState(bool state)
     for (DorvMemberModelGroupClass* group : *groups_) {
         group->SetSelectedState(state);
     }
+}
+
+// -------------------- Loading from the database folder --------------------
+
+void DorvLoadCommonData(std::unique_ptr<DorvCommonDataCollectionClass>& collection,
+                        const QString& databasePath, const QStringList& fileNames,
+                        const DorvReaderFactory& readerFactory, bool autoSave, bool zip,
+                        const DorvSystemDataClass* systemData, DorvProgressClass* progress)
+{
+    QString existing;
+    for (const QString& name : fileNames) {
+        const QString file = FindPathIgnoringCase(databasePath, name);
+        if (QFileInfo(file).isFile()) {
+            existing = file;
+            break;
+        }
+    }
+    if (!existing.isEmpty()) {
+        collection = DorvReadDatabaseFile<DorvCommonDataCollectionClass>(existing, readerFactory, progress);
+    } else {
+        collection->LoadFromFile(databasePath, progress, zip, systemData);
+        collection->RenumberComponents();
+        if (autoSave && IsWritableFolder(databasePath)) {
+            collection->SaveToDatabaseFolder(databasePath, progress);
+        }
+    }
+    collection->SetDataPaths(databasePath, databasePath, collection->GetfileName());
+    collection->FixUpAfterLoading(databasePath, progress, autoSave, systemData);
 }
 
 // -------------------- Registration --------------------

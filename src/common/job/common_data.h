@@ -17,6 +17,7 @@
 #include "common/job/member_models.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -155,6 +156,18 @@ private:
     std::unique_ptr<DorvNotesListClass> notes_;
     std::unique_ptr<DorvDescriptionListClass> descriptions_;
 };
+
+// Loads a module's common data from the database folder into `collection`, a new collection of the
+// module's class. The first of `fileNames` (the module's file, then any older name) that exists is read
+// with the module's reader and replaces it, renumbered and unmodified; when none exists the collection
+// imports the older notes file and, with `autoSave` in a database folder that is writable, is written to
+// its file. Either way the database folder becomes its data path and FixUpAfterLoading runs. A
+// newer file shows the newer-file message, any other failure the message of a system file that cannot
+// be opened; each raises, and `collection` is then left as it was.
+void DorvLoadCommonData(std::unique_ptr<DorvCommonDataCollectionClass>& collection,
+                        const QString& databasePath, const QStringList& fileNames,
+                        const DorvReaderFactory& readerFactory, bool autoSave, bool zip,
+                        const DorvSystemDataClass* systemData, DorvProgressClass* progress);
 
 // Registers the collection and gives the job files' reader what older common data needs.
 void RegisterCommonDataCollectionClasses();

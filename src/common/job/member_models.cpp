@@ -802,6 +802,25 @@ QString DorvMemberModelFilePath(const QString& folder, const QString& modelName,
     return path;
 }
 
+std::unique_ptr<DorvObjectClass> DorvReadDatabaseFile(const QString& file,
+                                                      const DorvReaderFactory& readerFactory,
+                                                      const DorvClassType& type, DorvProgressClass* progress)
+{
+    DorvReadResult result = ReadSystemFile(file, readerFactory, progress);
+    if (!result.reader || !type.isInstance(result.reader->topObject())) {
+        ShowFileOpenError(file, foeSystemFileCannotOpen);
+        throw EDorvException(result.message.isEmpty()
+                                 ? QStringLiteral("\"%1\" holds no %2.").arg(file, type.name)
+                                 : result.message);
+    }
+    std::unique_ptr<DorvObjectClass> model = result.reader->TakeTopObject();
+    // A file lacking what the model must hold gets it as loaded, not as a change.
+    model->FixUp();
+    model->RenumberComponents();
+    model->ReSetModified();
+    return model;
+}
+
 void DorvLoadModelCollection(std::unique_ptr<DorvCommonModelCollectionClass>& collection,
                              const QString& databasePath, const QString& moduleName,
                              MaterialCodeTypeSet materialCodeType, const DorvReaderFactory& readerFactory,
@@ -810,21 +829,7 @@ void DorvLoadModelCollection(std::unique_ptr<DorvCommonModelCollectionClass>& co
 {
     const QString file = DorvModelCollectionFile(databasePath, moduleName, materialCodeType);
     if (QFileInfo(file).isFile()) {
-        DorvReadResult result = ReadSystemFile(file, readerFactory, progress);
-        auto* read = result.reader ? dynamic_cast<DorvCommonModelCollectionClass*>(result.reader->topObject())
-                                   : nullptr;
-        if (!read) {
-            ShowFileOpenError(file, foeSystemFileCannotOpen);
-            throw EDorvException(result.message.isEmpty()
-                                     ? QStringLiteral("\"%1\" holds no model collection.").arg(file)
-                                     : result.message);
-        }
-        std::unique_ptr<DorvObjectClass> top = result.reader->TakeTopObject();
-        collection.reset(static_cast<DorvCommonModelCollectionClass*>(top.release()));
-        // A file without groups gets the default group, as a loaded file, not as a change.
-        collection->FixUp();
-        collection->RenumberComponents();
-        collection->ReSetModified();
+        collection = DorvReadDatabaseFile<DorvCommonModelCollectionClass>(file, readerFactory, progress);
     }
     collection->SetDataPaths(databasePath, DorvModelRegionFolder(databasePath, moduleName, materialCodeType),
                              QFileInfo(file).fileName());

@@ -298,6 +298,22 @@ QString DorvMemberModelFilePath(const QString& folder, const QString& modelName,
 // told (the file that was there is kept) and gives false.
 bool DorvSaveModelFile(DorvBaseModelClass& model, const QString& file, DorvProgressClass* progress);
 
+// Reads a file of the database folder with a module's reader and gives the model of class `type` it
+// holds, renumbered, fixed up and unmodified, without a parent. A newer file shows the newer-file
+// message; a file that cannot be read, is damaged or holds no such model the message of a system file
+// that cannot be opened; each raises.
+std::unique_ptr<DorvObjectClass> DorvReadDatabaseFile(const QString& file,
+                                                      const DorvReaderFactory& readerFactory,
+                                                      const DorvClassType& type, DorvProgressClass* progress);
+
+template <class T>
+std::unique_ptr<T> DorvReadDatabaseFile(const QString& file, const DorvReaderFactory& readerFactory,
+                                        DorvProgressClass* progress)
+{
+    return std::unique_ptr<T>(
+        static_cast<T*>(DorvReadDatabaseFile(file, readerFactory, DorvClassOf<T>(), progress).release()));
+}
+
 // Reads the model tree of a material code from its region file with the module's reader; a collection
 // without groups gets the default group. When the file does not exist, `collection` stays empty,
 // without groups. Either way its data path becomes the region folder and FixUpAfterLoading runs. A

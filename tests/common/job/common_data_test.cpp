@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/file_helpers.h"
+#include "common/core/file_open_error.h"
 #include "common/core/progress.h"
 #include "common/job/common_data.h"
 #include "common/job/member.h"
@@ -73,7 +74,11 @@ void RegisterTestCommonData()
 class CommonDataTest : public DatabaseFolderFixture
 {
 protected:
-    void SetUp() override { RegisterTestCommonData(); }
+    void SetUp() override
+    {
+        RegisterTestCommonData();
+        ResetFileOpenErrors();
+    }
 
     std::unique_ptr<TestModuleCommonData> NewCollection() const
     {
@@ -498,4 +503,101 @@ TEST_F(CommonDataTest, ACollectionThatNamesNoFileIsNotWritten)
 
     EXPECT_EQ(collection->GetnumberOfMembers(), 0);
     EXPECT_TRUE(QDir(folder_.path()).entryList(QDir::Files).isEmpty());
+}
+
+// -------------------- Loading from the database folder --------------------
+
+namespace {
+
+const QStringList moduleFileNames{QString::fromLatin1(TestModuleCommonData::FileName),
+                                  QStringLiteral("CommonData.3dta")};
+
+} // namespace
+
+TEST_F(CommonDataTest, LoadingReadsTheModuleFileOrElseItsOlderName)
+{
+    struct Case
+    {
+        const char* label;
+        QString file;
+    };
+    const Case cases[] = {
+        {"module file", QString::fromLatin1(TestModuleCommonData::FileName)},
+        {"older name in another case", QStringLiteral("COMMONDATA.3DTA")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        QDir(folder_.path()).removeRecursively();
+        QDir().mkpath(folder_.path());
+        WriteTextFile(Path(c.file), DataFileText(QStringLiteral("TestModuleCommonData"), 3064,
+                                                 QStringLiteral("<DorvNotesClass Name=\"SEAL\"/>")));
+        std::unique_ptr<DorvCommonDataCollectionClass> collection = DorvCreate<TestModuleCommonData>(nullptr);
+
+        DorvLoadCommonData(collection, Database(), moduleFileNames,
+                           DorvReaderFactoryOf<DorvReadBaseModelClass>(), true, false, nullptr, nullptr);
+
+        ASSERT_NE(dynamic_cast<TestModuleCommonData*>(collection.get()), nullptr);
+        EXPECT_EQ(NoteNames(*collection), QStringList{QStringLiteral("SEAL")});
+        EXPECT_EQ(collection->GetNote(1)->Getnumber(), 1);
+        // A file without groups loads with the default group, as loaded.
+        EXPECT_EQ(collection->GetModelGroup(1)->Getname(), QStringLiteral("Group"));
+        EXPECT_FALSE(collection->Getmodified());
+        EXPECT_EQ(collection->GetdataPath(), Database());
+        // A current file read under its older name is not written again under the module's.
+        const bool readOlderName = c.file != QString::fromLatin1(TestModuleCommonData::FileName);
+        EXPECT_EQ(QFileInfo::exists(Path(TestModuleCommonData::FileName)), !readOlderName);
+    }
+}
+
+TEST_F(CommonDataTest, WithoutItsFileTheModuleImportsTheNotesFileAndWritesItsOwn)
+{
+    WriteTextFile(Path(QStringLiteral("NoteFile.Dta")),
+                  QStringLiteral("[Names]\r\nSEAL=\r\n[SEAL]\r\n1=Apply\r\n"));
+    std::unique_ptr<DorvCommonDataCollectionClass> collection = DorvCreate<TestModuleCommonData>(nullptr);
+
+    DorvLoadCommonData(collection, Database(), moduleFileNames, DorvReaderFactoryOf<DorvReadBaseModelClass>(),
+                       true, false, nullptr, nullptr);
+
+    EXPECT_EQ(collection->GetNoteByName(QStringLiteral("SEAL"))->Getdescription(), QStringLiteral("Apply"));
+    auto written = ReadCollection();
+    ASSERT_NE(written, nullptr);
+    EXPECT_EQ(written->GetversionNumber(), 3064);
+    EXPECT_EQ(NoteNames(*written), QStringList{QStringLiteral("SEAL")});
+}
+
+TEST_F(CommonDataTest, ANewerOrDamagedFileIsToldAndRaisesLeavingTheCollection)
+{
+    struct Case
+    {
+        const char* label;
+        QString text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"newer", DataFileText(QStringLiteral("TestModuleCommonData"), 3065, QString()),
+         "created by newer version"},
+        {"damaged", QStringLiteral("<TestModuleCommonData VersionNumber=\"3064\"><DorvNotesClass"),
+         "cannot be opened"},
+        {"another kind of file", DataFileText(QStringLiteral("DorvMemberModelGroupClass"), 3064, QString()),
+         "cannot be opened"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ResetFileOpenErrors();
+        messages_.messages.clear();
+        WriteTextFile(Path(TestModuleCommonData::FileName), c.text);
+        const QByteArray before = FileBytes(Path(TestModuleCommonData::FileName));
+        std::unique_ptr<DorvCommonDataCollectionClass> collection = DorvCreate<TestModuleCommonData>(nullptr);
+        const DorvCommonDataCollectionClass* kept = collection.get();
+
+        EXPECT_THROW(DorvLoadCommonData(collection, Database(), moduleFileNames,
+                                        DorvReaderFactoryOf<DorvReadBaseModelClass>(), true, false, nullptr,
+                                        nullptr),
+                     EDorvException);
+
+        EXPECT_EQ(collection.get(), kept);
+        EXPECT_EQ(FileBytes(Path(TestModuleCommonData::FileName)), before);
+        ASSERT_EQ(messages_.messages.size(), 1);
+        EXPECT_TRUE(messages_.messages.first().contains(QLatin1StringView(c.message)));
+    }
 }
