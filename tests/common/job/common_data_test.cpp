@@ -567,21 +567,7 @@ TEST_F(CommonDataTest, WithoutItsFileTheModuleImportsTheNotesFileAndWritesItsOwn
 
 TEST_F(CommonDataTest, ANewerOrDamagedFileIsToldAndRaisesLeavingTheCollection)
 {
-    struct Case
-    {
-        const char* label;
-        QString text;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"newer", DataFileText(QStringLiteral("TestModuleCommonData"), 3065, QString()),
-         "created by newer version"},
-        {"damaged", QStringLiteral("<TestModuleCommonData VersionNumber=\"3064\"><DorvNotesClass"),
-         "cannot be opened"},
-        {"another kind of file", DataFileText(QStringLiteral("DorvMemberModelGroupClass"), 3064, QString()),
-         "cannot be opened"},
-    };
-    for (const Case& c : cases) {
+    for (const RefusedFile& c : RefusedFiles(QStringLiteral("TestModuleCommonData"))) {
         SCOPED_TRACE(c.label);
         ResetFileOpenErrors();
         messages_.messages.clear();

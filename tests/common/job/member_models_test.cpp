@@ -528,22 +528,8 @@ TEST_F(MemberModelsTest, WithoutItsFileTheTreeStaysEmptyWithoutGroups)
 
 TEST_F(MemberModelsTest, ANewerOrDamagedTreeIsToldAndRaisesLeavingTheCollection)
 {
-    struct Case
-    {
-        const char* label;
-        QString text;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"newer", DataFileText(QStringLiteral("TestModelCollection"), 3065, QString()),
-         "created by newer version"},
-        {"damaged", QStringLiteral("<TestModelCollection VersionNumber=\"3064\"><DorvMemberModelGroupClass"),
-         "cannot be opened"},
-        {"no collection", DataFileText(QStringLiteral("DorvMemberModelGroupClass"), 3064, QString()),
-         "cannot be opened"},
-    };
     const QString file = Path(QStringLiteral("DorvTestDefaultModels/Australia/DorvTestCommonModelData.3dta"));
-    for (const Case& c : cases) {
+    for (const RefusedFile& c : RefusedFiles(QStringLiteral("TestModelCollection"))) {
         SCOPED_TRACE(c.label);
         ResetFileOpenErrors();
         messages_.messages.clear();

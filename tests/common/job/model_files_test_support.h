@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <vector>
 
 // Writes `text` as UTF-8 into `path`, creating the folders on the way.
 inline void WriteTextFile(const QString& path, const QString& text)
@@ -41,6 +42,26 @@ inline QString DataFileText(const QString& root, int version, const QString& bod
         .arg(root)
         .arg(version)
         .arg(body);
+}
+
+// Files that a load from the database folder must refuse, each with a part of the message the user is
+// shown: made by a newer version, damaged, or holding another kind of model than `root`.
+struct RefusedFile
+{
+    const char* label;
+    QString text;
+    const char* message;
+};
+
+inline std::vector<RefusedFile> RefusedFiles(const QString& root)
+{
+    return {
+        {"newer", DataFileText(root, 3065, QString()), "created by newer version"},
+        {"damaged", QStringLiteral("<%1 VersionNumber=\"3064\"><DorvMemberModelGroupClass").arg(root),
+         "cannot be opened"},
+        {"another kind of file", DataFileText(QStringLiteral("DorvMemberModelGroupClass"), 3064, QString()),
+         "cannot be opened"},
+    };
 }
 
 // The model the data file `path` reads back as with the job files' reader; nullptr when it is of
