@@ -2,6 +2,7 @@
 
 #include "common/core/object.h"
 #include "common/job/common_base_model.h"
+#include "common/job/common_model.h"
 #include "common/job/member.h"
 #include "common/job/member_schedule.h"
 
@@ -10,6 +11,8 @@ void RegisterJobClasses()
     DorvObjectClass::RegisterClass<DorvMemberClass>();
     DorvObjectClass::RegisterClass<DorvMemberScheduleClass>();
     DorvObjectClass::RegisterClass<DorvMemberScheduleUndoRedoClass>();
+    DorvObjectClass::RegisterClass<DorvMemberRevisionUndoRedoClass>();
     DorvObjectClass::RegisterClass<DorvCommonModelSystemDataClass>();
     DorvObjectClass::RegisterClass<DorvCommonBaseModelClass>();
+    DorvObjectClass::RegisterClass<DorvCommonModelClass>();
 }
