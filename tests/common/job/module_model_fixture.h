@@ -24,6 +24,9 @@ public:
     // How often the model had the member drop its results and clear its references.
     int clearedResults = 0;
     int removedReferences = 0;
+    // How often the member was told that the job's bolt or weld catalogue changed.
+    int boltChanges = 0;
+    int weldChanges = 0;
 
     // What a calculation of the member does: how often it ran, whether its validation fails (code 19,
     // taken out first as a validator does) and whether it raises.
@@ -46,6 +49,8 @@ public:
         SetcalculationStatus(failsValidation ? cst_CalculationFailed : cst_CalculationPass);
     }
     void ClearUnusedResults() override { ++clearedResults; }
+    void UpdateOnBoltDataChanged() override { ++boltChanges; }
+    void UpdateOnWeldDataChanged() override { ++weldChanges; }
     void RemoveReferences() override { ++removedReferences; }
 };
 
