@@ -5,6 +5,8 @@
 #include "common/core/progress.h"
 #include "common/core/text_helpers.h"
 #include "common/core/xml_writer.h"
+#include "common/job/common_data.h"
+#include "common/job/member_models.h"
 #include "common/settings/settings_record.h"
 
 #include <QDateTime>

@@ -27,6 +27,8 @@
 #include <memory>
 
 class DorvCalculationProgressWindow;
+class DorvCommonDataCollectionClass;
+class DorvCommonModelCollectionClass;
 class DorvProgressClass;
 class DorvScheduleViewDataClass;
 class DorvSystemDataClass;
@@ -92,8 +94,18 @@ public:
     int GetnumberOfMembers() const { return memberList_->count(); }
     int GetnumberOfDeletedMembers() const { return deletedMemberList_->count(); }
     int GetnumberOfMemberSchedules() const override { return memberScheduleList_->count(); }
-    // Standard notes come with the module's common data, which this level does not hold.
-    QString GetStandardNoteText(const QString& /*name*/) const override { return {}; }
+    // The text of the note of the common data called exactly `name`; empty without common data or note.
+    QString GetStandardNoteText(const QString& name) const override;
+
+    // The module's common data and default member models as loaded; nullptr until the module loads them.
+    DorvCommonDataCollectionClass* GetcommonDataCollection() const { return commonDataCollection_.get(); }
+    DorvCommonModelCollectionClass* GetcommonModelCollection() const { return commonModelCollection_.get(); }
+    // Writes the common data to databasePath + GetCommonDataFileName; nothing for a module without a
+    // common data file or without common data loaded. False when the write failed (it was told).
+    bool SaveCommonDataCollection(const QString& databasePath, DorvProgressClass* progress);
+    // Copies the module's common data from another database folder into the settings' one.
+    void UpdateCommonCollections(DorvObjectClass* parent, const QString& sourceDatabasePath, bool zip,
+                                 DorvSystemDataClass* systemData, DorvProgressClass* progress);
 
     // The first member whose mark equals `name` without regard to case; nullptr when none does.
     DorvMemberClass* GetMemberByMarkName(const QString& name) const;
@@ -346,6 +358,15 @@ protected:
     // member list (the deleted list when `deleted`), numbers it, gives it the next input index and the
     // present time as creation and edit time, and makes it current.
     DorvMemberClass* AddCreatedMember(std::unique_ptr<DorvMemberClass> member, bool deleted);
+    // Where a module's LoadCommonData puts what it loaded (DorvLoadCommonData, DorvLoadModelCollection).
+    std::unique_ptr<DorvCommonDataCollectionClass>& CommonDataCollectionSlot()
+    {
+        return commonDataCollection_;
+    }
+    std::unique_ptr<DorvCommonModelCollectionClass>& CommonModelCollectionSlot()
+    {
+        return commonModelCollection_;
+    }
     // Puts the module's settings in the model (a module's set-up); the old ones are freed.
     void SetmodelSystemData(std::unique_ptr<DorvCommonModelSystemDataClass> settings);
 
@@ -373,6 +394,9 @@ private:
     DorvLink<DorvMemberClass> copyFromMember_{this};
     DorvLink<DorvSystemDataClass> dorvSystemData_{this};
     std::unique_ptr<DorvCommonModelSystemDataClass> modelSystemData_;
+    // Loaded from the database folder and never part of the module's file or snapshots.
+    std::unique_ptr<DorvCommonDataCollectionClass> commonDataCollection_;
+    std::unique_ptr<DorvCommonModelCollectionClass> commonModelCollection_;
     std::unique_ptr<DorvMemberScheduleListClass> memberScheduleList_;
     std::unique_ptr<DorvMemberListClass> deletedMemberList_;
     std::unique_ptr<DorvMemberListClass> memberList_;

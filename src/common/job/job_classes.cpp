@@ -2,8 +2,10 @@
 
 #include "common/core/object.h"
 #include "common/job/common_base_model.h"
+#include "common/job/common_data.h"
 #include "common/job/common_model.h"
 #include "common/job/member.h"
+#include "common/job/member_models.h"
 #include "common/job/member_schedule.h"
 
 void RegisterJobClasses()
@@ -15,4 +17,6 @@ void RegisterJobClasses()
     DorvObjectClass::RegisterClass<DorvCommonModelSystemDataClass>();
     DorvObjectClass::RegisterClass<DorvCommonBaseModelClass>();
     DorvObjectClass::RegisterClass<DorvCommonModelClass>();
+    RegisterMemberModelClasses();
+    RegisterCommonDataCollectionClasses();
 }

@@ -4,10 +4,12 @@
 #include "base/dorv_exception.h"
 #include "common/core/calculation_errors.h"
 #include "common/core/dorv_stream.h"
+#include "common/core/file_helpers.h"
 #include "common/core/progress.h"
 #include "common/core/progress_window.h"
 #include "common/core/user_messages.h"
 #include "common/job/common_base_model.h"
+#include "common/job/common_data.h"
 #include "common/settings/report_selections.h"
 #include "common/settings/settings_record.h"
 
@@ -115,6 +117,37 @@ void DorvCommonBaseModelClass::SetUpDorvModel3D(bool zip, DorvSystemDataClass* s
 {
     LoadCommonData(Getparent(), databasePath, true, zip, systemData, progress);
     currentMember_.Clear();
+}
+
+// --- Common data ---
+
+QString DorvCommonBaseModelClass::GetStandardNoteText(const QString& name) const
+{
+    const DorvNotesClass* note = commonDataCollection_ ? commonDataCollection_->GetNoteByName(name) : nullptr;
+    return note ? note->Getdescription() : QString();
+}
+
+bool DorvCommonBaseModelClass::SaveCommonDataCollection(const QString& databasePath,
+                                                        DorvProgressClass* progress)
+{
+    const QString fileName = GetCommonDataFileName();
+    if (fileName.trimmed().isEmpty() || !commonDataCollection_) {
+        return true;
+    }
+    return DorvSaveModelFile(*commonDataCollection_, FindPathIgnoringCase(databasePath, fileName), progress);
+}
+
+void DorvCommonBaseModelClass::UpdateCommonCollections(DorvObjectClass* parent,
+                                                       const QString& sourceDatabasePath, bool zip,
+                                                       DorvSystemDataClass* systemData,
+                                                       DorvProgressClass* progress)
+{
+    LoadCommonData(parent, sourceDatabasePath, false, zip, systemData, progress);
+    if (systemData) {
+        SaveCommonDataCollection(systemData->GetdataBaseSystemPath(), progress);
+    }
+    RenumberComponents();
+    FixUp();
 }
 
 // --- Schedules ---

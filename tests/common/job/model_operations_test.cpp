@@ -1,12 +1,18 @@
 #include "common/core/calculation_errors.h"
 #include "common/core/dorv_stream.h"
+#include "common/core/module_readers.h"
 #include "common/core/progress_window.h"
 #include "common/job/common_base_model.h"
+#include "common/job/common_data.h"
 #include "common/settings/settings_record.h"
+#include "model_files_test_support.h"
 #include "module_model_fixture.h"
 #include "support/recording_message_sink.h"
 
 #include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -664,6 +670,97 @@ TEST_F(ModelOperations, AJobsModelGetsSchedulesPathsSettingsAndCommonDataButNoCu
     EXPECT_EQ(view->GetnumberOfMemberSchedules(), 0);
     EXPECT_EQ(view->GetdorvSystemData(), nullptr);
     EXPECT_EQ(view->commonDataLoads, QStringList{QStringLiteral("/db/ auto")});
+}
+
+} // namespace
+
+// --- Common data ---
+
+namespace {
+
+// A module's common data file.
+class OperationsCommonData : public DorvCommonDataCollectionClass
+{
+public:
+    using DorvCommonDataCollectionClass::DorvCommonDataCollectionClass;
+
+    static constexpr const char* FileName = "DorvOpsCommonData.3dta";
+    QString GetdataExtensionXML() const override { return QString::fromLatin1(FileName); }
+};
+
+// A module that loads its common data from the database folder it is given.
+class CommonDataModuleModel : public TestModuleModelClass
+{
+public:
+    using TestModuleModelClass::TestModuleModelClass;
+
+    bool namesFile = true;
+    QString GetCommonDataFileName() const override
+    {
+        return namesFile ? QString::fromLatin1(OperationsCommonData::FileName) : QString();
+    }
+    void LoadCommonData(DorvObjectClass* /*parent*/, const QString& databasePath, bool autoSave, bool zip,
+                        const DorvSystemDataClass* systemData, DorvProgressClass* progress) override
+    {
+        CommonDataCollectionSlot() = DorvCreate<OperationsCommonData>(nullptr);
+        DorvLoadCommonData(
+            CommonDataCollectionSlot(), databasePath, {QString::fromLatin1(OperationsCommonData::FileName)},
+            DorvReaderFactoryOf<DorvReadBaseModelClass>(), autoSave, zip, systemData, progress);
+    }
+};
+
+class ModelCommonData : public DatabaseFolderFixture
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        DorvObjectClass::RegisterClass<OperationsCommonData>();
+        DorvObjectClass::RegisterClass<TestModuleMemberClass>();
+        DorvObjectClass::RegisterClass<CommonDataModuleModel>();
+    }
+
+    QString Source() const { return source_.path() + u'/'; }
+    QString SourceFile() const { return Source() + QString::fromLatin1(OperationsCommonData::FileName); }
+
+    std::unique_ptr<CommonDataModuleModel> model = DorvCreate<CommonDataModuleModel>(nullptr);
+    QTemporaryDir source_;
+};
+
+TEST_F(ModelCommonData, UpdatingCopiesTheCommonDataOfAnotherFolderIntoTheSettingsFolder)
+{
+    WriteTextFile(
+        SourceFile(),
+        DataFileText(QStringLiteral("OperationsCommonData"), 3064,
+                     QStringLiteral("<DorvNotesClass Name=\"SEAL\" Description=\"Apply sealer\"/>")));
+    auto settings = DorvCreate<DorvSystemDataClass>(nullptr);
+    settings->SetdataBaseSystemPath(Database());
+
+    model->UpdateCommonCollections(nullptr, Source(), false, settings.get(), nullptr);
+
+    EXPECT_EQ(model->GetStandardNoteText(QStringLiteral("SEAL")), QStringLiteral("Apply sealer"));
+    EXPECT_EQ(model->GetStandardNoteText(QStringLiteral("seal")), QString()) << "note names match exactly";
+    auto copied =
+        ReadModelFile<OperationsCommonData>(Path(QString::fromLatin1(OperationsCommonData::FileName)));
+    ASSERT_NE(copied, nullptr);
+    ASSERT_EQ(copied->GetnumberOfNotes(), 1);
+    EXPECT_EQ(copied->GetNote(1)->Getdescription(), QStringLiteral("Apply sealer"));
+}
+
+TEST_F(ModelCommonData, SavingNeedsAFileNameAndLoadedCommonData)
+{
+    const QString target = Path(QString::fromLatin1(OperationsCommonData::FileName));
+    EXPECT_TRUE(model->SaveCommonDataCollection(Database(), nullptr));
+    EXPECT_FALSE(QFileInfo::exists(target)) << "nothing loaded, nothing written";
+
+    model->LoadCommonData(nullptr, Source(), false, false, nullptr, nullptr);
+    model->namesFile = false;
+    model->SaveCommonDataCollection(Database(), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(target));
+
+    model->namesFile = true;
+    EXPECT_TRUE(model->SaveCommonDataCollection(Database(), nullptr));
+    EXPECT_TRUE(QFileInfo::exists(target));
+    EXPECT_EQ(model->GetStandardNoteText(QStringLiteral("SEAL")), QString());
 }
 
 } // namespace
