@@ -1,8 +1,7 @@
 #include "front/front_pages.h"
 
 #include "common/core/date_helpers.h"
-#include "common/core/progress.h"
-#include "common/core/xml_writer.h"
+#include "common/job/member_models.h"
 
 #include <QDateTime>
 
@@ -178,15 +177,7 @@ void DorvFrontPageCollectionClass::SaveObjects(DorvStream& stream)
 
 void DorvFrontPageCollectionClass::SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress)
 {
-    StartProgress(progress, QStringLiteral("Saving common pages data"), 0, pages_->count());
-    int position = 0;
-    for (DorvFrontPageClass* page : *pages_) {
-        page->SaveToXML(writer);
-        if (progress) {
-            progress->SetPosition(++position);
-            progress->Update();
-        }
-    }
+    DorvSaveItemsToXML(*pages_, writer, progress, QStringLiteral("Saving common pages data"));
     Declared::SaveXMLObjects(writer, progress);
 }
 

@@ -313,10 +313,10 @@ bool DorvCommonBaseModelClass::MemberMarkNameAlreadyExists(const QString& name, 
 
 // --- Current member, names and settings ---
 
-void DorvCommonBaseModelClass::SetcurrentMember(DorvMemberClass* member)
+bool DorvCommonBaseModelClass::ChangeCurrentMember(DorvMemberClass* member)
 {
     if (member == currentMember_.Get()) {
-        return;
+        return false;
     }
     if (DorvMemberClass* old = currentMember_.Get()) {
         old->ClearUnusedResults();
@@ -324,7 +324,13 @@ void DorvCommonBaseModelClass::SetcurrentMember(DorvMemberClass* member)
     previousMember_ = currentMember_.Get();
     currentMember_ = member;
     SetModified();
-    if (member && !member->GetmarkName().isEmpty() && member->GetmemberType() != mt_CompFrame) {
+    return true;
+}
+
+void DorvCommonBaseModelClass::SetcurrentMember(DorvMemberClass* member)
+{
+    if (ChangeCurrentMember(member) && member && !member->GetmarkName().isEmpty() &&
+        member->GetmemberType() != mt_CompFrame) {
         member->SetToCalculate();
     }
 }

@@ -374,8 +374,9 @@ private:
     // The schedules and the model settings: in snapshots and the file after the members, the settings
     // pasted onto the target's.
     static const DorvOwnedParts<DorvCommonBaseModelClass>& Parts();
-    // The member becomes current as SetcurrentMember makes it, but keeps its calculation status.
-    void MakeCurrentKeepingResults(DorvMemberClass* member);
+    // A different member becomes current: the old one drops the results it no longer needs and becomes
+    // the previous member, the model is marked modified. False when it was current already.
+    bool ChangeCurrentMember(DorvMemberClass* member);
     // Calls `visit` for every member and then every deleted member.
     void ForEachMember(const std::function<void(DorvMemberClass&)>& visit) const;
     // Moves `member` and, when asked, its alternatives of `from` to the end of `to`, in list order.

@@ -459,25 +459,45 @@ void WriteUndoSnapshot(DorvCommonBaseModelClass& model, DorvStream& stream, Visi
     stream.writeInt32(0);
 }
 
-} // namespace
-
-void DorvCommonBaseModelClass::SaveItUndoRedoMembers(DorvStream& stream)
+template <class Keeps>
+void WriteMemberSnapshot(DorvCommonBaseModelClass& model, DorvStream& stream, const DorvMemberListClass& list,
+                         Keeps&& keeps)
 {
-    WriteUndoSnapshot(*this, stream, [&] {
-        for (DorvMemberClass* member : *memberList_) {
-            member->SaveIt(stream);
+    WriteUndoSnapshot(model, stream, [&] {
+        for (DorvMemberClass* member : list) {
+            if (keeps(*member)) {
+                member->SaveIt(stream);
+            }
         }
     });
 }
 
+// One holder of class Holder per member, with the member's mark and what `fill` takes of it.
+template <class Holder, class Fill>
+void WriteHolderSnapshot(DorvCommonBaseModelClass& model, DorvStream& stream, const DorvMemberListClass& list,
+                         Fill&& fill)
+{
+    WriteUndoSnapshot(model, stream, [&] {
+        for (const DorvMemberClass* member : list) {
+            std::unique_ptr<Holder> holder = DorvCreate<Holder>(nullptr);
+            holder->SetmarkName(member->GetmarkName());
+            fill(*holder, *member);
+            holder->SaveIt(stream);
+        }
+    });
+}
+
+} // namespace
+
+void DorvCommonBaseModelClass::SaveItUndoRedoMembers(DorvStream& stream)
+{
+    WriteMemberSnapshot(*this, stream, *memberList_, [](const DorvMemberClass&) { return true; });
+}
+
 void DorvCommonBaseModelClass::SaveItUndoRedoAddEraseMembers(DorvStream& stream)
 {
-    WriteUndoSnapshot(*this, stream, [&] {
-        for (DorvMemberClass* member : *memberList_) {
-            if (member->GetstatusType() == mst_Add || member->GetstatusType() == mst_Erase) {
-                member->SaveIt(stream);
-            }
-        }
+    WriteMemberSnapshot(*this, stream, *memberList_, [](const DorvMemberClass& member) {
+        return member.GetstatusType() == mst_Add || member.GetstatusType() == mst_Erase;
     });
 }
 
@@ -533,27 +553,21 @@ void DorvCommonBaseModelClass::SaveItUndoRedoSchedules(DorvStream& stream)
 
 void DorvCommonBaseModelClass::SaveItUndoRedoMemberSchedule(DorvStream& stream)
 {
-    WriteUndoSnapshot(*this, stream, [&] {
-        for (DorvMemberClass* member : *memberList_) {
-            auto holder = DorvCreate<DorvMemberScheduleUndoRedoClass>(nullptr);
-            holder->SetmarkName(member->GetmarkName());
-            holder->SetprintToSched(member->GetprintToSched());
-            holder->SetmemberScheduleIndex(member->GetmemberScheduleIndex());
-            holder->SaveIt(stream);
-        }
-    });
+    WriteHolderSnapshot<DorvMemberScheduleUndoRedoClass>(
+        *this, stream, *memberList_,
+        [](DorvMemberScheduleUndoRedoClass& holder, const DorvMemberClass& member) {
+            holder.SetprintToSched(member.GetprintToSched());
+            holder.SetmemberScheduleIndex(member.GetmemberScheduleIndex());
+        });
 }
 
 void DorvCommonBaseModelClass::SaveItUndoRedoMemberRevision(DorvStream& stream)
 {
-    WriteUndoSnapshot(*this, stream, [&] {
-        for (DorvMemberClass* member : *memberList_) {
-            auto holder = DorvCreate<DorvMemberRevisionUndoRedoClass>(nullptr);
-            holder->SetmarkName(member->GetmarkName());
-            holder->SetrevisionName(member->GetsaveData().RevisionName);
-            holder->SaveIt(stream);
-        }
-    });
+    WriteHolderSnapshot<DorvMemberRevisionUndoRedoClass>(
+        *this, stream, *memberList_,
+        [](DorvMemberRevisionUndoRedoClass& holder, const DorvMemberClass& member) {
+            holder.SetrevisionName(member.GetsaveData().RevisionName);
+        });
 }
 
 void DorvCommonBaseModelClass::RestoreItUndoRedoMembers(DorvStream& stream)
@@ -756,7 +770,9 @@ bool DorvCommonBaseModelClass::CalculateAllMembers(bool full, bool validate,
                 result = false;
                 // The messages processed above may have freed the member.
                 if (link.Get() && memberList_->Contains(member)) {
-                    MakeCurrentKeepingResults(member);
+                    // Not through SetcurrentMember: that sets the member to be calculated again and would
+                    // hide the error it was just found with.
+                    ChangeCurrentMember(member);
                     if (StoppingOnErrorTypes.Contains(member->GetmemberType())) {
                         break;
                     }
@@ -777,21 +793,6 @@ bool DorvCommonBaseModelClass::CalculateAllMembers(bool full, bool validate,
         }
     }
     return result;
-}
-
-void DorvCommonBaseModelClass::MakeCurrentKeepingResults(DorvMemberClass* member)
-{
-    // Not through SetcurrentMember: that sets the member to be calculated again and would hide the error
-    // it was just found with.
-    if (member == currentMember_.Get()) {
-        return;
-    }
-    if (DorvMemberClass* old = currentMember_.Get()) {
-        old->ClearUnusedResults();
-    }
-    previousMember_ = currentMember_.Get();
-    currentMember_ = member;
-    SetModified();
 }
 
 bool DorvCommonBaseModelClass::GethasMemberToCalculate() const
