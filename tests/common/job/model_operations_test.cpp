@@ -575,10 +575,14 @@ TEST_F(ModelOperations, AnAbortStopsTheCalculationAndClosesTheWindow)
     // The first round of messages comes before the loop; the user aborts after the second member.
     window.onMessages = [&window](int round) { window.aborted = round == 3; };
 
+    model->SortMemberList(mso_DateEdited);
+
     EXPECT_FALSE(model->CalculateAllMembers(true, true, &window, nullptr, false));
+    model->SortByInputIndex();
     EXPECT_EQ(Calculations(), (std::vector<int>{1, 1, 0, 0}));
     EXPECT_TRUE(window.closed);
     EXPECT_TRUE(window.hidden);
+    EXPECT_EQ(model->GetlastSortingIndex(), mso_DateEdited) << "an abort leaves the list in its order";
 }
 
 TEST_F(ModelOperations, MembersFreedWhileTheWindowHandlesMessagesAreNeverReached)
