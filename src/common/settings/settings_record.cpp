@@ -16,6 +16,7 @@
 #include <QDate>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -353,6 +354,20 @@ OwnedSpec Owned(DorvSystemDataObject role, void (*init)(DorvObjectClass&) = &NoI
     return {role, &DorvClassOf<T>, init};
 }
 
+// The starting digits of the rounding at `index` of the defaults.
+template <size_t Index>
+void RoundingStart(DorvObjectClass& object)
+{
+    constexpr RoundingDefault start = roundingDefaults[Index];
+    static_cast<DorvRoundingClass&>(object).SetRounding(start.digits1, start.digits2, start.roundUpTo);
+}
+
+template <size_t... Index>
+void AddRoundings(std::vector<OwnedSpec>& list, std::index_sequence<Index...> /*indices*/)
+{
+    (list.push_back(Owned<DorvRoundingClass>(roundingDefaults[Index].role, &RoundingStart<Index>)), ...);
+}
+
 const std::vector<OwnedSpec>& OwnedSpecs()
 {
     static const std::vector<OwnedSpec> specs = [] {
@@ -367,9 +382,7 @@ const std::vector<OwnedSpec>& OwnedSpecs()
             Owned<DorvScheduleFontClass>(sdo_scheduleFont),
             Owned<DorvCompanyDataClass>(sdo_companyData),
         };
-        for (const auto& rounding : roundingDefaults) {
-            list.push_back(Owned<DorvRoundingClass>(rounding.role));
-        }
+        AddRoundings(list, std::make_index_sequence<roundingDefaults.size()>());
         const OwnedSpec sections[] = {
             Owned<DaroDadoveSystemDataClass>(sdo_roreroSystemData),
             Owned<DorvBracingSystemDataClass>(sdo_bracingSystemData),
@@ -389,6 +402,16 @@ const std::vector<OwnedSpec>& OwnedSpecs()
         return list;
     }();
     return specs;
+}
+
+const OwnedSpec* FindOwnedSpec(DorvSystemDataObject role)
+{
+    for (const auto& row : OwnedSpecs()) {
+        if (row.role == role) {
+            return &row;
+        }
+    }
+    return nullptr;
 }
 
 // The roles in the order the plain fonts and the roundings are restored.
@@ -457,17 +480,32 @@ DorvSystemDataClass::DorvSystemDataClass(DorvCreateKey key, DorvObjectClass* par
     const double today = DateTimeFromQDateTime(QDate::currentDate());
     data_.PrintDateTime = today;
     data_.AutomaticUpdateDate = today;
-    // Objects are given their starting values before they join the record, so that a new record is not
-    // marked modified.
-    for (const auto& row : OwnedSpecs()) {
-        std::unique_ptr<DorvObjectClass> object = row.type().create(nullptr);
-        row.init(*object);
-        object->ReSetModified();
-        object->SetjustModified(false);
-        SetOwned(owned_[row.role], std::move(object));
+}
+
+DorvObjectClass* DorvSystemDataClass::GetOwned(DorvSystemDataObject role) const
+{
+    if (owned_[role]) {
+        return owned_[role].get();
     }
-    for (const auto& rounding : roundingDefaults) {
-        GetRounding(rounding.role)->SetRounding(rounding.digits1, rounding.digits2, rounding.roundUpTo);
+    const OwnedSpec* row = FindOwnedSpec(role);
+    if (!row) {
+        return nullptr;
+    }
+    // Objects are given their starting values before they join the record, so that the record is not
+    // marked modified.
+    std::unique_ptr<DorvObjectClass> object = row->type().create(nullptr);
+    row->init(*object);
+    object->ReSetModified();
+    object->SetjustModified(false);
+    // Making a missing part changes what the record holds, not what it is.
+    const_cast<DorvSystemDataClass*>(this)->SetOwned(owned_[role], std::move(object));
+    return owned_[role].get();
+}
+
+void DorvSystemDataClass::MakeAllOwned() const
+{
+    for (const auto& row : OwnedSpecs()) {
+        GetOwned(row.role);
     }
 }
 
@@ -631,17 +669,17 @@ void DorvSystemDataClass::SetScale(ScaleType kind, double value)
 
 DorvRoundingClass* DorvSystemDataClass::GetRounding(DorvSystemDataObject role) const
 {
-    return dynamic_cast<DorvRoundingClass*>(owned_[role].get());
+    return dynamic_cast<DorvRoundingClass*>(GetOwned(role));
 }
 
 DorvCompanyDataClass* DorvSystemDataClass::GetcompanyData() const
 {
-    return static_cast<DorvCompanyDataClass*>(owned_[sdo_companyData].get());
+    return static_cast<DorvCompanyDataClass*>(GetOwned(sdo_companyData));
 }
 
 DorvMaterialSystemDataClass* DorvSystemDataClass::GetmaterialSystemData() const
 {
-    return static_cast<DorvMaterialSystemDataClass*>(owned_[sdo_materialSystemData].get());
+    return static_cast<DorvMaterialSystemDataClass*>(GetOwned(sdo_materialSystemData));
 }
 
 void DorvSystemDataClass::Setuser(DorvObjectClass* user)
@@ -696,8 +734,8 @@ void DorvSystemDataClass::SaveObjects(DorvStream& stream)
         }
     }
     for (const DorvSystemDataObject role : snapshotOrder) {
-        if (owned_[role]) {
-            owned_[role]->SaveIt(stream);
+        if (DorvObjectClass* object = GetOwned(role)) {
+            object->SaveIt(stream);
         }
     }
     Declared::SaveObjects(stream);
@@ -712,8 +750,8 @@ void DorvSystemDataClass::SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProg
         }
     }
     for (const DorvSystemDataObject role : xmlOrder) {
-        if (owned_[role]) {
-            owned_[role]->SaveToXML(writer);
+        if (DorvObjectClass* object = GetOwned(role)) {
+            object->SaveToXML(writer);
         }
     }
 }
@@ -751,6 +789,8 @@ void DorvSystemDataClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
 void DorvSystemDataClass::FixUp()
 {
     Declared::FixUp();
+    // The parts the file did not hold are fixed up with the rest, as if made with the record.
+    MakeAllOwned();
     for (const auto& object : owned_) {
         if (object) {
             object->FixUp();
@@ -823,9 +863,9 @@ void DorvSystemDataClass::PastePropertiesTo(DorvObjectClass& target, bool copyNa
     for (const auto& scale : scales) {
         record->SetScale(scale.kind, GetScale(scale.kind));
     }
-    for (size_t role = 0; role < owned_.size(); ++role) {
-        if (role != sdo_companyData && owned_[role] && record->owned_[role]) {
-            owned_[role]->PastePropertiesTo(*record->owned_[role], true);
+    for (const auto& row : OwnedSpecs()) {
+        if (row.role != sdo_companyData) {
+            GetOwned(row.role)->PastePropertiesTo(*record->GetOwned(row.role), true);
         }
     }
     PasteListsTo(*record);
