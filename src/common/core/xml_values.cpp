@@ -7,6 +7,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string_view>
 
 namespace {
@@ -36,6 +38,66 @@ bool ParseNumber(const QString& text, T& value)
     return error == std::errc() && stop == end;
 }
 
+// The general form with 15 digits by the rounding conversion: std::to_chars ignores the locale, chooses
+// fixed notation for exponents from -4 to 14 and drops trailing zeros, as the files want; only the
+// exponent's spelling differs: "e-05" is written "E-5", "e+16" "E16".
+std::string_view RoundedRealChars(double value, XmlNumberBuffer buffer)
+{
+    char* const first = buffer.data();
+    const auto [end, error] =
+        std::to_chars(first, first + buffer.size(), value, std::chars_format::general, 15);
+    if (error != std::errc()) {
+        return {};
+    }
+    char* e = std::find(first, end, 'e');
+    if (e == end) {
+        return {first, static_cast<size_t>(end - first)};
+    }
+    char* out = e;
+    *out++ = 'E';
+    const char* exponentDigits = e + 1;
+    if (*exponentDigits == '-') {
+        *out++ = '-';
+    }
+    if (*exponentDigits == '+' || *exponentDigits == '-') {
+        ++exponentDigits;
+    }
+    while (exponentDigits + 1 < end && *exponentDigits == '0') {
+        ++exponentDigits;
+    }
+    out = std::copy(exponentDigits, static_cast<const char*>(end), out);
+    return {first, static_cast<size_t>(out - first)};
+}
+
+// Writes significant `digits` (the first not zero, none of them trailing zeros) whose first digit stands
+// for 10^exponent in the general form of RoundedRealChars.
+char* PutGeneral(char* out, std::string_view digits, int exponent)
+{
+    if (exponent < -4 || exponent >= 15) {
+        *out++ = digits.front();
+        if (digits.size() > 1) {
+            *out++ = '.';
+            out = std::copy(digits.begin() + 1, digits.end(), out);
+        }
+        *out++ = 'E';
+        return std::to_chars(out, out + 8, exponent).ptr;
+    }
+    if (exponent < 0) {
+        *out++ = '0';
+        *out++ = '.';
+        out = std::fill_n(out, -exponent - 1, '0');
+        return std::copy(digits.begin(), digits.end(), out);
+    }
+    const auto wholeDigits = static_cast<size_t>(exponent) + 1;
+    if (digits.size() <= wholeDigits) {
+        out = std::copy(digits.begin(), digits.end(), out);
+        return std::fill_n(out, wholeDigits - digits.size(), '0');
+    }
+    out = std::copy_n(digits.begin(), wholeDigits, out);
+    *out++ = '.';
+    return std::copy(digits.begin() + static_cast<std::ptrdiff_t>(wholeDigits), digits.end(), out);
+}
+
 } // namespace
 
 std::string_view XmlIntegerChars(int32_t value, XmlNumberBuffer buffer)
@@ -55,32 +117,48 @@ std::string_view XmlRealChars(double value, XmlNumberBuffer buffer)
     if (value == 0) {
         return "0"; // also for -0
     }
-    // std::to_chars ignores the locale. Its general form with 15 digits chooses fixed notation for
-    // exponents from -4 to 14 and drops trailing zeros, as the files want; only the exponent's spelling
-    // differs: "e-05" is written "E-5", "e+16" "E16".
     char* const first = buffer.data();
-    const auto [end, error] =
-        std::to_chars(first, first + buffer.size(), value, std::chars_format::general, 15);
-    if (error != std::errc()) {
+    char* const last = first + buffer.size();
+    // Whole numbers below 1E15 are exactly their integer digits.
+    if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
+        const auto [end, error] = std::to_chars(first, last, static_cast<int64_t>(value));
+        return {first, error == std::errc() ? static_cast<size_t>(end - first) : 0};
+    }
+    // A normal double holds nearly 16 significant digits, so when the shortest digits that read back as
+    // the value are 15 or fewer, they are the value rounded to 15 digits: the quick shortest conversion
+    // gives the same text as the rounding one, laid out here. Values that need 16 or 17 digits are
+    // rounded, and so are subnormal ones, which hold fewer digits than that.
+    if (std::fabs(value) < std::numeric_limits<double>::min()) {
+        return RoundedRealChars(value, buffer);
+    }
+    std::array<char, 32> shortest;
+    const auto [shortestEnd, shortestError] = std::to_chars(
+        shortest.data(), shortest.data() + shortest.size(), value, std::chars_format::scientific);
+    if (shortestError != std::errc()) {
         return {};
     }
-    char* e = std::find(first, end, 'e');
-    if (e == end) {
-        return {first, static_cast<size_t>(end - first)};
+    const auto exponentMark = std::find(shortest.data(), shortestEnd, 'e');
+    std::array<char, 20> digits;
+    size_t digitCount = 0;
+    for (const char* c = shortest.data(); c != exponentMark; ++c) {
+        if (*c >= '0' && *c <= '9') {
+            if (digitCount == 15) {
+                return RoundedRealChars(value, buffer);
+            }
+            digits[digitCount++] = *c;
+        }
     }
-    char* out = e;
-    *out++ = 'E';
-    const char* digits = e + 1;
-    if (*digits == '-') {
+    const char* exponentText = exponentMark + 1;
+    if (*exponentText == '+') {
+        ++exponentText;
+    }
+    int exponent = 0;
+    std::from_chars(exponentText, static_cast<const char*>(shortestEnd), exponent);
+    char* out = first;
+    if (value < 0) {
         *out++ = '-';
     }
-    if (*digits == '+' || *digits == '-') {
-        ++digits;
-    }
-    while (digits + 1 < end && *digits == '0') {
-        ++digits;
-    }
-    out = std::copy(digits, static_cast<const char*>(end), out);
+    out = PutGeneral(out, std::string_view(digits.data(), digitCount), exponent);
     return {first, static_cast<size_t>(out - first)};
 }
 
