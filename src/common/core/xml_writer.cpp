@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include <fcntl.h>
+
 namespace {
 
 constexpr size_t FlushThreshold = 512 * 1024; // characters buffered before they are written out
@@ -122,6 +124,7 @@ void DorvXmlDocumentWriter::StartDocument()
     }
     buffer_.resize(FlushThreshold + 64 * 1024);
     used_ = 0;
+    writtenBytes_ = 0;
     Used(Put(Room(sizeof Prolog), Prolog));
 }
 
@@ -257,6 +260,21 @@ void DorvXmlDocumentWriter::flush(bool force)
             QStringLiteral("Cannot write file \"%1\". %2").arg(fileName_, device_->errorString()));
     }
     used_ = 0;
+    StartWriteBack(byteCount);
+}
+
+void DorvXmlDocumentWriter::StartWriteBack(qint64 byteCount)
+{
+    // The disk starts on each part as soon as it is written, while the rest of the document is made,
+    // so that the sync before the file replaces the target waits for the last part only. Only a hint:
+    // the sync still follows, and where the hint fails nothing is lost.
+    if (!saveFile_ || saveFile_->handle() < 0) {
+        return;
+    }
+#ifdef SYNC_FILE_RANGE_WRITE
+    ::sync_file_range(saveFile_->handle(), writtenBytes_, byteCount, SYNC_FILE_RANGE_WRITE);
+#endif
+    writtenBytes_ += byteCount;
 }
 
 void DorvXmlDocumentWriter::EndDocument()

@@ -116,10 +116,12 @@ private:
     void indent(size_t level);
     void appendAttributeValue(const QString& value);
     void flush(bool force);
+    void StartWriteBack(qint64 byteCount);
 
     QString fileName_;
     std::unique_ptr<QSaveFile> saveFile_;
     QIODevice* device_ = nullptr;
+    qint64 writtenBytes_ = 0; // to the save file
     // The document as UTF-16 code units, written out in pieces.
     std::vector<char16_t> buffer_;
     size_t used_ = 0;
