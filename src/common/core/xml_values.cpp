@@ -38,6 +38,9 @@ bool ParseNumber(const QString& text, T& value)
     return error == std::errc() && stop == end;
 }
 
+// Reals are written with at most this many significant digits.
+constexpr size_t RealDigits = 15;
+
 // The general form with 15 digits by the rounding conversion: std::to_chars ignores the locale, chooses
 // fixed notation for exponents from -4 to 14 and drops trailing zeros, as the files want; only the
 // exponent's spelling differs: "e-05" is written "E-5", "e+16" "E16".
@@ -67,6 +70,29 @@ std::string_view RoundedRealChars(double value, XmlNumberBuffer buffer)
     }
     out = std::copy(exponentDigits, static_cast<const char*>(end), out);
     return {first, static_cast<size_t>(out - first)};
+}
+
+// Cuts `digits` to RealDigits, rounding the last one up when `up` (a carry out of the first digit makes
+// the text 1 and raises the exponent), and drops the trailing zeros; gives the digits kept.
+size_t RoundDigits(char* digits, bool up, int& exponent)
+{
+    if (up) {
+        size_t position = RealDigits;
+        while (position > 0 && digits[position - 1] == '9') {
+            digits[--position] = '0';
+        }
+        if (position == 0) {
+            digits[0] = '1';
+            ++exponent;
+        } else {
+            ++digits[position - 1];
+        }
+    }
+    size_t count = RealDigits;
+    while (count > 1 && digits[count - 1] == '0') {
+        --count;
+    }
+    return count;
 }
 
 // Writes significant `digits` (the first not zero, none of them trailing zeros) whose first digit stands
@@ -125,9 +151,11 @@ std::string_view XmlRealChars(double value, XmlNumberBuffer buffer)
         return {first, error == std::errc() ? static_cast<size_t>(end - first) : 0};
     }
     // A normal double holds nearly 16 significant digits, so when the shortest digits that read back as
-    // the value are 15 or fewer, they are the value rounded to 15 digits: the quick shortest conversion
-    // gives the same text as the rounding one, laid out here. Values that need 16 or 17 digits are
-    // rounded, and so are subnormal ones, which hold fewer digits than that.
+    // the value are 15 or fewer, they are the value rounded to 15 digits. When there are 16 or 17, the
+    // midpoint between two 15-digit neighbours cannot lie between them and the value (it would be a
+    // shorter or nearer text that reads back), unless it is those digits themselves: they round as the
+    // value does, except for a 16-digit text ending in 5, which is rounded from the value itself.
+    // Subnormal values hold fewer digits and are rounded from the value too.
     if (std::fabs(value) < std::numeric_limits<double>::min()) {
         return RoundedRealChars(value, buffer);
     }
@@ -142,9 +170,6 @@ std::string_view XmlRealChars(double value, XmlNumberBuffer buffer)
     size_t digitCount = 0;
     for (const char* c = shortest.data(); c != exponentMark; ++c) {
         if (*c >= '0' && *c <= '9') {
-            if (digitCount == 15) {
-                return RoundedRealChars(value, buffer);
-            }
             digits[digitCount++] = *c;
         }
     }
@@ -154,6 +179,12 @@ std::string_view XmlRealChars(double value, XmlNumberBuffer buffer)
     }
     int exponent = 0;
     std::from_chars(exponentText, static_cast<const char*>(shortestEnd), exponent);
+    if (digitCount > RealDigits) {
+        if (digitCount == RealDigits + 1 && digits[RealDigits] == '5') {
+            return RoundedRealChars(value, buffer);
+        }
+        digitCount = RoundDigits(digits.data(), digits[RealDigits] >= '5', exponent);
+    }
     char* out = first;
     if (value < 0) {
         *out++ = '-';
