@@ -33,6 +33,14 @@ char16_t* Put(char16_t* out, QStringView text)
     return out + text.size();
 }
 
+// Whether an attribute value character is written other than as itself: the markup characters and the
+// white space that a parser would fold become references, and characters XML cannot carry are dropped.
+bool NeedsReference(char16_t c)
+{
+    return c < 0x20 || c == u'&' || c == u'<' || c == u'>' || c == u'"' || QChar::isSurrogate(c) ||
+           c == 0xFFFE || c == 0xFFFF;
+}
+
 } // namespace
 
 size_t DorvXmlAttributes::NameBit(const QString& name)
@@ -48,25 +56,37 @@ size_t DorvXmlAttributes::NameBit(const QString& name)
     return hash % SeenBits;
 }
 
-QString& DorvXmlAttributes::ValueOf(const QString& name)
+DorvXmlAttributes::Item& DorvXmlAttributes::ItemOf(const QString& name)
 {
     const size_t bit = NameBit(name);
     if (MaybeAdded(bit)) {
         for (size_t i = 0; i < count_; ++i) {
-            if (items_[i].first == name) {
-                return items_[i].second;
+            if (items_[i].name == name) {
+                return items_[i];
             }
         }
     }
     namesSeen_[bit / 64] |= uint64_t{1} << (bit % 64);
-    auto& item = NextItem();
-    item.first = name;
-    return item.second;
+    Item& item = NextItem();
+    // A list reused for objects of one class gets the same names in the same places: the same text is
+    // not assigned again.
+    if (item.name.constData() != name.constData() || item.name.size() != name.size()) {
+        item.name = name;
+    }
+    return item;
 }
 
 void DorvXmlAttributes::setLatin1(const QString& name, std::string_view value)
 {
-    QString& text = ValueOf(name);
+    SetChars(name, value, std::none_of(value.begin(), value.end(), [](char c) {
+                 return NeedsReference(static_cast<unsigned char>(c));
+             }));
+}
+
+void DorvXmlAttributes::SetChars(const QString& name, std::string_view value, bool plain)
+{
+    Item& item = ItemOf(name);
+    QString& text = item.value;
     const auto size = static_cast<qsizetype>(value.size());
     // Only a text of its own with room enough is written over; anything else is replaced.
     if (!text.isDetached() || text.capacity() < size) {
@@ -75,30 +95,31 @@ void DorvXmlAttributes::setLatin1(const QString& name, std::string_view value)
     }
     text.resize(size);
     std::copy(value.begin(), value.end(), reinterpret_cast<char16_t*>(text.data()));
+    item.plain = plain;
 }
 
 void DorvXmlAttributes::setInteger(const QString& name, int32_t value)
 {
     std::array<char, 32> buffer;
-    setLatin1(name, XmlIntegerChars(value, buffer));
+    SetChars(name, XmlIntegerChars(value, buffer), true);
 }
 
 void DorvXmlAttributes::setReal(const QString& name, double value)
 {
     std::array<char, 32> buffer;
-    setLatin1(name, XmlRealChars(value, buffer));
+    SetChars(name, XmlRealChars(value, buffer), true);
 }
 
 void DorvXmlAttributes::setBoolean(const QString& name, bool value)
 {
-    setLatin1(name, value ? "-1" : "0");
+    SetChars(name, value ? "-1" : "0", true);
 }
 
 QString DorvXmlAttributes::value(const QString& name) const
 {
     for (size_t i = 0; i < count_; ++i) {
-        if (items_[i].first == name) {
-            return items_[i].second;
+        if (items_[i].name == name) {
+            return items_[i].value;
         }
     }
     return {};
@@ -160,9 +181,7 @@ void DorvXmlDocumentWriter::appendAttributeValue(const QString& value)
     char16_t* out = Room(size * LongestReference);
     for (size_t i = 0; i < size; ++i) {
         const char16_t c = text[i];
-        const bool ordinary = c >= 0x20 && c != u'&' && c != u'<' && c != u'>' && c != u'"' &&
-                              !QChar::isSurrogate(c) && c != 0xFFFE && c != 0xFFFF;
-        if (ordinary) {
+        if (!NeedsReference(c)) {
             *out++ = c;
             continue;
         }
@@ -213,8 +232,13 @@ void DorvXmlDocumentWriter::StartElement(const QString& name, const DorvXmlAttri
         *out++ = u' ';
         out = Put(out, attributeName);
         Used(Put(out, "=\""));
-        appendAttributeValue(attributes.value(i));
-        out = Room(1);
+        const QString& value = attributes.value(i);
+        if (attributes.isPlain(i)) {
+            out = Put(Room(static_cast<size_t>(value.size()) + 1), value);
+        } else {
+            appendAttributeValue(value);
+            out = Room(1);
+        }
         *out++ = u'"';
         Used(out);
     }

@@ -81,6 +81,41 @@ TEST(XmlDocumentWriter, KeepsAnyTextWellFormed)
     EXPECT_TRUE(DecodeUtf16Le(buffer.data()).contains(QStringLiteral("<E T=\"a&amp;b&#9;cd\"/>")));
 }
 
+// Numbers go into the file as they are; a text in the same place of the writer's reused list, after a
+// number, is escaped all the same, and so is an ASCII value holding markup.
+TEST(XmlDocumentWriter, OnlyNumbersSkipEscapingInTheReusedList)
+{
+    struct Case
+    {
+        void (*set)(DorvXmlAttributes&, const QString&);
+        const char* written;
+    };
+    const Case cases[] = {
+        {[](DorvXmlAttributes& a, const QString& n) { a.setReal(n, -1.5e-7); }, "-1.5E-7"},
+        {[](DorvXmlAttributes& a, const QString& n) { a.setAttribute(n, QStringLiteral("<a\"&\n")); },
+         "&lt;a&quot;&amp;&#10;"},
+        {[](DorvXmlAttributes& a, const QString& n) { a.setInteger(n, -2147483647 - 1); }, "-2147483648"},
+        {[](DorvXmlAttributes& a, const QString& n) { a.setLatin1(n, "x<y&z\t"); }, "x&lt;y&amp;z&#9;"},
+        {[](DorvXmlAttributes& a, const QString& n) { a.setBoolean(n, true); }, "-1"},
+        {[](DorvXmlAttributes& a, const QString& n) { a.setLatin1(n, "ldt_Ratio"); }, "ldt_Ratio"},
+        {[](DorvXmlAttributes& a, const QString& n) { a.append(n, QStringLiteral("\"")); }, "&quot;"},
+        {[](DorvXmlAttributes& a, const QString& n) { a.setReal(n, 450.5); }, "450.5"},
+    };
+    MemoryDocument document;
+    DorvXmlDocumentWriter& writer = document.writer;
+    const QString name = QStringLiteral("V");
+    QString expected;
+    for (const Case& c : cases) {
+        DorvXmlAttributes& attributes = writer.ScratchAttributes();
+        c.set(attributes, name);
+        writer.WriteRecordElement(QStringLiteral("E"), attributes);
+        expected += QStringLiteral("<E V=\"%1\"/>\r\n").arg(QLatin1StringView(c.written));
+    }
+    writer.EndDocument();
+    const QString text = DecodeUtf16Le(document.buffer.data());
+    EXPECT_EQ(text.mid(text.indexOf(u'\n') + 1), expected);
+}
+
 TEST(XmlDocumentWriter, RefusesMismatchedAndOpenElements)
 {
     MemoryDocument document;
