@@ -72,6 +72,34 @@ std::string_view RoundedRealChars(double value, XmlNumberBuffer buffer)
     return {first, static_cast<size_t>(out - first)};
 }
 
+// The text of `millionths` / 10^6 in fixed notation without trailing zeros.
+std::string_view MillionthsChars(long long millionths, XmlNumberBuffer buffer)
+{
+    constexpr long long Scale = 1000000;
+    char* const first = buffer.data();
+    char* out = first;
+    if (millionths < 0) {
+        *out++ = '-';
+        millionths = -millionths;
+    }
+    out = std::to_chars(out, first + buffer.size(), millionths / Scale).ptr;
+    long long fraction = millionths % Scale;
+    int decimals = 6;
+    while (decimals > 0 && fraction % 10 == 0) {
+        fraction /= 10;
+        --decimals;
+    }
+    if (decimals == 0) {
+        return {first, static_cast<size_t>(out - first)};
+    }
+    *out++ = '.';
+    char* const end = out + decimals;
+    for (char* digit = end; digit != out; fraction /= 10) {
+        *--digit = static_cast<char>('0' + fraction % 10);
+    }
+    return {first, static_cast<size_t>(end - first)};
+}
+
 // Cuts `digits` to RealDigits, rounding the last one up when `up` (a carry out of the first digit makes
 // the text 1 and raises the exponent), and drops the trailing zeros; gives the digits kept.
 size_t RoundDigits(char* digits, bool up, int& exponent)
@@ -149,6 +177,14 @@ std::string_view XmlRealChars(double value, XmlNumberBuffer buffer)
     if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
         const auto [end, error] = std::to_chars(first, last, static_cast<int64_t>(value));
         return {first, error == std::errc() ? static_cast<size_t>(end - first) : 0};
+    }
+    // Most reals of a model have a few decimals: when the double nearest to the value's millionths is the
+    // value, those millionths are its 15-digit text (see below), written without any conversion.
+    if (std::fabs(value) >= 1e-4 && std::fabs(value) < 1e9) {
+        const auto millionths = std::llround(value * 1e6);
+        if (static_cast<double>(millionths) / 1e6 == value) {
+            return MillionthsChars(millionths, buffer);
+        }
     }
     // A normal double holds nearly 16 significant digits, so when the shortest digits that read back as
     // the value are 15 or fewer, they are the value rounded to 15 digits. When there are 16 or 17, the

@@ -95,6 +95,8 @@ std::vector<double> EdgeReals()
     for (int step = 1; step < 2000; ++step) {
         values.push_back(step * 0.1);
         values.push_back(step * 450.5);
+        values.push_back(step / 1000.0);
+        values.push_back(step / 64.0 + 999999.0);
         values.push_back(static_cast<float>(step * 0.01f));
         values.push_back(static_cast<float>(step) / 7.0f);
     }
