@@ -7,9 +7,14 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <thread>
 
 #include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -42,6 +47,105 @@ bool NeedsReference(char16_t c)
 }
 
 } // namespace
+
+// Writes the parts of a save file on a thread of its own: the kernel's copying of one part into the file
+// and the start of its way to the disk overlap with the making of the next part, so that a save takes
+// little more than the making of the document, and the sync before the file replaces the target waits
+// for the last part only. One part is written while the next is made.
+class DorvXmlFileWriteThread
+{
+public:
+    explicit DorvXmlFileWriteThread(int fd) : fd_(fd), thread_([this] { Run(); }) {}
+    ~DorvXmlFileWriteThread()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        changed_.notify_all();
+        thread_.join();
+    }
+    DorvXmlFileWriteThread(const DorvXmlFileWriteThread&) = delete;
+    DorvXmlFileWriteThread& operator=(const DorvXmlFileWriteThread&) = delete;
+
+    // Hands the first `count` units of `part` over to be written, once the part before is written, and
+    // gives `part` that part's buffer to fill next. Gives the error number of a failed write (0: none);
+    // after a failure nothing more is written.
+    int Write(std::vector<char16_t>& part, size_t count)
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return !hasPart_; });
+        if (error_ == 0) {
+            std::swap(part, part_);
+            count_ = count;
+            hasPart_ = true;
+            changed_.notify_all();
+        }
+        const size_t size = part_.size();
+        const int error = error_;
+        lock.unlock();
+        if (part.size() < size) {
+            part.resize(size);
+        }
+        return error;
+    }
+    // Waits for the part handed over last; gives the error number of a failed write (0: none).
+    int Finish()
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return !hasPart_; });
+        return error_;
+    }
+
+private:
+    void Run()
+    {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            changed_.wait(lock, [this] { return hasPart_ || stopping_; });
+            if (!hasPart_) {
+                return;
+            }
+            lock.unlock();
+            const int error = WritePart();
+            lock.lock();
+            error_ = error;
+            hasPart_ = false;
+            changed_.notify_all();
+        }
+    }
+    int WritePart()
+    {
+        const char* bytes = reinterpret_cast<const char*>(part_.data());
+        const size_t byteCount = count_ * sizeof(char16_t);
+        for (size_t done = 0; done < byteCount;) {
+            const ssize_t written = ::write(fd_, bytes + done, byteCount - done);
+            if (written < 0 && errno != EINTR) {
+                return errno;
+            }
+            done += written > 0 ? static_cast<size_t>(written) : 0;
+        }
+        // Only a hint to start on the disk: the sync still follows, and where the hint fails nothing
+        // is lost.
+#ifdef SYNC_FILE_RANGE_WRITE
+        ::sync_file_range(fd_, offset_, static_cast<off_t>(byteCount), SYNC_FILE_RANGE_WRITE);
+#endif
+        offset_ += static_cast<off_t>(byteCount);
+        return 0;
+    }
+
+    const int fd_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    // The part being written; the fields below are the mutex's.
+    std::vector<char16_t> part_;
+    size_t count_ = 0;
+    bool hasPart_ = false;
+    bool stopping_ = false;
+    int error_ = 0;
+    off_t offset_ = 0;   // the thread's own
+    std::thread thread_; // started last, once the rest is made
+};
 
 size_t DorvXmlAttributes::NameBit(const QString& name)
 {
@@ -131,7 +235,8 @@ DorvXmlDocumentWriter::DorvXmlDocumentWriter(const QString& fileName) : fileName
 DorvXmlDocumentWriter::DorvXmlDocumentWriter(QIODevice& device) : device_(&device)
 {}
 
-DorvXmlDocumentWriter::~DorvXmlDocumentWriter() = default; // an uncommitted save file is discarded
+// The write thread ends first, then an uncommitted save file is discarded.
+DorvXmlDocumentWriter::~DorvXmlDocumentWriter() = default;
 
 void DorvXmlDocumentWriter::StartDocument()
 {
@@ -142,10 +247,12 @@ void DorvXmlDocumentWriter::StartDocument()
                 QStringLiteral("Cannot create file \"%1\". %2").arg(fileName_, saveFile_->errorString()));
         }
         device_ = saveFile_.get();
+        if (saveFile_->handle() >= 0) {
+            fileThread_ = std::make_unique<DorvXmlFileWriteThread>(saveFile_->handle());
+        }
     }
     buffer_.resize(FlushThreshold + 64 * 1024);
     used_ = 0;
-    writtenBytes_ = 0;
     Used(Put(Room(sizeof Prolog), Prolog));
 }
 
@@ -279,26 +386,25 @@ void DorvXmlDocumentWriter::flush(bool force)
     if constexpr (QSysInfo::ByteOrder == QSysInfo::BigEndian) {
         qToLittleEndian<char16_t>(buffer_.data(), static_cast<qsizetype>(used_), buffer_.data());
     }
+    if (fileThread_) {
+        const size_t count = used_;
+        used_ = 0;
+        if (const int error = fileThread_->Write(buffer_, count)) {
+            throw WriteError(error);
+        }
+        return;
+    }
     if (device_->write(reinterpret_cast<const char*>(buffer_.data()), byteCount) != byteCount) {
         throw EFCreateError(
             QStringLiteral("Cannot write file \"%1\". %2").arg(fileName_, device_->errorString()));
     }
     used_ = 0;
-    StartWriteBack(byteCount);
 }
 
-void DorvXmlDocumentWriter::StartWriteBack(qint64 byteCount)
+EFCreateError DorvXmlDocumentWriter::WriteError(int error) const
 {
-    // The disk starts on each part as soon as it is written, while the rest of the document is made,
-    // so that the sync before the file replaces the target waits for the last part only. Only a hint:
-    // the sync still follows, and where the hint fails nothing is lost.
-    if (!saveFile_ || saveFile_->handle() < 0) {
-        return;
-    }
-#ifdef SYNC_FILE_RANGE_WRITE
-    ::sync_file_range(saveFile_->handle(), writtenBytes_, byteCount, SYNC_FILE_RANGE_WRITE);
-#endif
-    writtenBytes_ += byteCount;
+    return EFCreateError(QStringLiteral("Cannot write file \"%1\". %2")
+                             .arg(fileName_, QString::fromLocal8Bit(std::strerror(error))));
 }
 
 void DorvXmlDocumentWriter::EndDocument()
@@ -307,6 +413,13 @@ void DorvXmlDocumentWriter::EndDocument()
         throw EDorvException(QStringLiteral("Open elements at end of document"));
     }
     flush(true);
+    if (fileThread_) {
+        const int error = fileThread_->Finish();
+        fileThread_.reset();
+        if (error) {
+            throw WriteError(error);
+        }
+    }
     if (saveFile_ && !saveFile_->commit()) {
         throw EFCreateError(
             QStringLiteral("Cannot write file \"%1\". %2").arg(fileName_, saveFile_->errorString()));

@@ -15,8 +15,10 @@
 #include <utility>
 #include <vector>
 
+class EFCreateError;
 class QIODevice;
 class QSaveFile;
+class DorvXmlFileWriteThread;
 
 // The attributes of one start tag, in the order they were added. Cleared, the list keeps its entries'
 // texts, so a list reused for tag after tag (the writer's) makes numbers into texts it already holds.
@@ -133,12 +135,13 @@ private:
     void indent(size_t level);
     void appendAttributeValue(const QString& value);
     void flush(bool force);
-    void StartWriteBack(qint64 byteCount);
+    EFCreateError WriteError(int error) const;
 
     QString fileName_;
     std::unique_ptr<QSaveFile> saveFile_;
     QIODevice* device_ = nullptr;
-    qint64 writtenBytes_ = 0; // to the save file
+    // Writes the save file's parts while the next ones are made; after saveFile_, so it ends first.
+    std::unique_ptr<DorvXmlFileWriteThread> fileThread_;
     // The document as UTF-16 code units, written out in pieces.
     std::vector<char16_t> buffer_;
     size_t used_ = 0;
