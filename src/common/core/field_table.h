@@ -144,6 +144,10 @@ struct DorvFieldSpec
 struct DorvDateTimeField
 {};
 
+// Marks a text field that may hold line breaks.
+struct DorvMultiLineTextField
+{};
+
 namespace field_table_detail {
 
 inline void Transfer(DorvRecordIo& io, bool& value, int /*width*/)
@@ -378,6 +382,20 @@ constexpr auto DorvField(DorvDateTimeField)
         attributes.setAttribute(name, DateTimeToFileText(record.*Member));
     };
     ops.fromText = [](Record& record, const QString& text) { record.*Member = TextToDateTime(text); };
+    return ops;
+}
+
+// A text field whose line breaks files hold as "@&" in the single-line attribute.
+template <auto Member, int Width>
+constexpr auto DorvField(DorvMultiLineTextField)
+{
+    using Record = typename DorvMemberOf<decltype(Member)>::Owner;
+    DorvFieldOps<Record> ops = DorvField<Member, Width>();
+    ops.toText = [](const Record& record) { return XmlTextValue(record.*Member, true); };
+    ops.put = [](const Record& record, DorvXmlAttributes& attributes, const QString& name) {
+        attributes.setAttribute(name, XmlTextValue(record.*Member, true));
+    };
+    ops.fromText = [](Record& record, const QString& text) { record.*Member = XmlToText(text, Width, true); };
     return ops;
 }
 

@@ -1,7 +1,12 @@
 #include "common/job/job_classes.h"
 
 #include "common/core/object.h"
+#include "common/job/member.h"
+#include "common/job/member_schedule.h"
 
 void RegisterJobClasses()
 {
+    DorvObjectClass::RegisterClass<DorvMemberClass>();
+    DorvObjectClass::RegisterClass<DorvMemberScheduleClass>();
+    DorvObjectClass::RegisterClass<DorvMemberScheduleUndoRedoClass>();
 }
