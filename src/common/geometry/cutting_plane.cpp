@@ -112,9 +112,6 @@ std::optional<double> DorvCuttingPlaneClass::OwnerSpanLength() const
 
 bool DorvCuttingPlaneClass::GethasChanged() const
 {
-    // Asked of every plane of every span a file holds, most of them far apart in memory: the normal is
-    // fetched while this plane's own fields are compared.
-    __builtin_prefetch(planeNormal_.get());
     return Declared::GethasChanged() || Parts().Changed(*this);
 }
 
