@@ -329,20 +329,22 @@ void DorvXmlDocumentWriter::appendAttributeValue(const QString& value)
 void DorvXmlDocumentWriter::StartElement(const QString& name, const DorvXmlAttributes& attributes)
 {
     closePendingStartTag(false);
-    indent(open_.size());
+    indent(openStarts_.size());
     char16_t* out = Room(static_cast<size_t>(name.size()) + 1);
     *out++ = u'<';
     Used(Put(out, name));
     for (int i = 0; i < attributes.count(); ++i) {
         const QString& attributeName = attributes.name(i);
-        out = Room(static_cast<size_t>(attributeName.size()) + 3);
+        const QString& value = attributes.value(i);
+        const bool plain = attributes.isPlain(i);
+        out = Room(static_cast<size_t>(attributeName.size() + (plain ? value.size() : 0)) + 4);
         *out++ = u' ';
         out = Put(out, attributeName);
-        Used(Put(out, "=\""));
-        const QString& value = attributes.value(i);
-        if (attributes.isPlain(i)) {
-            out = Put(Room(static_cast<size_t>(value.size()) + 1), value);
+        out = Put(out, "=\"");
+        if (plain) {
+            out = Put(out, value);
         } else {
+            Used(out);
             appendAttributeValue(value);
             out = Room(1);
         }
@@ -350,22 +352,26 @@ void DorvXmlDocumentWriter::StartElement(const QString& name, const DorvXmlAttri
         Used(out);
     }
     startTagPending_ = true;
-    open_.push_back(name);
+    openStarts_.push_back(openNames_.size());
+    const auto* nameText = reinterpret_cast<const char16_t*>(name.constData());
+    openNames_.insert(openNames_.end(), nameText, nameText + name.size());
     flush(false);
 }
 
 void DorvXmlDocumentWriter::EndElement(const QString& name)
 {
-    if (open_.empty() || open_.back() != name) {
-        throw EDorvException(QStringLiteral("Mismatched element: %1 vs %2")
-                                 .arg(name, open_.empty() ? QString() : open_.back()));
+    const size_t start = openStarts_.empty() ? 0 : openStarts_.back();
+    const QStringView innermost(openNames_.data() + start, static_cast<qsizetype>(openNames_.size() - start));
+    if (openStarts_.empty() || innermost != name) {
+        throw EDorvException(QStringLiteral("Mismatched element: %1 vs %2").arg(name, innermost.toString()));
     }
-    open_.pop_back();
+    openNames_.resize(start);
+    openStarts_.pop_back();
     if (startTagPending_) {
         closePendingStartTag(true);
         return;
     }
-    indent(open_.size());
+    indent(openStarts_.size());
     char16_t* out = Put(Room(static_cast<size_t>(name.size()) + 5), "</");
     out = Put(out, name);
     Used(Put(out, ">\r\n"));
@@ -409,7 +415,7 @@ EFCreateError DorvXmlDocumentWriter::WriteError(int error) const
 
 void DorvXmlDocumentWriter::EndDocument()
 {
-    if (!open_.empty()) {
+    if (!openStarts_.empty()) {
         throw EDorvException(QStringLiteral("Open elements at end of document"));
     }
     flush(true);

@@ -145,7 +145,9 @@ private:
     // The document as UTF-16 code units, written out in pieces.
     std::vector<char16_t> buffer_;
     size_t used_ = 0;
-    std::vector<QString> open_;
+    // The names of the open elements, one after another, and where each starts.
+    std::vector<char16_t> openNames_;
+    std::vector<size_t> openStarts_;
     bool startTagPending_ = false;
     DorvXmlAttributes scratch_;
 };
