@@ -3,37 +3,50 @@
 #include "common/core/number_format.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 #include <vector>
 
 namespace {
 
-constexpr int maxNameParts = 10;
+constexpr std::size_t maxNameParts = 10;
 
 bool IsAsciiDigit(QChar character)
 {
     return character >= u'0' && character <= u'9';
 }
 
+// A run of digits or of other characters; `tilde` is the position in it of the name's first '~', which
+// compares as '-', or -1 when the run does not hold it.
 struct NamePart
 {
     QStringView text;
     bool isNumber;
+    qsizetype tilde;
 };
 
-std::vector<NamePart> SplitMarkName(QStringView name)
+// The parts of a name, held without allocating: a sort compares names many times over.
+struct MarkNameParts
 {
-    std::vector<NamePart> parts;
+    std::array<NamePart, maxNameParts> parts;
+    std::size_t count = 0;
+};
+
+MarkNameParts SplitMarkName(QStringView name)
+{
+    MarkNameParts split;
+    const qsizetype tilde = name.indexOf(u'~');
     qsizetype start = 0;
-    while (static_cast<int>(parts.size()) < maxNameParts && !name.mid(start).trimmed().isEmpty()) {
+    while (split.count < maxNameParts && !name.mid(start).trimmed().isEmpty()) {
         const bool isNumber = IsAsciiDigit(name[start]);
         qsizetype end = start + 1;
         while (end < name.size() && IsAsciiDigit(name[end]) == isNumber)
             ++end;
-        parts.push_back({name.mid(start, end - start), isNumber});
+        const qsizetype partTilde = tilde >= start && tilde < end ? tilde - start : -1;
+        split.parts[split.count++] = {name.mid(start, end - start), isNumber, partTilde};
         start = end;
     }
-    return parts;
+    return split;
 }
 
 // Compares two digit runs by value without reading them into an integer, so that runs of any length
@@ -60,16 +73,19 @@ int CompareParts(const NamePart& a, const NamePart& b)
         return a.isNumber ? -1 : 1;
     if (a.isNumber)
         return CompareDigitRuns(a.text, b.text);
-    return a.text.compare(b.text, Qt::CaseSensitive);
-}
-
-QString WithTildeAsDash(const QString& name)
-{
-    QString result = name;
-    const qsizetype tilde = result.indexOf(u'~');
-    if (tilde >= 0)
-        result[tilde] = u'-';
-    return result;
+    if (a.tilde < 0 && b.tilde < 0)
+        return a.text.compare(b.text, Qt::CaseSensitive);
+    const auto at = [](const NamePart& part, qsizetype index) {
+        return index == part.tilde ? char16_t(u'-') : part.text[index].unicode();
+    };
+    const qsizetype common = std::min(a.text.size(), b.text.size());
+    for (qsizetype index = 0; index < common; ++index) {
+        const char16_t characterA = at(a, index);
+        const char16_t characterB = at(b, index);
+        if (characterA != characterB)
+            return characterA < characterB ? -1 : 1;
+    }
+    return a.text.size() == b.text.size() ? 0 : (a.text.size() < b.text.size() ? -1 : 1);
 }
 
 // Reorders a list by `order` (new position -> old position).
@@ -103,16 +119,14 @@ bool MarkNameGreater(const QString& a, const QString& b)
 {
     if (a.isEmpty() || b.isEmpty())
         return a.isEmpty() && !b.isEmpty();
-    const QString nameA = WithTildeAsDash(a);
-    const QString nameB = WithTildeAsDash(b);
-    const std::vector<NamePart> partsA = SplitMarkName(nameA);
-    const std::vector<NamePart> partsB = SplitMarkName(nameB);
-    for (std::size_t index = 0; index < std::max(partsA.size(), partsB.size()); ++index) {
-        if (index == partsA.size())
+    const MarkNameParts partsA = SplitMarkName(a);
+    const MarkNameParts partsB = SplitMarkName(b);
+    for (std::size_t index = 0; index < std::max(partsA.count, partsB.count); ++index) {
+        if (index == partsA.count)
             return false;
-        if (index == partsB.size())
+        if (index == partsB.count)
             return true;
-        const int comparison = CompareParts(partsA[index], partsB[index]);
+        const int comparison = CompareParts(partsA.parts[index], partsB.parts[index]);
         if (comparison != 0)
             return comparison > 0;
     }

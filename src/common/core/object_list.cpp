@@ -110,6 +110,27 @@ void DorvOwnedListBase::Sort(const std::function<bool(const DorvObjectClass*, co
                              const std::unique_ptr<DorvObjectClass>& b) { return less(a.get(), b.get()); });
 }
 
+void DorvOwnedListBase::Reorder(std::span<const int> order)
+{
+    if (order.size() != items_.size()) {
+        throw EListError(ListIndexErrorText());
+    }
+    std::vector<bool> taken(items_.size(), false);
+    for (const int position : order) {
+        if (position < 0 || static_cast<size_t>(position) >= items_.size() ||
+            taken[static_cast<size_t>(position)]) {
+            throw EListError(ListIndexErrorText());
+        }
+        taken[static_cast<size_t>(position)] = true;
+    }
+    Items reordered;
+    reordered.reserve(items_.size());
+    for (const int position : order) {
+        reordered.push_back(std::move(items_[static_cast<size_t>(position)]));
+    }
+    items_ = std::move(reordered);
+}
+
 void DorvOwnedListBase::RenumberItems(bool renSaveNumber) const
 {
     int32_t position = 0;

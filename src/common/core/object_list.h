@@ -15,6 +15,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <span>
 #include <vector>
 
 class DorvObjectClass;
@@ -50,6 +51,10 @@ public:
     void Exchange(int index1, int index2);
     // A stable sort.
     void Sort(const std::function<bool(const DorvObjectClass*, const DorvObjectClass*)>& less);
+    // Puts the items in a new order worked out elsewhere: `order[k]` is the 0-based position of the item
+    // that goes to position k. Raises EListError, the list unchanged, when `order` is no rearrangement
+    // of the positions.
+    void Reorder(std::span<const int> order);
 
     // Sets each item's number to its 1-based position, and its SaveNumber too when asked.
     void RenumberItems(bool renSaveNumber = false) const;

@@ -1,6 +1,7 @@
 #include "common/job/job_classes.h"
 
 #include "common/core/object.h"
+#include "common/job/common_base_model.h"
 #include "common/job/member.h"
 #include "common/job/member_schedule.h"
 
@@ -9,4 +10,6 @@ void RegisterJobClasses()
     DorvObjectClass::RegisterClass<DorvMemberClass>();
     DorvObjectClass::RegisterClass<DorvMemberScheduleClass>();
     DorvObjectClass::RegisterClass<DorvMemberScheduleUndoRedoClass>();
+    DorvObjectClass::RegisterClass<DorvCommonModelSystemDataClass>();
+    DorvObjectClass::RegisterClass<DorvCommonBaseModelClass>();
 }

@@ -36,6 +36,14 @@ TEST(MarkNameGreater, ComparesNamesPartByPart)
         // Only the first: "B~1~2" reads "B-1~2", and '~' (0x7E) sorts after '-' (0x2D).
         {"B~1~2", "B-1-2", true},
         {"B-1-2", "B~1~2", false},
+        // Inside a longer text part, and against a text that runs out first.
+        {"BX~T", "BX-S", true},
+        {"BX-S", "BX~T", false},
+        {"BX~", "BX-A", false},
+        {"BX-A", "BX~", true},
+        // A later '~' in another run keeps its code.
+        {"B~1~", "B~1-", true},
+        {"B-1~", "B-1-", false},
         // Digit runs beyond the int32 range still compare by value.
         {"X99999999999", "X100", true},
         {"X100", "X99999999999", false},

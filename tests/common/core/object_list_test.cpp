@@ -160,6 +160,24 @@ TEST_F(OwnedLeaves, MoveAndSortKeepEveryItemAndItsParent)
     }
 }
 
+TEST_F(OwnedLeaves, ReorderPutsEachItemWhereTheOrderSaysOrRefusesNoRearrangement)
+{
+    Append("a");
+    Append("b");
+    Append("c");
+    const std::vector<int> refused[] = {{0, 1}, {0, 1, 1}, {0, 1, 3}, {2, -1, 0}};
+    for (const std::vector<int>& order : refused) {
+        EXPECT_THROW(list.Reorder(order), EListError);
+        EXPECT_EQ(Names(), QStringList({"a", "b", "c"}));
+    }
+    const std::vector<int> order = {2, 0, 1};
+    list.Reorder(order);
+    EXPECT_EQ(Names(), QStringList({"c", "a", "b"}));
+    for (const TestLeafClass* leaf : list) {
+        EXPECT_EQ(leaf->Getparent(), owner.get());
+    }
+}
+
 TEST(DorvOwnedList, TakesARestoredObjectOnlyOfItsClass)
 {
     DorvOwnedList<TestNodeClass> nodes(nullptr);

@@ -2,6 +2,7 @@
 
 #include "common/core/progress.h"
 #include "common/settings/printer_list_update.h"
+#include "support/progress_text_recorder.h"
 
 #include <QMap>
 
@@ -184,23 +185,11 @@ TEST(UpdatePrintersList, PaperNamesAreCutToSixtyFourCharacters)
     EXPECT_EQ(printers.GetItem(1)->GetPaperSize(1)->Getname(), longPaper.left(64));
 }
 
-class RecordingView : public DorvProgressView
-{
-public:
-    explicit RecordingView(QStringList& texts) : texts_(texts) {}
-    void setMessageText(const QString& text) override { texts_.append(text); }
-    void repaintProgress(const DorvProgressClass&) override {}
-    void clear() override {}
-
-private:
-    QStringList& texts_;
-};
-
 TEST(UpdatePrintersList, ReportsProgressPerInstalledPrinter)
 {
     QStringList texts;
     {
-        DorvProgressClass progress(std::make_unique<RecordingView>(texts));
+        DorvProgressClass progress(std::make_unique<ProgressTextRecorder>(texts));
         DorvPrinterListClass printers(nullptr);
         FakeInstalledPrinters installed({{QStringLiteral("A"), {}, true},
                                          {QStringLiteral("B"), {}, true},
