@@ -1,5 +1,7 @@
 #include "common/core/field_table.h"
 
+#include "common/core/dorv_stream.h"
+
 #include <bit>
 
 namespace field_table_detail {
@@ -50,6 +52,89 @@ int NameIndex::Find(const QString& name) const
         }
     }
     return -1;
+}
+
+} // namespace field_table_detail
+
+namespace field_table_detail {
+
+namespace {
+
+template <class T, class Write, class Read>
+void MoveBare(DorvStream* stream, bool reads, T& value, int32_t& size, Write write, Read read)
+{
+    size += static_cast<int32_t>(sizeof(T));
+    if (!stream) {
+        return;
+    }
+    if (reads) {
+        value = (stream->*read)();
+    } else {
+        (stream->*write)(value);
+    }
+}
+
+} // namespace
+
+void BareRecordIo::Int32(int32_t& value)
+{
+    MoveBare(stream_, reads_, value, size_, &DorvStream::writeInt32, &DorvStream::readInt32);
+}
+
+void BareRecordIo::UInt16(uint16_t& value)
+{
+    MoveBare(stream_, reads_, value, size_, &DorvStream::writeUInt16, &DorvStream::readUInt16);
+}
+
+void BareRecordIo::UInt8(uint8_t& value)
+{
+    MoveBare(stream_, reads_, value, size_, &DorvStream::writeUInt8, &DorvStream::readUInt8);
+}
+
+void BareRecordIo::Bool(bool& value)
+{
+    uint8_t raw = value ? 1 : 0;
+    UInt8(raw);
+    value = raw != 0;
+}
+
+void BareRecordIo::Single(float& value)
+{
+    MoveBare(stream_, reads_, value, size_, &DorvStream::writeFloat, &DorvStream::readFloat);
+}
+
+void BareRecordIo::Double(double& value)
+{
+    MoveBare(stream_, reads_, value, size_, &DorvStream::writeDouble, &DorvStream::readDouble);
+}
+
+void BareRecordIo::Text(QString& value, int width)
+{
+    // width + 1 code units, the last zero, as in a sized record.
+    QString read;
+    for (int i = 0; i <= width; ++i) {
+        uint16_t unit = !reads_ && i < width && i < value.size() ? value.at(i).unicode() : 0;
+        UInt16(unit);
+        if (reads_ && unit != 0 && read.size() == i && i < width) {
+            read += QChar(unit);
+        }
+    }
+    if (reads_ && stream_) {
+        value = read;
+    }
+}
+
+void BareRecordIo::Bytes(uint8_t* bytes, int count)
+{
+    size_ += count;
+    if (!stream_) {
+        return;
+    }
+    if (reads_) {
+        stream_->readBytes(bytes, count);
+    } else {
+        stream_->writeBytes(bytes, count);
+    }
 }
 
 } // namespace field_table_detail

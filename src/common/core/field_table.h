@@ -64,6 +64,30 @@ enum DorvFieldWriteRule : uint8_t
     dww_When
 };
 
+// Rules of a field beyond the usual, combined with |:
+// dff_ExactCase: its file name is read only as the table spells it (records whose other spellings meant
+//   something else to older versions), not without regard to case as every other name;
+// dff_NotChanging: it is written when it differs from its default but does not make the record count as
+//   changed (a view filter, not a layout of its own).
+enum DorvFieldFlag : uint8_t
+{
+    dff_None = 0,
+    dff_ExactCase = 1,
+    dff_NotChanging = 2
+};
+constexpr DorvFieldFlag operator|(DorvFieldFlag a, DorvFieldFlag b)
+{
+    return static_cast<DorvFieldFlag>(static_cast<uint8_t>(a) | static_cast<uint8_t>(b));
+}
+
+// How a snapshot frames the record: a save record with its size, aligned (the rule), or the fields bare
+// one after another, with no size and no padding (records older snapshots hold so).
+enum DorvRecordFraming : uint8_t
+{
+    drf_Sized,
+    drf_Bare
+};
+
 // Reals closer than this are the same value, for defaults and for "changed".
 inline constexpr double DorvFieldTolerance = 1e-6;
 
@@ -78,6 +102,15 @@ struct DorvFieldParts<TPoint3D>
     static constexpr std::array<const char*, 3> names{"X", "Y", "Z"};
     static float& Get(TPoint3D& point, size_t index) { return point.V(static_cast<int>(index)); }
     static float Get(const TPoint3D& point, size_t index) { return point.V(static_cast<int>(index)); }
+};
+
+template <>
+struct DorvFieldParts<TPointF>
+{
+    using Part = float;
+    static constexpr std::array<const char*, 2> names{"X", "Y"};
+    static float& Get(TPointF& point, size_t index) { return index == 0 ? point.X : point.Y; }
+    static float Get(const TPointF& point, size_t index) { return index == 0 ? point.X : point.Y; }
 };
 
 template <>
@@ -123,6 +156,11 @@ struct DorvFieldOps
     // Text fields: the member and its width in characters.
     QString Record::*text = nullptr;
     int width = 0;
+    // A value the object holds outside the record (DorvObjectFlag), written among the record's
+    // attributes: put, read and compared with its default through the object; the record holds nothing.
+    void (*putOf)(const DorvObjectClass&, DorvXmlAttributes&, const QString&) = nullptr;
+    void (*fromTextOf)(DorvObjectClass&, const QString&) = nullptr;
+    bool (*changedOf)(const DorvObjectClass&) = nullptr;
 };
 
 template <class Record>
@@ -138,6 +176,7 @@ struct DorvFieldSpec
     void (*paste)(const Record&, DorvObjectClass&) = nullptr;
     // dww_When: whether the field is written.
     bool (*writeWhen)(const Record&) = nullptr;
+    DorvFieldFlag flags = dff_None;
 };
 
 // Marks a double field that files hold as date-and-time text.
@@ -297,6 +336,30 @@ bool Same(const T& a, const T& b)
     }
 }
 
+// Moves fields straight through a stream, without size, alignment or padding; counts the bytes only
+// when it has no stream.
+class BareRecordIo final : public DorvRecordIo
+{
+public:
+    BareRecordIo(DorvStream* stream, bool reads) : stream_(stream), reads_(reads) {}
+
+    int32_t size() const { return size_; }
+
+    void Int32(int32_t& value) override;
+    void UInt16(uint16_t& value) override;
+    void UInt8(uint8_t& value) override;
+    void Bool(bool& value) override;
+    void Single(float& value) override;
+    void Double(double& value) override;
+    void Text(QString& value, int width) override;
+    void Bytes(uint8_t* bytes, int count) override;
+
+private:
+    DorvStream* stream_;
+    bool reads_;
+    int32_t size_ = 0;
+};
+
 // Finds file names without regard to case through a hash of the case-folded name, built once per
 // table, so that reading an attribute costs one probe however many fields the record has.
 class NameIndex
@@ -370,18 +433,46 @@ constexpr auto DorvField()
     return ops;
 }
 
+// A field held in files in a text form of its own: `ToText` (Value -> QString) writes it, `FromText`
+// (const QString& -> Value) reads it; snapshot, paste and comparison are the plain field's.
+template <auto Member, auto ToText, auto FromText>
+constexpr auto DorvFieldAs()
+{
+    using Record = typename DorvMemberOf<decltype(Member)>::Owner;
+    DorvFieldOps<Record> ops = DorvField<Member>();
+    ops.toText = [](const Record& record) { return QString(ToText(record.*Member)); };
+    ops.put = [](const Record& record, DorvXmlAttributes& attributes, const QString& name) {
+        attributes.setAttribute(name, ToText(record.*Member));
+    };
+    ops.fromText = [](Record& record, const QString& text) { record.*Member = FromText(text); };
+    return ops;
+}
+
 // A date-time field (days since 30/12/1899) held in files as date-and-time text; a text that cannot be
 // read gives 0.
 template <auto Member>
 constexpr auto DorvField(DorvDateTimeField)
 {
-    using Record = typename DorvMemberOf<decltype(Member)>::Owner;
-    DorvFieldOps<Record> ops = DorvField<Member>();
-    ops.toText = [](const Record& record) { return DateTimeToFileText(record.*Member); };
-    ops.put = [](const Record& record, DorvXmlAttributes& attributes, const QString& name) {
-        attributes.setAttribute(name, DateTimeToFileText(record.*Member));
+    return DorvFieldAs<Member, &DateTimeToFileText, &TextToDateTime>();
+}
+
+// A flag of the object outside its record (the selection tick of the base object), written among the
+// record's attributes through the object's getter `Get` and setter `Set`; false is its default.
+template <class Record, auto Get, auto Set>
+constexpr auto DorvObjectFlag()
+{
+    using Object = typename DorvMemberOf<decltype(Get)>::Owner;
+    DorvFieldOps<Record> ops;
+    ops.transfer = [](Record&, DorvRecordIo&) {};
+    ops.same = [](const Record&, const Record&) { return true; };
+    ops.copy = [](const Record&, Record&) { return false; };
+    ops.putOf = [](const DorvObjectClass& object, DorvXmlAttributes& attributes, const QString& name) {
+        attributes.setBoolean(name, (static_cast<const Object&>(object).*Get)());
     };
-    ops.fromText = [](Record& record, const QString& text) { record.*Member = TextToDateTime(text); };
+    ops.fromTextOf = [](DorvObjectClass& object, const QString& text) {
+        (static_cast<Object&>(object).*Set)(XmlToBoolean(text));
+    };
+    ops.changedOf = [](const DorvObjectClass& object) { return (static_cast<const Object&>(object).*Get)(); };
     return ops;
 }
 
@@ -419,8 +510,8 @@ public:
     // `className` names the class in EDBBlobSize; `fileOrder` lists the attribute names in writing order
     // where that differs from record order (the table's own spelling), empty otherwise.
     DorvFieldTable(const char* className, std::span<const Spec> fields,
-                   std::span<const char* const> fileOrder = {})
-        : className_(className), fields_(fields)
+                   std::span<const char* const> fileOrder = {}, DorvRecordFraming framing = drf_Sized)
+        : className_(className), fields_(fields), framing_(framing)
     {
         for (const Spec& field : fields_) {
             if (field.file != dfr_RunTime && (fileOrder.empty() || field.file == dfr_Element)) {
@@ -463,17 +554,33 @@ public:
     }
     void Write(DorvStream& stream, Record& record) const
     {
+        if (framing_ == drf_Bare) {
+            field_table_detail::BareRecordIo io(&stream, false);
+            Transfer(record, io);
+            return;
+        }
         WriteSaveRecord(stream, [&](DorvRecordIo& io) { Transfer(record, io); });
     }
-    // The size of the save record in bytes, its size field included.
+    // The size of the save record in bytes, its size field included (a bare record has none).
     int32_t RecordSize() const
     {
         Record record;
+        if (framing_ == drf_Bare) {
+            field_table_detail::BareRecordIo io(nullptr, false);
+            Transfer(record, io);
+            return io.size();
+        }
         return SaveRecordSize([&](DorvRecordIo& io) { Transfer(record, io); });
     }
-    // Raises EDBBlobSize when the stored record's size is not this table's.
+    // Raises EDBBlobSize when the stored record's size is not this table's; a bare record has no size
+    // to check.
     void Read(DorvStream& stream, Record& record) const
     {
+        if (framing_ == drf_Bare) {
+            field_table_detail::BareRecordIo io(&stream, true);
+            Transfer(record, io);
+            return;
+        }
         ReadSaveRecord(stream, className_, [&](DorvRecordIo& io) { Transfer(record, io); });
     }
 
@@ -481,12 +588,20 @@ public:
     const Spec* FindAttribute(const QString& name) const { return At(attributes_.Find(name)); }
     const Spec* FindElement(const QString& name) const { return At(elements_.Find(name)); }
 
-    // Reads one attribute into its field; false when no attribute field has that name.
-    bool RestoreAttribute(Record& record, const QString& name, const QString& value) const
+    // Reads one attribute into its field (a field the object holds into `owner`, when given); false when
+    // no attribute field has that name.
+    bool RestoreAttribute(Record& record, const QString& name, const QString& value,
+                          DorvObjectClass* owner = nullptr) const
     {
         const Spec* field = FindAttribute(name);
-        if (!field) {
+        if (!field || !NameMatches(*field, name)) {
             return false;
+        }
+        if (field->ops.fromTextOf) {
+            if (owner) {
+                field->ops.fromTextOf(*owner, value);
+            }
+            return true;
         }
         field->ops.fromText(record, value);
         return true;
@@ -511,8 +626,21 @@ public:
     // Adds the attributes of the attribute fields, under their write rules, in file order.
     void SaveAttributes(const Record& record, DorvXmlAttributes& attributes) const
     {
+        SaveAttributes(record, attributes, defaults_);
+    }
+    // The same against defaults of the object's own (a record whose defaults depend on its owner's class),
+    // with the fields the object holds taken from `owner` (none without one).
+    void SaveAttributes(const Record& record, DorvXmlAttributes& attributes, const Record& defaults,
+                        const DorvObjectClass* owner = nullptr) const
+    {
         for (const Spec* field : written_) {
-            if (field->file == dfr_File && Writes(*field, record)) {
+            if (field->ops.putOf) {
+                if (owner && (field->write == dww_Always || field->ops.changedOf(*owner))) {
+                    field->ops.putOf(*owner, attributes, names_[Position(*field)]);
+                }
+                continue;
+            }
+            if (field->file == dfr_File && Writes(*field, record, defaults)) {
                 field->ops.put(record, attributes, names_[Position(*field)]);
             }
         }
@@ -521,7 +649,7 @@ public:
     void SaveElements(const Record& record, DorvXmlDocumentWriter& writer) const
     {
         for (const Spec* field : written_) {
-            if (field->file != dfr_Element || !Writes(*field, record)) {
+            if (field->file != dfr_Element || !Writes(*field, record, defaults_)) {
                 continue;
             }
             const size_t position = Position(*field);
@@ -561,11 +689,16 @@ public:
         return textChanged;
     }
 
-    // Whether a file field differs from its default.
-    bool Changed(const Record& record) const
+    // Whether a file field differs from its default (dff_NotChanging fields aside).
+    bool Changed(const Record& record) const { return Changed(record, defaults_); }
+    bool Changed(const Record& record, const Record& defaults, const DorvObjectClass* owner = nullptr) const
     {
         for (const Spec* field : written_) {
-            if (!field->ops.same(record, defaults_)) {
+            if (field->ops.changedOf && owner && !(field->flags & dff_NotChanging) &&
+                field->ops.changedOf(*owner)) {
+                return true;
+            }
+            if (!(field->flags & dff_NotChanging) && !field->ops.same(record, defaults)) {
                 return true;
             }
         }
@@ -594,11 +727,11 @@ public:
     }
 
 private:
-    bool Writes(const Spec& field, const Record& record) const
+    bool Writes(const Spec& field, const Record& record, const Record& defaults) const
     {
         switch (field.write) {
         case dww_NotDefault:
-            return !field.ops.same(record, defaults_);
+            return !field.ops.same(record, defaults);
         case dww_When:
             return field.writeWhen(record);
         case dww_Always:
@@ -606,6 +739,11 @@ private:
             break;
         }
         return true;
+    }
+    static bool NameMatches(const Spec& field, const QString& name)
+    {
+        return !(field.flags & dff_ExactCase) || name == QLatin1StringView(field.name) ||
+               (field.alias && name == QLatin1StringView(field.alias));
     }
     const Spec* At(int index) const { return index < 0 ? nullptr : &fields_[static_cast<size_t>(index)]; }
     size_t Position(const Spec& field) const { return static_cast<size_t>(&field - fields_.data()); }
@@ -629,6 +767,7 @@ private:
 
     const char* className_;
     std::span<const Spec> fields_;
+    DorvRecordFraming framing_;
     std::vector<const Spec*> written_;
     std::vector<QString> names_;                  // by table position
     std::vector<std::vector<QString>> partNames_; // by table position

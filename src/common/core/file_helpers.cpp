@@ -1,5 +1,6 @@
 #include "common/core/file_helpers.h"
 
+#include "common/core/text_helpers.h"
 #include "common/core/user_messages.h"
 
 #include <QDir>
@@ -576,6 +577,29 @@ QString MakeSafeFileName(const QString& text)
         }
     }
     return safe;
+}
+
+QString FindPathIgnoringCase(const QString& folder, const QString& relativePath)
+{
+    QString path = folder;
+    const QStringList parts = relativePath.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString& part : parts) {
+        QString next = JoinPath(path, part);
+        if (!PathExists(next)) {
+            // No wildcard of the name may widen the match: the listing is compared name by name.
+            const QStringList entries =
+                QDir(path.isEmpty() ? QStringLiteral(".") : path)
+                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            for (const QString& entry : entries) {
+                if (SameTextIgnoringAsciiCase(entry, part)) {
+                    next = JoinPath(path, entry);
+                    break;
+                }
+            }
+        }
+        path = next;
+    }
+    return path;
 }
 
 int64_t GetFileSize64(const QString& file)

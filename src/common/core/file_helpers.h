@@ -56,6 +56,11 @@ bool IsValidFileName(const QString& name, const QString& label, bool showMessage
 bool CheckFileName(const QString& name, const QString& label, QString& message);
 QString MakeSafeFileName(const QString& text);
 
+// The path `relativePath` ('/'-separated) below `folder`, each part found whatever its case when the
+// part as written is not there: the data files are named in one case, and were kept on a file system
+// that ignores it. Where nothing matches a part, that part and the rest are as written.
+QString FindPathIgnoringCase(const QString& folder, const QString& relativePath);
+
 int64_t GetFileSize64(const QString& file);
 // Raises EFOpenError when the file cannot be opened; a size beyond the int32 range is given as its maximum.
 int32_t GetFileSizeShared(const QString& file);

@@ -4,8 +4,8 @@
 // with its role and writing rule, from which the children of a snapshot, the child elements of a data
 // file, the taking back of a rebuilt child, the paste onto another object and "has changed" follow.
 // Parts are reached through member pointers whose type is deduced, so the list type can change
-// underneath. A class lists them in a static table and calls the table from its overrides; a part with
-// rules of its own stays in the class's code.
+// underneath. A class lists them in a static table, returned by its static Parts(), and names itself as
+// the owner of its declared-fields level (DorvDeclaredFields<Base, Record, C>), which applies the table.
 //
 //     static constexpr DorvOwnedPart<C> parts[] = {
 //         DorvOwnedSlot<&C::planeNormal_>("planeNormal", dow_WhenChanged, true),
@@ -17,7 +17,9 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <tuple>
 #include <type_traits>
+#include <typeinfo>
 
 class DorvStream;
 
@@ -38,6 +40,30 @@ enum DorvOwnedParentRule : uint8_t
     dop_Unparented
 };
 
+// Whether a pasted slot takes the source's name when the paste asks for names, or always (parts whose
+// names mean nothing to the user, copied whole).
+enum DorvOwnedNameRule : uint8_t
+{
+    don_AsAsked,
+    don_Always
+};
+
+// Where the parts' elements go in the data file: after the base class's children and the level's own
+// record elements, or before all of them.
+enum DorvOwnedPlacement : uint8_t
+{
+    dpl_AfterBase,
+    dpl_BeforeBase
+};
+
+// Which rebuilt children a slot takes: any of its class or of a subclass, or only of exactly its class
+// (a slot beside another whose class derives from its own).
+enum DorvOwnedTakeRule : uint8_t
+{
+    dot_Kind,
+    dot_ExactClass
+};
+
 template <class Owner>
 struct DorvOwnedPart
 {
@@ -50,6 +76,9 @@ struct DorvOwnedPart
     // Takes a rebuilt child of the part's class; false, the child left as it was, for another class.
     bool (*take)(Owner&, std::unique_ptr<DorvObjectClass>&);
     void (*pasteTo)(const Owner& source, Owner& target, bool copyName);
+    DorvOwnedNameRule name = don_AsAsked;
+    // Parts filled in arrival order: starts the count again before the owner's children are rebuilt.
+    void (*restart)(Owner&) = nullptr;
 };
 
 namespace owned_parts_detail {
@@ -86,48 +115,96 @@ struct SlotSetter : DorvObjectClass
     }
 };
 
+// Moves a rebuilt child of the slot's class into the slot `Member`.
+template <auto Member, bool Parented, bool Exact>
+bool TakeSlot(typename DorvMemberOf<decltype(Member)>::Owner& owner, std::unique_ptr<DorvObjectClass>& child)
+{
+    using T = typename DorvMemberOf<decltype(Member)>::Value::element_type;
+    auto* object = dynamic_cast<T*>(child.get());
+    if (!object || (Exact && typeid(*object) != typeid(T))) {
+        return false;
+    }
+    child.release();
+    if constexpr (Parented) {
+        SlotSetter::Put(owner, owner.*Member, std::unique_ptr<T>(object));
+    } else {
+        SlotSetter::PutUnparented(owner.*Member, std::unique_ptr<T>(object));
+    }
+    return true;
+}
+
 } // namespace owned_parts_detail
 
 // A single owned object held as `std::unique_ptr<T> Owner::*Member`; a child taken back gets the owner
 // as its parent, or none for an unparented part.
 template <auto Member>
 constexpr DorvOwnedPart<typename DorvMemberOf<decltype(Member)>::Owner>
-DorvOwnedSlot(const char* role, DorvOwnedWriteRule write, bool paste, DorvOwnedParentRule parent = dop_Child)
+DorvOwnedSlot(const char* role, DorvOwnedWriteRule write, bool paste, DorvOwnedParentRule parent = dop_Child,
+              DorvOwnedNameRule name = don_AsAsked, DorvOwnedTakeRule takes = dot_Kind)
 {
     using Owner = typename DorvMemberOf<decltype(Member)>::Owner;
-    using T = typename DorvMemberOf<decltype(Member)>::Value::element_type;
-    DorvOwnedPart<Owner> part{role, write, paste, nullptr, nullptr, nullptr};
+    DorvOwnedPart<Owner> part{role, write, paste, nullptr, nullptr, nullptr, name};
     part.each = [](const Owner& owner, void* context, void (*visit)(void*, DorvObjectClass&)) {
         if (const auto& object = owner.*Member) {
             visit(context, *object);
         }
     };
+    namespace d = owned_parts_detail;
+    const bool exact = takes == dot_ExactClass;
     if (parent == dop_Child) {
-        part.take = [](Owner& owner, std::unique_ptr<DorvObjectClass>& child) {
-            auto* object = dynamic_cast<T*>(child.get());
-            if (!object) {
-                return false;
-            }
-            child.release();
-            owned_parts_detail::SlotSetter::Put(owner, owner.*Member, std::unique_ptr<T>(object));
-            return true;
-        };
+        part.take = exact ? &d::TakeSlot<Member, true, true> : &d::TakeSlot<Member, true, false>;
     } else {
-        part.take = [](Owner& owner, std::unique_ptr<DorvObjectClass>& child) {
-            auto* object = dynamic_cast<T*>(child.get());
-            if (!object) {
-                return false;
-            }
-            child.release();
-            owned_parts_detail::SlotSetter::PutUnparented(owner.*Member, std::unique_ptr<T>(object));
-            return true;
-        };
+        part.take = exact ? &d::TakeSlot<Member, false, true> : &d::TakeSlot<Member, false, false>;
     }
     part.pasteTo = [](const Owner& source, Owner& target, bool copyName) {
         if (source.*Member && target.*Member) {
             (source.*Member)->PastePropertiesTo(*(target.*Member), copyName);
         }
     };
+    return part;
+}
+
+// Single owned objects of one class held as `std::array<std::unique_ptr<T>, N> Owner::*Member`, told apart
+// by the order they arrive in: a rebuilt child of the class fills the next slot, counted in
+// `int Owner::*Count` (started again when the owner's lists are), and one beyond the last is discarded.
+template <auto Member, auto Count>
+constexpr DorvOwnedPart<typename DorvMemberOf<decltype(Member)>::Owner>
+DorvOwnedInOrder(const char* role, DorvOwnedWriteRule write, bool paste, DorvOwnedNameRule name = don_AsAsked)
+{
+    using Owner = typename DorvMemberOf<decltype(Member)>::Owner;
+    using Slots = typename DorvMemberOf<decltype(Member)>::Value;
+    using T = typename Slots::value_type::element_type;
+    DorvOwnedPart<Owner> part{role, write, paste, nullptr, nullptr, nullptr, name};
+    part.each = [](const Owner& owner, void* context, void (*visit)(void*, DorvObjectClass&)) {
+        for (const auto& object : owner.*Member) {
+            if (object) {
+                visit(context, *object);
+            }
+        }
+    };
+    part.take = [](Owner& owner, std::unique_ptr<DorvObjectClass>& child) {
+        auto* object = dynamic_cast<T*>(child.get());
+        if (!object) {
+            return false;
+        }
+        auto& count = owner.*Count;
+        if (count < 0 || static_cast<size_t>(count) >= std::tuple_size_v<Slots>) {
+            child.reset();
+            return true;
+        }
+        child.release();
+        owned_parts_detail::SlotSetter::Put(owner, (owner.*Member)[static_cast<size_t>(count++)],
+                                            std::unique_ptr<T>(object));
+        return true;
+    };
+    part.pasteTo = [](const Owner& source, Owner& target, bool copyName) {
+        for (size_t i = 0; i < std::tuple_size_v<Slots>; ++i) {
+            if ((source.*Member)[i] && (target.*Member)[i]) {
+                (source.*Member)[i]->PastePropertiesTo(*(target.*Member)[i], copyName);
+            }
+        }
+    };
+    part.restart = [](Owner& owner) { owner.*Count = 0; };
     return part;
 }
 
@@ -166,7 +243,12 @@ template <class Owner>
 class DorvOwnedParts
 {
 public:
-    constexpr explicit DorvOwnedParts(std::span<const DorvOwnedPart<Owner>> parts) : parts_(parts) {}
+    constexpr explicit DorvOwnedParts(std::span<const DorvOwnedPart<Owner>> parts,
+                                      DorvOwnedPlacement placement = dpl_AfterBase)
+        : parts_(parts), placement_(placement)
+    {}
+
+    constexpr DorvOwnedPlacement placement() const { return placement_; }
 
     // The snapshots of every part's objects, in table order.
     void SaveObjects(const Owner& owner, DorvStream& stream) const
@@ -196,7 +278,16 @@ public:
     {
         for (const auto& part : parts_) {
             if (part.paste && part.pasteTo) {
-                part.pasteTo(source, target, copyName);
+                part.pasteTo(source, target, copyName || part.name == don_Always);
+            }
+        }
+    }
+    // Starts the arrival counts of the parts filled in order again.
+    void Restart(Owner& owner) const
+    {
+        for (const auto& part : parts_) {
+            if (part.restart) {
+                part.restart(owner);
             }
         }
     }
@@ -229,4 +320,5 @@ private:
     }
 
     std::span<const DorvOwnedPart<Owner>> parts_;
+    DorvOwnedPlacement placement_;
 };

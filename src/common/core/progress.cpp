@@ -84,6 +84,15 @@ void DorvProgressClass::Update()
     view_->repaintProgress(*this);
 }
 
+void StepProgress(DorvProgressClass* progress, int32_t position)
+{
+    if (!progress) {
+        return;
+    }
+    progress->SetPosition(position);
+    progress->Update();
+}
+
 void StartProgress(DorvProgressClass* progress, const QString& caption, int32_t min, int32_t max)
 {
     if (!progress) {

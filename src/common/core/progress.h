@@ -116,3 +116,5 @@ private:
 // Starts an operation on `progress` (nothing when there is none): the caption, the minimum and the
 // maximum where they are above 0, the position 0, and the reporter shown.
 void StartProgress(DorvProgressClass* progress, const QString& caption, int32_t min, int32_t max);
+// Moves `progress` to `position` and shows it (nothing when there is no reporter).
+void StepProgress(DorvProgressClass* progress, int32_t position);

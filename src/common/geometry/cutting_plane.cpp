@@ -110,11 +110,6 @@ std::optional<double> DorvCuttingPlaneClass::OwnerSpanLength() const
     return std::nullopt;
 }
 
-bool DorvCuttingPlaneClass::GethasChanged() const
-{
-    return Declared::GethasChanged() || Parts().Changed(*this);
-}
-
 void DorvCuttingPlaneClass::CreateOwnedObjects()
 {
     Declared::CreateOwnedObjects();
@@ -131,31 +126,4 @@ const DorvOwnedParts<DorvCuttingPlaneClass>& DorvCuttingPlaneClass::Parts()
     };
     static constexpr DorvOwnedParts<DorvCuttingPlaneClass> table(parts);
     return table;
-}
-
-void DorvCuttingPlaneClass::SaveObjects(DorvStream& stream)
-{
-    Parts().SaveObjects(*this, stream);
-    Declared::SaveObjects(stream);
-}
-
-void DorvCuttingPlaneClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
-{
-    if (!Parts().RestoreObject(*this, object)) {
-        Declared::RestoreObject(std::move(object));
-    }
-}
-
-void DorvCuttingPlaneClass::SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress)
-{
-    Declared::SaveXMLObjects(writer, progress);
-    Parts().SaveXMLObjects(*this, writer, progress);
-}
-
-void DorvCuttingPlaneClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
-{
-    Declared::PastePropertiesTo(target, copyName);
-    if (auto* plane = dynamic_cast<DorvCuttingPlaneClass*>(&target)) {
-        Parts().PastePropertiesTo(*this, *plane, copyName);
-    }
 }

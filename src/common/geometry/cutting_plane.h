@@ -27,7 +27,8 @@ struct DorvCuttingPlaneSaveDataType
     static const DorvFieldTable<DorvCuttingPlaneSaveDataType>& Fields();
 };
 
-class DorvCuttingPlaneClass : public DorvDeclaredFields<DorvObjectClass, DorvCuttingPlaneSaveDataType>
+class DorvCuttingPlaneClass
+    : public DorvDeclaredFields<DorvObjectClass, DorvCuttingPlaneSaveDataType, DorvCuttingPlaneClass>
 {
 public:
     DorvCuttingPlaneClass(DorvCreateKey key, DorvObjectClass* parent);
@@ -51,12 +52,7 @@ public:
     // without a span).
     virtual double Getoffset() const;
 
-    bool GethasChanged() const override;
     void CreateOwnedObjects() override;
-    void SaveObjects(DorvStream& stream) override;
-    void RestoreObject(std::unique_ptr<DorvObjectClass> object) override;
-    void SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress) override;
-    void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
 
 protected:
     // The length of the span this plane belongs to (its nearest span ancestor); none for a plane that
@@ -66,6 +62,7 @@ protected:
 private:
     // The plane normal: in every snapshot, in the file when it differs from its defaults, pasted onto
     // the target's.
+    friend Declared;
     static const DorvOwnedParts<DorvCuttingPlaneClass>& Parts();
     void MarkChanged();
 

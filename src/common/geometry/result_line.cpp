@@ -1,10 +1,7 @@
 #include "common/geometry/result_line.h"
 
-#include "common/core/dorv_stream.h"
-#include "common/core/xml_values.h"
-#include "common/core/xml_writer.h"
-
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -18,41 +15,20 @@ constexpr int windowHalfWidth = 4;
 
 // -------------------- PlanePointClass --------------------
 
-void PlanePointClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
-{
-    DorvObjectClass::RestoreIt(parent, stream);
-    // The two singles follow the base record without a size of their own.
-    point_.X = stream.readFloat();
-    point_.Y = stream.readFloat();
-}
+namespace {
 
-void PlanePointClass::SaveIt(DorvStream& stream)
-{
-    DorvObjectClass::SaveIt(stream);
-    stream.writeFloat(point_.X);
-    stream.writeFloat(point_.Y);
-}
+using Point = PlanePointSaveDataType;
 
-void PlanePointClass::SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress)
-{
-    DorvObjectClass::SaveXMLObjects(writer, progress);
-    DorvXmlAttributes attributes;
-    attributes.setAttribute(QStringLiteral("X"), XmlRealText(point_.X));
-    attributes.setAttribute(QStringLiteral("Y"), XmlRealText(point_.Y));
-    writer.WriteRecordElement(QStringLiteral("PointData"), attributes);
-}
+constexpr std::array<DorvFieldSpec<Point>, 1> pointFields{{
+    {"PointData", nullptr, dfr_Element, dcr_Keep, DorvField<&Point::PointData>()},
+}};
 
-void PlanePointClass::RestoreRecord(const QString& recordName, bool /*firstAttr*/, const QString& name,
-                                    const QString& value)
+} // namespace
+
+const DorvFieldTable<Point>& PlanePointSaveDataType::Fields()
 {
-    if (!SameXmlName(recordName, QLatin1StringView("PointData"))) {
-        return;
-    }
-    if (SameXmlName(name, QLatin1StringView("X"))) {
-        point_.X = static_cast<float>(XmlToReal(value));
-    } else if (SameXmlName(name, QLatin1StringView("Y"))) {
-        point_.Y = static_cast<float>(XmlToReal(value));
-    }
+    static const DorvFieldTable<Point> table("PlanePointClass", pointFields, {}, drf_Bare);
+    return table;
 }
 
 // -------------------- DorvResultLineClass --------------------

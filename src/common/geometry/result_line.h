@@ -3,6 +3,8 @@
 // The result line of a member diagram: the points of one action along the member (x = distance, y =
 // value), the values between them, and the local extremes the drawing labels.
 
+#include "common/core/declared_fields.h"
+#include "common/core/field_table.h"
 #include "common/core/geometry_types.h"
 #include "common/core/load_types.h"
 #include "common/core/object.h"
@@ -10,23 +12,22 @@
 
 #include <memory>
 
-// One point of a diagram: x the distance along the member, y the value.
-class PlanePointClass : public DorvObjectClass
+struct PlanePointSaveDataType
+{
+    TPointF PointData;
+
+    static const DorvFieldTable<PlanePointSaveDataType>& Fields();
+};
+
+// One point of a diagram: x the distance along the member, y the value. Snapshots hold the two singles
+// bare after the base record; data files a PointData element; a paste leaves the point.
+class PlanePointClass : public DorvDeclaredFields<DorvObjectClass, PlanePointSaveDataType>
 {
 public:
-    using DorvObjectClass::DorvObjectClass;
+    using Declared::Declared;
 
-    TPointF Getpoint() const { return point_; }
-    void Setpoint(TPointF point) { point_ = point; }
-
-    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
-    void SaveIt(DorvStream& stream) override;
-    void SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress) override;
-    void RestoreRecord(const QString& recordName, bool firstAttr, const QString& name,
-                       const QString& value) override;
-
-private:
-    TPointF point_;
+    TPointF Getpoint() const { return data_.PointData; }
+    void Setpoint(TPointF point) { data_.PointData = point; }
 };
 
 struct ResultPlanePointSaveDataType

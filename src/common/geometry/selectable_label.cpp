@@ -122,33 +122,9 @@ void DorvSelectableLabelClass::SetverticalOffset(int32_t value)
     SetOffset(&DorvSelectableLabelSaveDataType::VerticalOffset, value);
 }
 
-bool DorvSelectableLabelClass::GethasChanged() const
-{
-    return Declared::GethasChanged() || Parts().Changed(*this);
-}
-
 // -------------------- Snapshots --------------------
 
-void DorvSelectableLabelClass::SaveObjects(DorvStream& stream)
-{
-    Parts().SaveObjects(*this, stream);
-    Declared::SaveObjects(stream);
-}
-
-void DorvSelectableLabelClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
-{
-    if (!Parts().RestoreObject(*this, object)) {
-        Declared::RestoreObject(std::move(object));
-    }
-}
-
 // -------------------- XML --------------------
-
-void DorvSelectableLabelClass::SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress)
-{
-    Declared::SaveXMLObjects(writer, progress);
-    Parts().SaveXMLObjects(*this, writer, progress);
-}
 
 // -------------------- Drawing --------------------
 

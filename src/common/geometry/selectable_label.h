@@ -47,7 +47,8 @@ TLabelPlaneAnchor PlaceLabelOnPlane(TPointF origin, double angle, double positio
 
 // HorizontalOffset and VerticalOffset are written only when non-zero, the font only when it differs from
 // its defaults; its snapshot always comes first. A paste copies nothing of the label's own.
-class DorvSelectableLabelClass : public DorvDeclaredFields<DorvObjectClass, DorvSelectableLabelSaveDataType>
+class DorvSelectableLabelClass
+    : public DorvDeclaredFields<DorvObjectClass, DorvSelectableLabelSaveDataType, DorvSelectableLabelClass>
 {
 public:
     DorvSelectableLabelClass(DorvCreateKey key, DorvObjectClass* parent);
@@ -62,13 +63,7 @@ public:
     // --- Overrides of the object ---
 
     TColor GetDefaultColor() const override { return 0; }
-    // The inherited test, or the font changed, or an offset is not zero.
-    bool GethasChanged() const override;
     void CreateOwnedObjects() override;
-    void SaveObjects(DorvStream& stream) override;
-    void SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress) override;
-    // A font replaces the label font; anything else goes to the inherited operation.
-    void RestoreObject(std::unique_ptr<DorvObjectClass> object) override;
 
     // --- New operations ---
 
@@ -81,6 +76,7 @@ public:
                              const DorvDrawingPlaneClass* plane, DorvCADDataClass* cadData);
 
 private:
+    friend Declared;
     static const DorvOwnedParts<DorvSelectableLabelClass>& Parts();
     void SetOffset(int32_t DorvSelectableLabelSaveDataType::*field, int32_t value);
 

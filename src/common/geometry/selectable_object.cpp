@@ -325,27 +325,6 @@ const DorvOwnedParts<DorvSelectableObjectClass>& DorvSelectableObjectClass::Part
     static constexpr DorvOwnedPart<DorvSelectableObjectClass> parts[] = {
         DorvOwnedSlot<&DorvSelectableObjectClass::label_>("label", dow_WhenChanged, false),
     };
-    static constexpr DorvOwnedParts<DorvSelectableObjectClass> table(parts);
+    static constexpr DorvOwnedParts<DorvSelectableObjectClass> table(parts, dpl_BeforeBase);
     return table;
-}
-
-void DorvSelectableObjectClass::SaveObjects(DorvStream& stream)
-{
-    Parts().SaveObjects(*this, stream);
-    Declared::SaveObjects(stream);
-}
-
-void DorvSelectableObjectClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
-{
-    if (!Parts().RestoreObject(*this, object)) {
-        Declared::RestoreObject(std::move(object));
-    }
-}
-
-// -------------------- XML --------------------
-
-void DorvSelectableObjectClass::SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress)
-{
-    Parts().SaveXMLObjects(*this, writer, progress);
-    Declared::SaveXMLObjects(writer, progress);
 }

@@ -67,7 +67,8 @@ struct DorvSelectableObjectSaveDataType
     static const DorvFieldTable<DorvSelectableObjectSaveDataType>& Fields();
 };
 
-class DorvSelectableObjectClass : public DorvDeclaredFields<DorvObjectClass, DorvSelectableObjectSaveDataType>
+class DorvSelectableObjectClass
+    : public DorvDeclaredFields<DorvObjectClass, DorvSelectableObjectSaveDataType, DorvSelectableObjectClass>
 {
 public:
     DorvSelectableObjectClass(DorvCreateKey key, DorvObjectClass* parent);
@@ -120,12 +121,6 @@ public:
     // The inherited lists, all three flags raised, fresh empty face lists.
     void CreateLists() override;
     void ClearLists() override;
-    // The label's snapshot (when there is one) before the inherited children.
-    void SaveObjects(DorvStream& stream) override;
-    // The label when it differs from its defaults, then the inherited children.
-    void SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress) override;
-    // A label replaces the current one; anything else goes to the inherited operation.
-    void RestoreObject(std::unique_ptr<DorvObjectClass> object) override;
     // Only while ModifySelf is set: all three flags raised, then the request goes up the parent chain.
     void SetToRedraw() override;
     // The inherited selection, then the label's.
@@ -194,7 +189,9 @@ protected:
 private:
     using Record = DorvSelectableObjectSaveDataType;
 
-    // The label: in the snapshot when there is one, in the file when it differs from its defaults.
+    // The label: in the snapshot when there is one, in the file when it differs from its defaults, before
+    // the inherited children; a label restored replaces the current one.
+    friend Declared;
     static const DorvOwnedParts<DorvSelectableObjectClass>& Parts();
 
     template <class T>

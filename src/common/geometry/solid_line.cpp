@@ -224,19 +224,6 @@ const DorvOwnedParts<DorvSolidLineClass>& DorvSolidLineClass::Parts()
     return table;
 }
 
-void DorvSolidLineClass::SaveObjects(DorvStream& stream)
-{
-    Parts().SaveObjects(*this, stream);
-    Declared::SaveObjects(stream);
-}
-
-void DorvSolidLineClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
-{
-    if (!Parts().RestoreObject(*this, object)) {
-        Declared::RestoreObject(std::move(object));
-    }
-}
-
 void DorvSolidLineClass::SetToRedraw()
 {
     if (GetmodifySelf()) {

@@ -65,7 +65,8 @@ struct DorvSolidLineSaveDataType
     static const DorvFieldTable<DorvSolidLineSaveDataType>& Fields();
 };
 
-class DorvSolidLineClass : public DorvDeclaredFields<DorvSelectableObjectClass, DorvSolidLineSaveDataType>
+class DorvSolidLineClass
+    : public DorvDeclaredFields<DorvSelectableObjectClass, DorvSolidLineSaveDataType, DorvSolidLineClass>
 {
 public:
     DorvSolidLineClass(DorvCreateKey key, DorvObjectClass* parent);
@@ -88,10 +89,6 @@ public:
     // A changed colour is the arrow's too.
     void Setcolor(TColor color) override;
     void CreateOwnedObjects() override;
-    // The arrow before the inherited children.
-    void SaveObjects(DorvStream& stream) override;
-    // An arrow replaces the line's own.
-    void RestoreObject(std::unique_ptr<DorvObjectClass> object) override;
     void SetToRedraw() override;
     // The cross-section circle of the bar.
     bool CalculateDrawingFaces() override;
@@ -109,6 +106,7 @@ public:
     int32_t EndHeadLength() const;
 
 private:
+    friend Declared;
     static const DorvOwnedParts<DorvSolidLineClass>& Parts();
     void MarkChanged();
 

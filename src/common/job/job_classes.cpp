@@ -2,7 +2,9 @@
 
 #include "common/core/object.h"
 #include "common/job/common_base_model.h"
+#include "common/job/common_data.h"
 #include "common/job/member.h"
+#include "common/job/member_models.h"
 #include "common/job/member_schedule.h"
 
 void RegisterJobClasses()
@@ -12,4 +14,6 @@ void RegisterJobClasses()
     DorvObjectClass::RegisterClass<DorvMemberScheduleUndoRedoClass>();
     DorvObjectClass::RegisterClass<DorvCommonModelSystemDataClass>();
     DorvObjectClass::RegisterClass<DorvCommonBaseModelClass>();
+    RegisterMemberModelClasses();
+    RegisterCommonDataCollectionClasses();
 }

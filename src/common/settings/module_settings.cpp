@@ -1,9 +1,5 @@
 #include "common/settings/module_settings.h"
 
-#include "common/core/dorv_stream.h"
-#include "common/core/save_record.h"
-#include "common/core/xml_values.h"
-#include "common/core/xml_writer.h"
 #include "common/settings/view_settings.h"
 #include "platform/legacy_ini.h"
 
@@ -33,22 +29,6 @@ TDrvIniFile OpenLegacyIniFile(const QString& folder, const QString& name)
     return TDrvIniFile(path);
 }
 
-// The attribute names of the floating mark list settings, in record order.
-constexpr std::array<const char*, fmi_Count> FloatingIntegerNames{
-    "ListLeft",     "ListTop",      "ListWidth",    "ListHeight",   "DependencyType",
-    "ColumnWidth0", "ColumnWidth1", "ColumnWidth2", "ColumnWidth3", "ColumnWidth4",
-    "ColumnWidth5", "ColumnWidth6", "ColumnWidth7", "ColumnWidth8",
-};
-constexpr std::array<const char*, fms_Count> FloatingSwitchNames{
-    "ListVisible",   "ShowSize",     "ShowDescription", "ShowReactions",
-    "ShowFrameSets", "ShowEngineer", "ShowDate",
-};
-
-// The integers' defaults before the column widths, which are all the same.
-constexpr std::array<int32_t, fmi_ColumnWidth0> FloatingPlacementDefaults{100, 10, 500, 500, 0};
-constexpr int32_t FloatingColumnWidthDefault = 120;
-constexpr std::array<bool, fms_Count> FloatingSwitchDefaults{false, true, true, false, false, false, false};
-
 } // namespace
 
 // -------------------- DorvApplicationSettingsClass --------------------
@@ -72,9 +52,21 @@ const DorvFieldTable<AppSettings>& DorvApplicationSettingsSaveDataType::Fields()
     return table;
 }
 
+const DorvOwnedParts<DorvApplicationSettingsClass>& DorvApplicationSettingsClass::Parts()
+{
+    // The placements are told apart by the order they arrive in, the main window's first.
+    static constexpr DorvOwnedPart<DorvApplicationSettingsClass> parts[] = {
+        DorvOwnedInOrder<&DorvApplicationSettingsClass::positions_,
+                         &DorvApplicationSettingsClass::positionCount_>("positions", dow_Always, true,
+                                                                        don_Always),
+    };
+    static constexpr DorvOwnedParts<DorvApplicationSettingsClass> table(parts);
+    return table;
+}
+
 DorvApplicationSettingsClass::DorvApplicationSettingsClass(DorvCreateKey key, DorvObjectClass* parent)
-    : Declared(key, parent), lastScreenPosition_(DorvCreate<DorvLastScreenPositionClass>(this)),
-      lastSchedulePosition_(DorvCreate<DorvLastScreenPositionClass>(this))
+    : Declared(key, parent), positions_{DorvCreate<DorvLastScreenPositionClass>(this),
+                                        DorvCreate<DorvLastScreenPositionClass>(this)}
 {}
 
 DorvApplicationSettingsClass::~DorvApplicationSettingsClass() = default;
@@ -82,7 +74,7 @@ DorvApplicationSettingsClass::~DorvApplicationSettingsClass() = default;
 void DorvApplicationSettingsClass::LoadFromIniFiles(const QString& folder, DorvProgressClass* /*progress*/)
 {
     const TDrvIniFile system = OpenLegacyIniFile(folder, SystemIniFile);
-    DorvLastScreenPositionClass& window = *lastScreenPosition_;
+    DorvLastScreenPositionClass& window = *GetlastScreenPosition();
     window.SetformMaximized(system.ReadBool(SystemIniSection, QStringLiteral("MainFormMaximized"), false));
     window.SetformHeight(system.ReadInteger(SystemIniSection, QStringLiteral("MainFormHeight"), 855));
     window.SetformWidth(system.ReadInteger(SystemIniSection, QStringLiteral("MainFormWidth"), 1008));
@@ -96,167 +88,129 @@ void DorvApplicationSettingsClass::LoadFromIniFiles(const QString& folder, DorvP
                                              QStringLiteral("PrintSetInOrder"), mo_AsEntered);
 }
 
-void DorvApplicationSettingsClass::SaveObjects(DorvStream& stream)
-{
-    lastScreenPosition_->SaveIt(stream);
-    lastSchedulePosition_->SaveIt(stream);
-    DorvObjectClass::SaveObjects(stream);
-}
-
-void DorvApplicationSettingsClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
-{
-    // The restored placements are counted afresh, also when a snapshot is restored into an object that
-    // has already taken its placements (undo in place); otherwise both would be discarded.
-    positionCount_ = 0;
-    Declared::RestoreIt(parent, stream);
-}
-
-void DorvApplicationSettingsClass::SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress)
-{
-    Declared::SaveXMLObjects(writer, progress);
-    lastScreenPosition_->SaveToXML(writer);
-    lastSchedulePosition_->SaveToXML(writer);
-}
-
-void DorvApplicationSettingsClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
-{
-    std::unique_ptr<DorvLastScreenPositionClass>* const fields[] = {&lastScreenPosition_,
-                                                                    &lastSchedulePosition_};
-    if (positionCount_ < 2 && TakeChildOfKind(*fields[positionCount_], object)) {
-        ++positionCount_;
-        return;
-    }
-    DorvObjectClass::RestoreObject(std::move(object));
-}
-
-void DorvApplicationSettingsClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
-{
-    Declared::PastePropertiesTo(target, copyName);
-    auto* settings = dynamic_cast<DorvApplicationSettingsClass*>(&target);
-    if (!settings) {
-        return;
-    }
-    lastScreenPosition_->PastePropertiesTo(*settings->lastScreenPosition_, true);
-    lastSchedulePosition_->PastePropertiesTo(*settings->lastSchedulePosition_, true);
-}
-
 // -------------------- DorvFloatingMarkViewerClass --------------------
 
-std::array<int32_t, fmi_Count> DorvFloatingMarkViewerSaveDataType::DefaultIntegers()
+namespace {
+
+using Floating = DorvFloatingMarkViewerSaveDataType;
+
+constexpr std::array<DorvFieldSpec<Floating>, size_t{fmi_Count} + fms_Count> floatingFields{{
+    {"ListLeft", nullptr, dfr_File, dcr_Copy, DorvField<&Floating::ListLeft>(), dww_NotDefault},
+    {"ListTop", nullptr, dfr_File, dcr_Copy, DorvField<&Floating::ListTop>(), dww_NotDefault},
+    {"ListWidth", nullptr, dfr_File, dcr_Copy, DorvField<&Floating::ListWidth>(), dww_NotDefault},
+    {"ListHeight", nullptr, dfr_File, dcr_Copy, DorvField<&Floating::ListHeight>(), dww_NotDefault},
+    {"DependencyType", nullptr, dfr_File, dcr_Copy, DorvField<&Floating::DependencyType>(), dww_NotDefault},
+    {"ColumnWidth0", nullptr, dfr_File, dcr_Copy, DorvField<&Floating::ColumnWidth0>(), dww_NotDefault},
+    {"ColumnWidth1", nullptr, dfr_File, dcr_Copy, DorvField<&Floating::ColumnWidth1>(), dww_NotDefault},
+    {"ColumnWidth2", nullptr, dfr_File, dcr_Copy, DorvField<&Floating::ColumnWidth2>(), dww_NotDefault},
+    {"ColumnWidth3", nullptr, dfr_File, dcr_Copy, DorvField<&Floating::ColumnWidth3>(), dww_NotDefault},
+    {"ColumnWidth4", nullptr, dfr_File, dcr_Copy, DorvField<&Floating::ColumnWidth4>(), dww_NotDefault},
+    {"ColumnWidth5", nullptr, dfr_File, dcr_Copy, DorvField<&Floating::ColumnWidth5>(), dww_NotDefault},
+    {"ColumnWidth6", nullptr, dfr_File, dcr_Copy, DorvField<&Floating::ColumnWidth6>(), dww_NotDefault},
+    {"ColumnWidth7", nullptr, dfr_File, dcr_Copy, DorvField<&Floating::ColumnWidth7>(), dww_NotDefault},
+    {"ColumnWidth8", nullptr, dfr_File, dcr_Copy, DorvField<&Floating::ColumnWidth8>(), dww_NotDefault},
+    {"ListVisible", nullptr, dfr_File, dcr_Copy, DorvField<&Floating::ListVisible>(), dww_NotDefault},
+    {"ShowSize", nullptr, dfr_File, dcr_Copy, DorvField<&Floating::ShowSize>(), dww_NotDefault},
+    {"ShowDescription", nullptr, dfr_File, dcr_Copy, DorvField<&Floating::ShowDescription>(), dww_NotDefault},
+    {"ShowReactions", nullptr, dfr_File, dcr_Copy, DorvField<&Floating::ShowReactions>(), dww_NotDefault},
+    {"ShowFrameSets", nullptr, dfr_File, dcr_Copy, DorvField<&Floating::ShowFrameSets>(), dww_NotDefault},
+    {"ShowEngineer", nullptr, dfr_File, dcr_Copy, DorvField<&Floating::ShowEngineer>(), dww_NotDefault},
+    {"ShowDate", nullptr, dfr_File, dcr_Copy, DorvField<&Floating::ShowDate>(), dww_NotDefault},
+}};
+
+// The fields in the order of DorvFloatingMarkInteger and of DorvFloatingMarkSwitch.
+constexpr std::array<int32_t Floating::*, fmi_Count> floatingIntegers{
+    &Floating::ListLeft,       &Floating::ListTop,      &Floating::ListWidth,    &Floating::ListHeight,
+    &Floating::DependencyType, &Floating::ColumnWidth0, &Floating::ColumnWidth1, &Floating::ColumnWidth2,
+    &Floating::ColumnWidth3,   &Floating::ColumnWidth4, &Floating::ColumnWidth5, &Floating::ColumnWidth6,
+    &Floating::ColumnWidth7,   &Floating::ColumnWidth8,
+};
+constexpr std::array<bool Floating::*, fms_Count> floatingSwitches{
+    &Floating::ListVisible,   &Floating::ShowSize,     &Floating::ShowDescription, &Floating::ShowReactions,
+    &Floating::ShowFrameSets, &Floating::ShowEngineer, &Floating::ShowDate,
+};
+
+} // namespace
+
+const DorvFieldTable<Floating>& DorvFloatingMarkViewerSaveDataType::Fields()
 {
-    std::array<int32_t, fmi_Count> integers{};
-    integers.fill(FloatingColumnWidthDefault);
-    std::copy(FloatingPlacementDefaults.begin(), FloatingPlacementDefaults.end(), integers.begin());
-    return integers;
+    static const DorvFieldTable<Floating> table("DorvFloatingMarkViewerClass", floatingFields);
+    return table;
 }
 
-std::array<bool, fms_Count> DorvFloatingMarkViewerSaveDataType::DefaultSwitches()
+int32_t Floating::*DorvFloatingMarkViewerSaveDataType::IntegerField(DorvFloatingMarkInteger field)
 {
-    return FloatingSwitchDefaults;
+    return floatingIntegers[field];
 }
 
-void DorvFloatingMarkViewerSaveDataType::Transfer(DorvRecordIo& io)
+bool Floating::*DorvFloatingMarkViewerSaveDataType::SwitchField(DorvFloatingMarkSwitch field)
 {
-    for (int32_t& value : Integers) {
-        io.Int32(value);
-    }
-    for (bool& value : Switches) {
-        io.Bool(value);
-    }
+    return floatingSwitches[field];
 }
 
 int32_t DorvFloatingMarkViewerClass::GetcolumnWidth(int column) const
 {
-    if (column < 0 || column >= DorvFloatingMarkViewerSaveDataType::ColumnCount) {
+    if (column < 0 || column >= Floating::ColumnCount) {
         return 0;
     }
-    return viewer_.Integers[static_cast<size_t>(fmi_ColumnWidth0 + column)];
+    return GetInteger(static_cast<DorvFloatingMarkInteger>(fmi_ColumnWidth0 + column));
 }
 
 void DorvFloatingMarkViewerClass::SetcolumnWidth(int column, int32_t width)
 {
-    if (column >= 0 && column < DorvFloatingMarkViewerSaveDataType::ColumnCount) {
-        viewer_.Integers[static_cast<size_t>(fmi_ColumnWidth0 + column)] = width;
-    }
-}
-
-bool DorvFloatingMarkViewerClass::GethasChanged() const
-{
-    return DorvObjectClass::GethasChanged() ||
-           viewer_.Integers != DorvFloatingMarkViewerSaveDataType::DefaultIntegers() ||
-           viewer_.Switches != DorvFloatingMarkViewerSaveDataType::DefaultSwitches();
-}
-
-void DorvFloatingMarkViewerClass::SaveIt(DorvStream& stream)
-{
-    DorvObjectClass::SaveIt(stream);
-    WriteSaveRecord(stream, [this](DorvRecordIo& io) { viewer_.Transfer(io); });
-}
-
-void DorvFloatingMarkViewerClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
-{
-    DorvObjectClass::RestoreIt(parent, stream);
-    ReadSaveRecord(stream, "DorvFloatingMarkViewerClass", [this](DorvRecordIo& io) { viewer_.Transfer(io); });
-}
-
-void DorvFloatingMarkViewerClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
-{
-    DorvObjectClass::SaveXMLAttributes(attributes);
-    const auto integerDefaults = DorvFloatingMarkViewerSaveDataType::DefaultIntegers();
-    for (size_t i = 0; i < FloatingIntegerNames.size(); ++i) {
-        if (viewer_.Integers[i] != integerDefaults[i]) {
-            attributes.setAttribute(QLatin1StringView(FloatingIntegerNames[i]),
-                                    XmlIntegerText(viewer_.Integers[i]));
-        }
-    }
-    for (size_t i = 0; i < FloatingSwitchNames.size(); ++i) {
-        if (viewer_.Switches[i] != FloatingSwitchDefaults[i]) {
-            attributes.setAttribute(QLatin1StringView(FloatingSwitchNames[i]),
-                                    XmlBooleanText(viewer_.Switches[i]));
-        }
-    }
-}
-
-void DorvFloatingMarkViewerClass::RestoreAttribute(const QString& name, const QString& value)
-{
-    for (size_t i = 0; i < FloatingIntegerNames.size(); ++i) {
-        if (SameXmlName(name, QLatin1StringView(FloatingIntegerNames[i]))) {
-            viewer_.Integers[i] = XmlToInteger(value);
-            return;
-        }
-    }
-    for (size_t i = 0; i < FloatingSwitchNames.size(); ++i) {
-        if (SameXmlName(name, QLatin1StringView(FloatingSwitchNames[i]))) {
-            viewer_.Switches[i] = XmlToBoolean(value);
-            return;
-        }
-    }
-    DorvObjectClass::RestoreAttribute(name, value);
-}
-
-void DorvFloatingMarkViewerClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
-{
-    DorvObjectClass::PastePropertiesTo(target, copyName);
-    if (auto* viewer = dynamic_cast<DorvFloatingMarkViewerClass*>(&target)) {
-        viewer->viewer_ = viewer_;
+    if (column >= 0 && column < Floating::ColumnCount) {
+        SetInteger(static_cast<DorvFloatingMarkInteger>(fmi_ColumnWidth0 + column), width);
     }
 }
 
 // -------------------- DorvSystemCommonDataClass --------------------
 
-void DorvSystemCommonSaveDataType::Transfer(DorvRecordIo& io)
+namespace {
+
+using Section = DorvSystemCommonSaveDataType;
+using SectionClass = DorvSystemCommonDataClass;
+constexpr int pageTextLength = Section::PageTextLength;
+
+constexpr std::array<DorvFieldSpec<Section>, 7> sectionFields{{
+    {"Show3DView", nullptr, dfr_File, dcr_Copy, DorvField<&Section::Show3DView>()},
+    {"ShowBitmapView", nullptr, dfr_File, dcr_Copy, DorvField<&Section::ShowBitmapView>()},
+    {"BeforePageNumber", nullptr, dfr_File, dcr_Setter,
+     DorvField<&Section::BeforePageNumber, pageTextLength>(), dww_Always,
+     DorvPasteBy<SectionClass, &SectionClass::SetbeforePageNumber, &Section::BeforePageNumber>()},
+    {"AfterPageNumber", nullptr, dfr_File, dcr_Setter, DorvField<&Section::AfterPageNumber, pageTextLength>(),
+     dww_Always, DorvPasteBy<SectionClass, &SectionClass::SetafterPageNumber, &Section::AfterPageNumber>()},
+    {"StartPageNumber", nullptr, dfr_File, dcr_Copy, DorvField<&Section::StartPageNumber>()},
+    {"CurrentPageNumber", nullptr, dfr_RunTime, dcr_Copy, DorvField<&Section::CurrentPageNumber>()},
+    {"TotalPageCount", nullptr, dfr_RunTime, dcr_Copy, DorvField<&Section::TotalPageCount>()},
+}};
+
+} // namespace
+
+const DorvFieldTable<Section>& DorvSystemCommonSaveDataType::Fields()
 {
-    io.Bool(Show3DView);
-    io.Bool(ShowBitmapView);
-    io.Text(BeforePageNumber, PageTextLength);
-    io.Text(AfterPageNumber, PageTextLength);
-    io.Int32(StartPageNumber);
-    io.Int32(CurrentPageNumber);
-    io.Int32(TotalPageCount);
+    static const DorvFieldTable<Section> table("DorvSystemCommonDataClass", sectionFields);
+    return table;
+}
+
+const DorvOwnedParts<DorvSystemCommonDataClass>& DorvSystemCommonDataClass::Parts()
+{
+    // Every child is pasted with its name.
+    static constexpr DorvOwnedPart<SectionClass> parts[] = {
+        DorvOwnedSlot<&SectionClass::applicationSettings_>("applicationSettings", dow_Always, true, dop_Child,
+                                                           don_Always),
+        DorvOwnedInOrder<&SectionClass::positions_, &SectionClass::positionCount_>("positions", dow_Always,
+                                                                                   true, don_Always),
+        DorvOwnedSlot<&SectionClass::scheduleViewData_>("scheduleViewData", dow_Always, true, dop_Child,
+                                                        don_Always),
+        DorvOwnedSlot<&SectionClass::floatingMarkViewer_>("floatingMarkViewer", dow_WhenChanged, true,
+                                                          dop_Child, don_Always),
+    };
+    static constexpr DorvOwnedParts<SectionClass> table(parts);
+    return table;
 }
 
 DorvSystemCommonDataClass::DorvSystemCommonDataClass(DorvCreateKey key, DorvObjectClass* parent)
-    : DorvObjectClass(key, parent), applicationSettings_(DorvCreate<DorvApplicationSettingsClass>(this))
+    : Declared(key, parent), applicationSettings_(DorvCreate<DorvApplicationSettingsClass>(this))
 {
     for (auto& position : positions_) {
         position = DorvCreate<DorvLastScreenPositionClass>(this);
@@ -269,8 +223,8 @@ DorvSystemCommonDataClass::~DorvSystemCommonDataClass() = default;
 void DorvSystemCommonDataClass::SetbeforePageNumber(const QString& text)
 {
     const QString stored = text.left(DorvSystemCommonSaveDataType::PageTextLength);
-    if (stored != section_.BeforePageNumber) {
-        section_.BeforePageNumber = stored;
+    if (stored != data_.BeforePageNumber) {
+        data_.BeforePageNumber = stored;
         SetModified();
     }
 }
@@ -278,21 +232,21 @@ void DorvSystemCommonDataClass::SetbeforePageNumber(const QString& text)
 void DorvSystemCommonDataClass::SetafterPageNumber(const QString& text)
 {
     const QString stored = text.left(DorvSystemCommonSaveDataType::PageTextLength);
-    if (stored != section_.AfterPageNumber) {
-        section_.AfterPageNumber = stored;
+    if (stored != data_.AfterPageNumber) {
+        data_.AfterPageNumber = stored;
         SetModified();
     }
 }
 
 QString DorvSystemCommonDataClass::GetpageString() const
 {
-    return section_.BeforePageNumber + QString::number(section_.CurrentPageNumber) + section_.AfterPageNumber;
+    return data_.BeforePageNumber + QString::number(data_.CurrentPageNumber) + data_.AfterPageNumber;
 }
 
 void DorvSystemCommonDataClass::UpdatePrintingCounters()
 {
-    ++section_.TotalPageCount;
-    ++section_.CurrentPageNumber;
+    ++data_.TotalPageCount;
+    ++data_.CurrentPageNumber;
 }
 
 int DorvSystemCommonDataClass::GetnumberOfHotKeys() const
@@ -308,135 +262,16 @@ int DorvSystemCommonDataClass::GetnumberOfHotKeys() const
 void DorvSystemCommonDataClass::LoadFromFile(const QString& folder, DorvProgressClass* progress)
 {
     const TDrvIniFile system = OpenLegacyIniFile(folder, SystemIniFile);
-    section_.Show3DView = system.ReadBool(SystemIniSection, QStringLiteral("Show3DView"), true);
+    data_.Show3DView = system.ReadBool(SystemIniSection, QStringLiteral("Show3DView"), true);
     const TDrvIniFile program = OpenLegacyIniFile(folder, ProgramIniFile);
-    section_.BeforePageNumber = program
-                                    .ReadString(QStringLiteral("SysData_PageLetter"),
-                                                QStringLiteral("BeforePageNumber"), QStringLiteral("C"))
-                                    .left(DorvSystemCommonSaveDataType::PageTextLength);
+    data_.BeforePageNumber = program
+                                 .ReadString(QStringLiteral("SysData_PageLetter"),
+                                             QStringLiteral("BeforePageNumber"), QStringLiteral("C"))
+                                 .left(DorvSystemCommonSaveDataType::PageTextLength);
     applicationSettings_->LoadFromIniFiles(folder, progress);
 }
 
 void DorvSystemCommonDataClass::SetscheduleViewData(std::unique_ptr<DorvScheduleViewDataClass> viewData)
 {
     scheduleViewData_ = std::move(viewData);
-}
-
-void DorvSystemCommonDataClass::CreateLists()
-{
-    DorvObjectClass::CreateLists();
-    positionCount_ = 0;
-}
-
-void DorvSystemCommonDataClass::SaveObjects(DorvStream& stream)
-{
-    applicationSettings_->SaveIt(stream);
-    for (const auto& position : positions_) {
-        position->SaveIt(stream);
-    }
-    if (scheduleViewData_) {
-        scheduleViewData_->SaveIt(stream);
-    }
-    floatingMarkViewer_->SaveIt(stream);
-    DorvObjectClass::SaveObjects(stream);
-}
-
-void DorvSystemCommonDataClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
-{
-    DorvObjectClass::RestoreIt(parent, stream);
-    ReadSaveRecord(stream, "DorvSystemCommonDataClass", [this](DorvRecordIo& io) { section_.Transfer(io); });
-}
-
-void DorvSystemCommonDataClass::SaveIt(DorvStream& stream)
-{
-    DorvObjectClass::SaveIt(stream);
-    WriteSaveRecord(stream, [this](DorvRecordIo& io) { section_.Transfer(io); });
-}
-
-void DorvSystemCommonDataClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
-{
-    DorvObjectClass::SaveXMLAttributes(attributes);
-    attributes.setAttribute(QStringLiteral("Show3DView"), XmlBooleanText(section_.Show3DView));
-    attributes.setAttribute(QStringLiteral("ShowBitmapView"), XmlBooleanText(section_.ShowBitmapView));
-    attributes.setAttribute(QStringLiteral("BeforePageNumber"), XmlTextValue(section_.BeforePageNumber));
-    attributes.setAttribute(QStringLiteral("AfterPageNumber"), XmlTextValue(section_.AfterPageNumber));
-    attributes.setAttribute(QStringLiteral("StartPageNumber"), XmlIntegerText(section_.StartPageNumber));
-}
-
-void DorvSystemCommonDataClass::SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress)
-{
-    DorvObjectClass::SaveXMLObjects(writer, progress);
-    applicationSettings_->SaveToXML(writer);
-    for (const auto& position : positions_) {
-        position->SaveToXML(writer);
-    }
-    if (scheduleViewData_) {
-        scheduleViewData_->SaveToXML(writer);
-    }
-    if (floatingMarkViewer_->GethasChanged()) {
-        floatingMarkViewer_->SaveToXML(writer);
-    }
-}
-
-void DorvSystemCommonDataClass::RestoreAttribute(const QString& name, const QString& value)
-{
-    constexpr int pageTextLength = DorvSystemCommonSaveDataType::PageTextLength;
-    if (SameXmlName(name, QLatin1StringView("Show3DView"))) {
-        section_.Show3DView = XmlToBoolean(value);
-    } else if (SameXmlName(name, QLatin1StringView("ShowBitmapView"))) {
-        section_.ShowBitmapView = XmlToBoolean(value);
-    } else if (SameXmlName(name, QLatin1StringView("BeforePageNumber"))) {
-        section_.BeforePageNumber = XmlToText(value, pageTextLength);
-    } else if (SameXmlName(name, QLatin1StringView("AfterPageNumber"))) {
-        section_.AfterPageNumber = XmlToText(value, pageTextLength);
-    } else if (SameXmlName(name, QLatin1StringView("StartPageNumber"))) {
-        section_.StartPageNumber = XmlToInteger(value);
-    } else {
-        DorvObjectClass::RestoreAttribute(name, value);
-    }
-}
-
-void DorvSystemCommonDataClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
-{
-    if (TakeChildOfKind(applicationSettings_, object)) {
-        return;
-    }
-    if (dynamic_cast<DorvLastScreenPositionClass*>(object.get())) {
-        // Placements beyond the five are discarded.
-        if (positionCount_ < pi_Count) {
-            TakeChildOfKind(positions_[static_cast<size_t>(positionCount_++)], object);
-        }
-        return;
-    }
-    if (TakeChildOfKind(scheduleViewData_, object) || TakeChildOfKind(floatingMarkViewer_, object)) {
-        return;
-    }
-    DorvObjectClass::RestoreObject(std::move(object));
-}
-
-void DorvSystemCommonDataClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
-{
-    DorvObjectClass::PastePropertiesTo(target, copyName);
-    auto* section = dynamic_cast<DorvSystemCommonDataClass*>(&target);
-    if (!section) {
-        return;
-    }
-    section->section_.Show3DView = section_.Show3DView;
-    section->section_.ShowBitmapView = section_.ShowBitmapView;
-    section->SetbeforePageNumber(section_.BeforePageNumber);
-    section->SetafterPageNumber(section_.AfterPageNumber);
-    section->section_.StartPageNumber = section_.StartPageNumber;
-    section->section_.CurrentPageNumber = section_.CurrentPageNumber;
-    section->section_.TotalPageCount = section_.TotalPageCount;
-
-    applicationSettings_->PastePropertiesTo(*section->applicationSettings_, true);
-    for (size_t i = 0; i < positions_.size(); ++i) {
-        positions_[i]->PastePropertiesTo(*section->positions_[i], true);
-    }
-    // Sections of one class both have a schedule layout or both lack one; a target of another kind
-    // without one keeps having none.
-    if (scheduleViewData_ && section->scheduleViewData_) {
-        scheduleViewData_->PastePropertiesTo(*section->scheduleViewData_, true);
-    }
-    floatingMarkViewer_->PastePropertiesTo(*section->floatingMarkViewer_, true);
 }

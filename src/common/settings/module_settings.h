@@ -12,6 +12,7 @@
 #include "common/core/editing_types.h"
 #include "common/core/field_table.h"
 #include "common/core/object.h"
+#include "common/core/owned_parts.h"
 #include "common/settings/settings_elements.h"
 
 #include <QString>
@@ -21,7 +22,6 @@
 #include <memory>
 
 class DorvProgressClass;
-class DorvRecordIo;
 class DorvScheduleViewDataClass;
 
 // -------------------- Application settings of a module --------------------
@@ -46,9 +46,11 @@ struct DorvApplicationSettingsSaveDataType
 
 // The mark ordering of one module and the placements of its main window (lastScreenPosition) and of its
 // schedule viewer (lastSchedulePosition). Restored placements fill the main window first, then the
-// schedule viewer; later ones are discarded. All four attributes are always written.
+// schedule viewer; later ones are discarded. All four attributes are always written, then both
+// placements. A paste copies the four fields, then both placements with their names.
 class DorvApplicationSettingsClass
-    : public DorvDeclaredFields<DorvObjectClass, DorvApplicationSettingsSaveDataType>
+    : public DorvDeclaredFields<DorvObjectClass, DorvApplicationSettingsSaveDataType,
+                                DorvApplicationSettingsClass>
 {
 public:
     DorvApplicationSettingsClass(DorvCreateKey key, DorvObjectClass* parent);
@@ -64,24 +66,19 @@ public:
     bool GetfullExpandMarks() const { return data_.FullExpandMarks; }
     void SetfullExpandMarks(bool expand) { data_.FullExpandMarks = expand; }
 
-    DorvLastScreenPositionClass* GetlastScreenPosition() const { return lastScreenPosition_.get(); }
-    DorvLastScreenPositionClass* GetlastSchedulePosition() const { return lastSchedulePosition_.get(); }
+    DorvLastScreenPositionClass* GetlastScreenPosition() const { return positions_[0].get(); }
+    DorvLastScreenPositionClass* GetlastSchedulePosition() const { return positions_[1].get(); }
 
     // Imports the main window placement and the display and print orders from the older INI settings
     // files "Dorvsys.sys" and "Dorvprogram.sys" in `folder`; a missing file or key gives its default.
     void LoadFromIniFiles(const QString& folder, DorvProgressClass* progress);
 
-    // The placements are taken back by position, not by class, so they keep their own code.
-    void SaveObjects(DorvStream& stream) override;
-    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
-    void SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress) override;
-    void RestoreObject(std::unique_ptr<DorvObjectClass> object) override;
-    // The base part, the four fields directly, then both placements (with their names).
-    void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
-
 private:
-    std::unique_ptr<DorvLastScreenPositionClass> lastScreenPosition_;
-    std::unique_ptr<DorvLastScreenPositionClass> lastSchedulePosition_;
+    friend Declared;
+    static const DorvOwnedParts<DorvApplicationSettingsClass>& Parts();
+
+    // The main window's placement, then the schedule viewer's.
+    std::array<std::unique_ptr<DorvLastScreenPositionClass>, 2> positions_;
     int positionCount_ = 0; // placements restored so far; not saved
 };
 
@@ -125,27 +122,51 @@ struct DorvFloatingMarkViewerSaveDataType
 {
     static constexpr int ColumnCount = 9;
 
-    std::array<int32_t, fmi_Count> Integers = DefaultIntegers();
-    std::array<bool, fms_Count> Switches = DefaultSwitches();
+    int32_t ListLeft = 100;
+    int32_t ListTop = 10;
+    int32_t ListWidth = 500;
+    int32_t ListHeight = 500;
+    int32_t DependencyType = 0;
+    int32_t ColumnWidth0 = 120;
+    int32_t ColumnWidth1 = 120;
+    int32_t ColumnWidth2 = 120;
+    int32_t ColumnWidth3 = 120;
+    int32_t ColumnWidth4 = 120;
+    int32_t ColumnWidth5 = 120;
+    int32_t ColumnWidth6 = 120;
+    int32_t ColumnWidth7 = 120;
+    int32_t ColumnWidth8 = 120;
+    bool ListVisible = false;
+    bool ShowSize = true;
+    bool ShowDescription = true;
+    bool ShowReactions = false;
+    bool ShowFrameSets = false;
+    bool ShowEngineer = false;
+    bool ShowDate = false;
 
-    static std::array<int32_t, fmi_Count> DefaultIntegers();
-    static std::array<bool, fms_Count> DefaultSwitches();
-    void Transfer(DorvRecordIo& io);
+    static const DorvFieldTable<DorvFloatingMarkViewerSaveDataType>& Fields();
+    // The fields by DorvFloatingMarkInteger and DorvFloatingMarkSwitch.
+    static int32_t DorvFloatingMarkViewerSaveDataType::*IntegerField(DorvFloatingMarkInteger field);
+    static bool DorvFloatingMarkViewerSaveDataType::*SwitchField(DorvFloatingMarkSwitch field);
 };
 
 // The settings of a module's floating mark list: window placement, what column 3 lists (0 the marks the
 // reactions are applied to, 1 the marks the mark depends on), nine column widths and what is shown.
 // Properties read and write the fields without change marks; each attribute is written only when it
-// differs from its default.
-class DorvFloatingMarkViewerClass : public DorvObjectClass
+// differs from its default. A paste copies every field directly.
+class DorvFloatingMarkViewerClass
+    : public DorvDeclaredFields<DorvObjectClass, DorvFloatingMarkViewerSaveDataType>
 {
 public:
-    using DorvObjectClass::DorvObjectClass;
+    using Declared::Declared;
 
-    int32_t GetInteger(DorvFloatingMarkInteger field) const { return viewer_.Integers[field]; }
-    void SetInteger(DorvFloatingMarkInteger field, int32_t value) { viewer_.Integers[field] = value; }
-    bool GetSwitch(DorvFloatingMarkSwitch field) const { return viewer_.Switches[field]; }
-    void SetSwitch(DorvFloatingMarkSwitch field, bool value) { viewer_.Switches[field] = value; }
+    int32_t GetInteger(DorvFloatingMarkInteger field) const { return data_.*Record::IntegerField(field); }
+    void SetInteger(DorvFloatingMarkInteger field, int32_t value)
+    {
+        data_.*Record::IntegerField(field) = value;
+    }
+    bool GetSwitch(DorvFloatingMarkSwitch field) const { return data_.*Record::SwitchField(field); }
+    void SetSwitch(DorvFloatingMarkSwitch field, bool value) { data_.*Record::SwitchField(field) = value; }
 
     int32_t GetlistLeft() const { return GetInteger(fmi_ListLeft); }
     void SetlistLeft(int32_t value) { SetInteger(fmi_ListLeft, value); }
@@ -175,16 +196,8 @@ public:
     bool GetshowDate() const { return GetSwitch(fms_ShowDate); }
     void SetshowDate(bool value) { SetSwitch(fms_ShowDate, value); }
 
-    bool GethasChanged() const override;
-    void SaveIt(DorvStream& stream) override;
-    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
-    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
-    void RestoreAttribute(const QString& name, const QString& value) override;
-    // The base part, then every integer and switch directly.
-    void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
-
 private:
-    DorvFloatingMarkViewerSaveDataType viewer_;
+    using Record = DorvFloatingMarkViewerSaveDataType;
 };
 
 // -------------------- Module settings section --------------------
@@ -201,19 +214,24 @@ struct DorvSystemCommonSaveDataType
     int32_t CurrentPageNumber = 0;
     int32_t TotalPageCount = 0;
 
-    void Transfer(DorvRecordIo& io);
+    static const DorvFieldTable<DorvSystemCommonSaveDataType>& Fields();
 };
 
 // The base of every module's settings section: view switches, page-number texts and print counters,
 // the application settings, five window placements, the floating mark list settings and, in the
 // sections whose modules schedule members, the schedule layout.
 //
-// Restored children go by class: application settings replace applicationSettings; window placements
-// fill, in the order they arrive, viewBitmapPosition, viewMemDetPositionS, viewMemDetPositionD,
-// viewModDetPositionS and viewModDetPositionD (a sixth is discarded); a schedule layout replaces
-// scheduleViewData; floating list settings replace floatingMarkViewer; anything else is discarded.
-// Subclasses take their own children first and pass the others here.
-class DorvSystemCommonDataClass : public DorvObjectClass
+// The five attributes are always written; the page number and count are kept in snapshots only. The
+// children follow in the order below, the floating list settings only when they differ from their
+// defaults. Restored children go by class: application settings replace applicationSettings; window
+// placements fill, in the order they arrive, viewBitmapPosition, viewMemDetPositionS,
+// viewMemDetPositionD, viewModDetPositionS and viewModDetPositionD (a sixth is discarded); a schedule
+// layout replaces scheduleViewData; floating list settings replace floatingMarkViewer; anything else is
+// discarded. Subclasses take their own children first and pass the others here. A paste passes the page
+// texts through the target's setters and copies the other fields, then pastes every child with its name
+// (the schedule layout when both have one).
+class DorvSystemCommonDataClass
+    : public DorvDeclaredFields<DorvObjectClass, DorvSystemCommonSaveDataType, DorvSystemCommonDataClass>
 {
 public:
     // The window placements of a section, in the order they are written and restored.
@@ -230,21 +248,21 @@ public:
     DorvSystemCommonDataClass(DorvCreateKey key, DorvObjectClass* parent);
     ~DorvSystemCommonDataClass() override;
 
-    bool Getshow3DView() const { return section_.Show3DView; }
-    void Setshow3DView(bool show) { section_.Show3DView = show; }
-    bool GetshowBitmapView() const { return section_.ShowBitmapView; }
-    void SetshowBitmapView(bool show) { section_.ShowBitmapView = show; }
-    QString GetbeforePageNumber() const { return section_.BeforePageNumber; }
+    bool Getshow3DView() const { return data_.Show3DView; }
+    void Setshow3DView(bool show) { data_.Show3DView = show; }
+    bool GetshowBitmapView() const { return data_.ShowBitmapView; }
+    void SetshowBitmapView(bool show) { data_.ShowBitmapView = show; }
+    QString GetbeforePageNumber() const { return data_.BeforePageNumber; }
     // Keeps the first 5 characters; marks the section modified on a change only.
     void SetbeforePageNumber(const QString& text);
-    QString GetafterPageNumber() const { return section_.AfterPageNumber; }
+    QString GetafterPageNumber() const { return data_.AfterPageNumber; }
     void SetafterPageNumber(const QString& text);
-    int32_t GetstartPageNumber() const { return section_.StartPageNumber; }
-    void SetstartPageNumber(int32_t page) { section_.StartPageNumber = page; }
-    int32_t GetcurrentPageNumber() const { return section_.CurrentPageNumber; }
-    void SetcurrentPageNumber(int32_t page) { section_.CurrentPageNumber = page; }
-    int32_t GettotalPageCount() const { return section_.TotalPageCount; }
-    void SettotalPageCount(int32_t count) { section_.TotalPageCount = count; }
+    int32_t GetstartPageNumber() const { return data_.StartPageNumber; }
+    void SetstartPageNumber(int32_t page) { data_.StartPageNumber = page; }
+    int32_t GetcurrentPageNumber() const { return data_.CurrentPageNumber; }
+    void SetcurrentPageNumber(int32_t page) { data_.CurrentPageNumber = page; }
+    int32_t GettotalPageCount() const { return data_.TotalPageCount; }
+    void SettotalPageCount(int32_t count) { data_.TotalPageCount = count; }
 
     // The before-text, the current page number in decimal and the after-text, with nothing between.
     QString GetpageString() const;
@@ -271,26 +289,14 @@ public:
     // give their defaults; nothing raises. Sections that read more keys extend it and call this.
     virtual void LoadFromFile(const QString& folder, DorvProgressClass* progress);
 
-    // Starts the placement count again.
-    void CreateLists() override;
-    void SaveObjects(DorvStream& stream) override;
-    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
-    void SaveIt(DorvStream& stream) override;
-    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
-    void SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress) override;
-    void RestoreAttribute(const QString& name, const QString& value) override;
-    void RestoreObject(std::unique_ptr<DorvObjectClass> object) override;
-    // The section's fields (page texts through the setters, the rest directly), then the application
-    // settings, the five placements, the schedule layout (when both have one) and the floating list
-    // settings, each pasted with its name.
-    void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
-
 protected:
     // For the sections whose modules schedule members: gives the section its schedule layout.
     void SetscheduleViewData(std::unique_ptr<DorvScheduleViewDataClass> viewData);
 
 private:
-    DorvSystemCommonSaveDataType section_;
+    friend Declared;
+    static const DorvOwnedParts<DorvSystemCommonDataClass>& Parts();
+
     std::unique_ptr<DorvApplicationSettingsClass> applicationSettings_;
     std::array<std::unique_ptr<DorvLastScreenPositionClass>, pi_Count> positions_;
     std::unique_ptr<DorvFloatingMarkViewerClass> floatingMarkViewer_;

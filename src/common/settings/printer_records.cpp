@@ -81,21 +81,3 @@ void DorvPrinterClass::CreateLists()
     DorvObjectClass::CreateLists();
     paperSizes_ = std::make_unique<DorvPaperSizeListClass>(this);
 }
-
-void DorvPrinterClass::SaveObjects(DorvStream& stream)
-{
-    Parts().SaveObjects(*this, stream);
-    Declared::SaveObjects(stream);
-}
-
-void DorvPrinterClass::SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress)
-{
-    Declared::SaveXMLObjects(writer, progress);
-    Parts().SaveXMLObjects(*this, writer, progress);
-}
-
-void DorvPrinterClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
-{
-    // What no part takes is not the printer's; it is freed here.
-    Parts().RestoreObject(*this, object);
-}

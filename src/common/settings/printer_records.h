@@ -58,7 +58,7 @@ struct DorvPrinterSaveDataType
 // One printer; its name is the printer's name as the printer object lists it. The settings collection
 // uses the `selected` flag to mark the printers it still finds while refreshing. IsConnected is always
 // written, then one element per paper size in list order.
-class DorvPrinterClass : public DorvDeclaredFields<DorvObjectClass, DorvPrinterSaveDataType>
+class DorvPrinterClass : public DorvDeclaredFields<DorvObjectClass, DorvPrinterSaveDataType, DorvPrinterClass>
 {
 public:
     using Declared::Declared;
@@ -78,13 +78,11 @@ public:
     DorvPaperSizeClass* CreateAndAddPaperSize();
 
     void CreateLists() override;
-    void SaveObjects(DorvStream& stream) override;
-    void SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress) override;
-    // Paper sizes are appended in the order they arrive; anything else is not the printer's and is
-    // freed.
-    void RestoreObject(std::unique_ptr<DorvObjectClass> object) override;
 
 private:
+    // Paper sizes are appended in the order they arrive; anything else restored is not the printer's
+    // and is freed.
+    friend Declared;
     static const DorvOwnedParts<DorvPrinterClass>& Parts();
 
     std::unique_ptr<DorvPaperSizeListClass> paperSizes_;

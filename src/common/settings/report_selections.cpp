@@ -85,23 +85,86 @@ bool IsReportKind(ReportTypeSet kind)
 }
 
 // ---------------------------------------------------------------------------------------------------
-// STD-form selections
+// Field tables
 
-void DorvReportSTDSelectionSaveDataType::Transfer(DorvRecordIo& io)
+namespace {
+
+QString ReportTypeName(ReportTypeSet kind)
 {
-    io.Enum8(ReportType);
-    io.Enum8(FormReportType);
-    io.Bool(ExtraForm);
-    io.Bool(PrintBefore);
-    io.Bool(PrintToReport);
-    io.Text(STDFormName, STDFormNameLength);
-    io.Bool(Expanded);
+    return EnumName(kind);
 }
+
+using Selection = DorvReportSTDSelectionSaveDataType;
+using SelectionClass = DorvReportSTDSelectionClass;
+using Item = DorvReportSelectItemSaveDataType;
+using ItemClass = DorvReportSelectItemClass;
+
+constexpr std::array<DorvFieldSpec<Selection>, 8> selectionFields{{
+    {"ReportType", nullptr, dfr_File, dcr_Copy,
+     DorvFieldAs<&Selection::ReportType, &ReportTypeName, &ReportTypeFromXml>(), dww_NotDefault},
+    {"FormReportType", nullptr, dfr_File, dcr_Copy,
+     DorvFieldAs<&Selection::FormReportType, &ReportTypeName, &ReportTypeFromXml>(), dww_NotDefault},
+    {"ExtraForm", nullptr, dfr_File, dcr_Copy, DorvField<&Selection::ExtraForm>(), dww_NotDefault},
+    {"PrintBefore", nullptr, dfr_File, dcr_Copy, DorvField<&Selection::PrintBefore>(), dww_NotDefault},
+    {"PrintToReport", nullptr, dfr_File, dcr_Copy, DorvField<&Selection::PrintToReport>(), dww_NotDefault},
+    {"STDFormName", nullptr, dfr_File, dcr_Setter,
+     DorvField<&Selection::STDFormName, Selection::STDFormNameLength>(), dww_NotDefault,
+     DorvPasteBy<SelectionClass, &SelectionClass::SetSTDFormName, &Selection::STDFormName>()},
+    {"Expanded", nullptr, dfr_RunTime, dcr_Keep, DorvField<&Selection::Expanded>()},
+    // The base object's tick, kept among the selection's attributes.
+    {"Selected", nullptr, dfr_File, dcr_Keep,
+     DorvObjectFlag<Selection, &DorvObjectClass::Getselected, &DorvObjectClass::Setselected>(),
+     dww_NotDefault},
+}};
+constexpr std::array<const char*, 7> selectionFileOrder{
+    "ReportType", "FormReportType", "Selected", "STDFormName", "ExtraForm", "PrintBefore", "PrintToReport"};
+
+// The paste brings the active flag as the source reads it: a grouping node is never active.
+void PasteActiveItem(const Item& source, DorvObjectClass& target)
+{
+    static_cast<ItemClass&>(target).SetactiveItem(source.ActiveItem && IsReportKind(source.ReportType));
+}
+
+constexpr std::array<DorvFieldSpec<Item>, 8> itemFields{{
+    {"ReportType", nullptr, dfr_File, dcr_Copy,
+     DorvFieldAs<&Item::ReportType, &ReportTypeName, &ReportTypeFromXml>()},
+    {"ActiveItem", nullptr, dfr_RunTime, dcr_Setter, DorvField<&Item::ActiveItem>(), dww_Always,
+     &PasteActiveItem},
+    {"ApplicationName", nullptr, dfr_File, dcr_Setter,
+     DorvField<&Item::ApplicationName, Item::ApplicationNameLength>(), dww_Always,
+     DorvPasteBy<ItemClass, &ItemClass::SetapplicationName, &Item::ApplicationName>()},
+    {"BlankPagesBefore", nullptr, dfr_File, dcr_Copy, DorvField<&Item::BlankPagesBefore>()},
+    {"BlankPagesAfter", nullptr, dfr_File, dcr_Copy, DorvField<&Item::BlankPagesAfter>()},
+    {"PrintToReport", nullptr, dfr_File, dcr_Copy, DorvField<&Item::PrintToReport>(), dww_NotDefault},
+    {"Expanded", nullptr, dfr_RunTime, dcr_Keep, DorvField<&Item::Expanded>()},
+    // The base object's tick, kept among the node's attributes.
+    {"Selected", nullptr, dfr_File, dcr_Keep,
+     DorvObjectFlag<Item, &DorvObjectClass::Getselected, &DorvObjectClass::Setselected>()},
+}};
+constexpr std::array<const char*, 6> itemFileOrder{"ReportType",       "Selected",        "ApplicationName",
+                                                   "BlankPagesBefore", "BlankPagesAfter", "PrintToReport"};
+
+} // namespace
+
+const DorvFieldTable<Selection>& DorvReportSTDSelectionSaveDataType::Fields()
+{
+    static const DorvFieldTable<Selection> table("DorvReportSTDSelectionClass", selectionFields,
+                                                 selectionFileOrder);
+    return table;
+}
+
+const DorvFieldTable<Item>& DorvReportSelectItemSaveDataType::Fields()
+{
+    static const DorvFieldTable<Item> table("DorvReportSelectItemClass", itemFields, itemFileOrder);
+    return table;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// STD-form selections
 
 int32_t DorvReportSTDSelectionClass::RecordSize()
 {
-    DorvReportSTDSelectionSaveDataType record;
-    return SaveRecordSize([&record](DorvRecordIo& io) { record.Transfer(io); });
+    return Selection::Fields().RecordSize();
 }
 
 void DorvReportSTDSelectionClass::SetSTDFormName(const QString& name)
@@ -112,86 +175,6 @@ void DorvReportSTDSelectionClass::SetSTDFormName(const QString& name)
     }
     data_.STDFormName = stored;
     SetModified();
-}
-
-bool DorvReportSTDSelectionClass::GethasChanged() const
-{
-    return data_.ReportType != rt_Wind || data_.FormReportType != rt_Wind || Getselected() ||
-           !data_.STDFormName.isEmpty() || data_.ExtraForm || !data_.PrintBefore || !data_.PrintToReport;
-}
-
-void DorvReportSTDSelectionClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
-{
-    DorvObjectClass::RestoreIt(parent, stream);
-    ReadSaveRecord(stream, "DorvReportSTDSelectionClass", [this](DorvRecordIo& io) { data_.Transfer(io); });
-}
-
-void DorvReportSTDSelectionClass::SaveIt(DorvStream& stream)
-{
-    DorvObjectClass::SaveIt(stream);
-    WriteSaveRecord(stream, [this](DorvRecordIo& io) { data_.Transfer(io); });
-}
-
-void DorvReportSTDSelectionClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
-{
-    DorvObjectClass::SaveXMLAttributes(attributes);
-    if (data_.ReportType != rt_Wind) {
-        attributes.setAttribute(QStringLiteral("ReportType"), EnumName(data_.ReportType));
-    }
-    if (data_.FormReportType != rt_Wind) {
-        attributes.setAttribute(QStringLiteral("FormReportType"), EnumName(data_.FormReportType));
-    }
-    if (Getselected()) {
-        attributes.setAttribute(QStringLiteral("Selected"), XmlBooleanText(true));
-    }
-    if (!data_.STDFormName.isEmpty()) {
-        attributes.setAttribute(QStringLiteral("STDFormName"), XmlTextValue(data_.STDFormName));
-    }
-    if (data_.ExtraForm) {
-        attributes.setAttribute(QStringLiteral("ExtraForm"), XmlBooleanText(true));
-    }
-    if (!data_.PrintBefore) {
-        attributes.setAttribute(QStringLiteral("PrintBefore"), XmlBooleanText(false));
-    }
-    if (!data_.PrintToReport) {
-        attributes.setAttribute(QStringLiteral("PrintToReport"), XmlBooleanText(false));
-    }
-}
-
-void DorvReportSTDSelectionClass::RestoreAttribute(const QString& name, const QString& value)
-{
-    if (SameXmlName(name, QLatin1StringView("ReportType"))) {
-        data_.ReportType = ReportTypeFromXml(value);
-    } else if (SameXmlName(name, QLatin1StringView("FormReportType"))) {
-        data_.FormReportType = ReportTypeFromXml(value);
-    } else if (SameXmlName(name, QLatin1StringView("Selected"))) {
-        Setselected(XmlToBoolean(value));
-    } else if (SameXmlName(name, QLatin1StringView("STDFormName"))) {
-        data_.STDFormName = XmlToText(value, DorvReportSTDSelectionSaveDataType::STDFormNameLength);
-    } else if (SameXmlName(name, QLatin1StringView("ExtraForm"))) {
-        data_.ExtraForm = XmlToBoolean(value);
-    } else if (SameXmlName(name, QLatin1StringView("PrintBefore"))) {
-        data_.PrintBefore = XmlToBoolean(value);
-    } else if (SameXmlName(name, QLatin1StringView("PrintToReport"))) {
-        data_.PrintToReport = XmlToBoolean(value);
-    } else {
-        DorvObjectClass::RestoreAttribute(name, value);
-    }
-}
-
-void DorvReportSTDSelectionClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
-{
-    DorvObjectClass::PastePropertiesTo(target, copyName);
-    auto* selection = dynamic_cast<DorvReportSTDSelectionClass*>(&target);
-    if (!selection) {
-        return;
-    }
-    selection->SetSTDFormName(data_.STDFormName);
-    selection->data_.ReportType = data_.ReportType;
-    selection->data_.FormReportType = data_.FormReportType;
-    selection->data_.ExtraForm = data_.ExtraForm;
-    selection->data_.PrintBefore = data_.PrintBefore;
-    selection->data_.PrintToReport = data_.PrintToReport;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -308,50 +291,25 @@ int DorvReportSTDSelectionCollectionClass::GetNumberOfReportToPrintAfter(ReportT
     });
 }
 
+const DorvOwnedParts<DorvReportSTDSelectionCollectionClass>& DorvReportSTDSelectionCollectionClass::Parts()
+{
+    using Collection = DorvReportSTDSelectionCollectionClass;
+    static constexpr DorvOwnedPart<Collection> parts[] = {
+        DorvOwnedItems<&Collection::selections_>("selections", dow_Always),
+    };
+    static constexpr DorvOwnedParts<Collection> table(parts);
+    return table;
+}
+
 void DorvReportSTDSelectionCollectionClass::CreateLists()
 {
-    DorvObjectClass::CreateLists();
+    Declared::CreateLists();
     selections_ = std::make_unique<DorvOwnedList<DorvReportSTDSelectionClass>>(this);
-}
-
-void DorvReportSTDSelectionCollectionClass::SaveObjects(DorvStream& stream)
-{
-    for (DorvObjectClass* selection : *selections_) {
-        selection->SaveIt(stream);
-    }
-    DorvObjectClass::SaveObjects(stream);
-}
-
-bool DorvReportSTDSelectionCollectionClass::GethasChanged() const
-{
-    if (DorvObjectClass::GethasChanged()) {
-        return true;
-    }
-    for (const DorvObjectClass* selection : *selections_) {
-        if (selection->GethasChanged()) {
-            return true;
-        }
-    }
-    return false;
-}
-
-void DorvReportSTDSelectionCollectionClass::SaveXMLObjects(DorvXmlDocumentWriter& writer,
-                                                           DorvProgressClass* progress)
-{
-    DorvObjectClass::SaveXMLObjects(writer, progress);
-    for (DorvObjectClass* selection : *selections_) {
-        selection->SaveToXML(writer);
-    }
-}
-
-void DorvReportSTDSelectionCollectionClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
-{
-    selections_->TakeIfOfClass(object);
 }
 
 void DorvReportSTDSelectionCollectionClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
 {
-    DorvObjectClass::PastePropertiesTo(target, copyName);
+    Declared::PastePropertiesTo(target, copyName);
     auto* collection = dynamic_cast<DorvReportSTDSelectionCollectionClass*>(&target);
     if (!collection || collection == this) {
         return;
@@ -370,25 +328,13 @@ void DorvReportSTDSelectionCollectionClass::PastePropertiesTo(DorvObjectClass& t
 // ---------------------------------------------------------------------------------------------------
 // Report select items
 
-void DorvReportSelectItemSaveDataType::Transfer(DorvRecordIo& io)
-{
-    io.Enum8(ReportType);
-    io.Bool(ActiveItem);
-    io.Text(ApplicationName, ApplicationNameLength);
-    io.Int32(BlankPagesBefore);
-    io.Int32(BlankPagesAfter);
-    io.Bool(PrintToReport);
-    io.Bool(Expanded);
-}
-
 DorvReportSelectItemClass::DorvReportSelectItemClass(DorvCreateKey key, DorvObjectClass* parent)
-    : DorvObjectClass(key, parent), STDSelection_(DorvCreate<DorvReportSTDSelectionCollectionClass>(this))
+    : Declared(key, parent), STDSelection_(DorvCreate<DorvReportSTDSelectionCollectionClass>(this))
 {}
 
 int32_t DorvReportSelectItemClass::RecordSize()
 {
-    DorvReportSelectItemSaveDataType record;
-    return SaveRecordSize([&record](DorvRecordIo& io) { record.Transfer(io); });
+    return Item::Fields().RecordSize();
 }
 
 bool DorvReportSelectItemClass::GetactiveItem() const
@@ -526,97 +472,33 @@ void DorvReportSelectItemClass::MoveItem(DorvReportSelectItemClass* item, bool u
     selectItems_->Exchange(position, neighbour);
 }
 
+const DorvOwnedParts<DorvReportSelectItemClass>& DorvReportSelectItemClass::Parts()
+{
+    static constexpr DorvOwnedPart<ItemClass> parts[] = {
+        DorvOwnedItems<&ItemClass::selectItems_>("selectItems", dow_Always),
+        DorvOwnedSlot<&ItemClass::STDSelection_>("STDSelection", dow_Always, false),
+    };
+    static constexpr DorvOwnedParts<ItemClass> table(parts);
+    return table;
+}
+
 void DorvReportSelectItemClass::CreateLists()
 {
-    DorvObjectClass::CreateLists();
+    Declared::CreateLists();
     selectItems_ = std::make_unique<DorvOwnedList<DorvReportSelectItemClass>>(this);
-}
-
-void DorvReportSelectItemClass::SaveObjects(DorvStream& stream)
-{
-    for (DorvObjectClass* item : *selectItems_) {
-        item->SaveIt(stream);
-    }
-    STDSelection_->SaveIt(stream);
-    DorvObjectClass::SaveObjects(stream);
-}
-
-void DorvReportSelectItemClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
-{
-    DorvObjectClass::RestoreIt(parent, stream);
-    ReadSaveRecord(stream, "DorvReportSelectItemClass", [this](DorvRecordIo& io) { data_.Transfer(io); });
-}
-
-void DorvReportSelectItemClass::SaveIt(DorvStream& stream)
-{
-    DorvObjectClass::SaveIt(stream);
-    WriteSaveRecord(stream, [this](DorvRecordIo& io) { data_.Transfer(io); });
-}
-
-void DorvReportSelectItemClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
-{
-    DorvObjectClass::SaveXMLAttributes(attributes);
-    attributes.setAttribute(QStringLiteral("ReportType"), EnumName(data_.ReportType));
-    attributes.setAttribute(QStringLiteral("Selected"), XmlBooleanText(Getselected()));
-    attributes.setAttribute(QStringLiteral("ApplicationName"), XmlTextValue(data_.ApplicationName));
-    attributes.setAttribute(QStringLiteral("BlankPagesBefore"), XmlIntegerText(data_.BlankPagesBefore));
-    attributes.setAttribute(QStringLiteral("BlankPagesAfter"), XmlIntegerText(data_.BlankPagesAfter));
-    if (!data_.PrintToReport) {
-        attributes.setAttribute(QStringLiteral("PrintToReport"), XmlBooleanText(false));
-    }
-}
-
-void DorvReportSelectItemClass::SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress)
-{
-    DorvObjectClass::SaveXMLObjects(writer, progress);
-    for (DorvObjectClass* item : *selectItems_) {
-        item->SaveToXML(writer);
-    }
-    STDSelection_->SaveToXML(writer);
-}
-
-void DorvReportSelectItemClass::RestoreAttribute(const QString& name, const QString& value)
-{
-    if (SameXmlName(name, QLatin1StringView("ReportType"))) {
-        data_.ReportType = ReportTypeFromXml(value);
-    } else if (SameXmlName(name, QLatin1StringView("Selected"))) {
-        Setselected(XmlToBoolean(value));
-    } else if (SameXmlName(name, QLatin1StringView("ApplicationName"))) {
-        data_.ApplicationName = XmlToText(value, DorvReportSelectItemSaveDataType::ApplicationNameLength);
-    } else if (SameXmlName(name, QLatin1StringView("BlankPagesBefore"))) {
-        data_.BlankPagesBefore = XmlToInteger(value);
-    } else if (SameXmlName(name, QLatin1StringView("BlankPagesAfter"))) {
-        data_.BlankPagesAfter = XmlToInteger(value);
-    } else if (SameXmlName(name, QLatin1StringView("PrintToReport"))) {
-        data_.PrintToReport = XmlToBoolean(value);
-    } else {
-        DorvObjectClass::RestoreAttribute(name, value);
-    }
-}
-
-void DorvReportSelectItemClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
-{
-    if (selectItems_->TakeIfOfClass(object)) {
-        return;
-    }
-    if (dynamic_cast<DorvReportSTDSelectionCollectionClass*>(object.get())) {
-        STDSelection_.reset(static_cast<DorvReportSTDSelectionCollectionClass*>(object.release()));
-    }
 }
 
 void DorvReportSelectItemClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
 {
-    DorvObjectClass::PastePropertiesTo(target, copyName);
     auto* item = dynamic_cast<DorvReportSelectItemClass*>(&target);
-    if (!item || item == this) {
+    if (item == this) {
+        DorvObjectClass::PastePropertiesTo(target, copyName);
         return;
     }
-    item->data_.ReportType = data_.ReportType;
-    item->data_.ActiveItem = GetactiveItem();
-    item->SetapplicationName(data_.ApplicationName);
-    item->data_.BlankPagesBefore = data_.BlankPagesBefore;
-    item->data_.BlankPagesAfter = data_.BlankPagesAfter;
-    item->data_.PrintToReport = data_.PrintToReport;
+    Declared::PastePropertiesTo(target, copyName);
+    if (!item) {
+        return;
+    }
     STDSelection_->PastePropertiesTo(*item->STDSelection_, copyName);
     const int shared = std::min(selectItems_->count(), item->selectItems_->count());
     for (int index = 1; index <= shared; ++index) {

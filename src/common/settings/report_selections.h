@@ -10,7 +10,9 @@
 // The STD-form selections are shared with the printable objects of the modules (marks, schedules,
 // frame models, floors, drawing planes), which carry a collection of the same class.
 
+#include "common/core/declared_fields.h"
 #include "common/core/editing_types.h"
+#include "common/core/field_table.h"
 #include "common/core/object.h"
 #include "common/core/object_list.h"
 
@@ -19,8 +21,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-
-class DorvRecordIo;
 
 // The kind a node holds when its stored kind name is none of ReportTypeSet's names (a damaged file, or
 // one from a newer program): no report, and never active.
@@ -45,15 +45,19 @@ struct DorvReportSTDSelectionSaveDataType
     QString STDFormName;
     bool Expanded = false; // display state
 
-    void Transfer(DorvRecordIo& io);
+    static const DorvFieldTable<DorvReportSTDSelectionSaveDataType>& Fields();
 };
 
 // One STD form to print with the reports of one report kind. Its `selected` flag is a display state that
-// is saved when set.
-class DorvReportSTDSelectionClass : public DorvObjectClass
+// is saved when set. Each value is written only where it differs from its default (a new selection
+// writes none), and anything written makes the selection count as changed. A kind name that is no kind
+// reads as NoValidReportType. A paste brings the form name (through the setter), both kinds, and the
+// extra, before and print switches.
+class DorvReportSTDSelectionClass
+    : public DorvDeclaredFields<DorvObjectClass, DorvReportSTDSelectionSaveDataType>
 {
 public:
-    using DorvObjectClass::DorvObjectClass;
+    using Declared::Declared;
 
     static int32_t RecordSize();
 
@@ -72,26 +76,14 @@ public:
     void SetprintToReport(bool print) { data_.PrintToReport = print; }
     bool Getexpanded() const { return data_.Expanded; }
     void Setexpanded(bool expanded) { data_.Expanded = expanded; }
-
-    // Anything written to a data file differs from the defaults.
-    bool GethasChanged() const override;
-    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
-    void SaveIt(DorvStream& stream) override;
-    // Each value only where it differs from its default; a new selection writes none.
-    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
-    void RestoreAttribute(const QString& name, const QString& value) override;
-    // The form name, both kinds, and the extra, before and print switches.
-    void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
-
-private:
-    DorvReportSTDSelectionSaveDataType data_;
 };
 
-// The STD-form selections of one owner, in print order.
-class DorvReportSTDSelectionCollectionClass : public DorvObjectClass
+// The STD-form selections of one owner, in print order; changed when any of them is.
+class DorvReportSTDSelectionCollectionClass
+    : public DorvDeclaredParts<DorvObjectClass, DorvReportSTDSelectionCollectionClass>
 {
 public:
-    using DorvObjectClass::DorvObjectClass;
+    using Declared::Declared;
 
     int GetnumberOfReportSTDSelections() const { return selections_->count(); }
     // 1-based.
@@ -120,14 +112,15 @@ public:
     int GetNumberOfReportToPrintAfter(ReportTypeSet kind) const;
 
     void CreateLists() override;
-    void SaveObjects(DorvStream& stream) override;
-    bool GethasChanged() const override;
-    void SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress) override;
-    void RestoreObject(std::unique_ptr<DorvObjectClass> object) override;
     // Empties the target and gives it a copy of each selection, in order.
     void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
 
 private:
+    // The selections: in snapshots and files, each appended in the order it arrives; anything else
+    // restored is freed.
+    friend Declared;
+    static const DorvOwnedParts<DorvReportSTDSelectionCollectionClass>& Parts();
+
     int CountOfKind(ReportTypeSet kind,
                     const std::function<bool(const DorvReportSTDSelectionClass&)>& test) const;
 
@@ -150,12 +143,15 @@ struct DorvReportSelectItemSaveDataType
     bool PrintToReport = true; // the sub-option is ticked (reaction-summary variants, item editor)
     bool Expanded = true;      // shown expanded
 
-    void Transfer(DorvRecordIo& io);
+    static const DorvFieldTable<DorvReportSelectItemSaveDataType>& Fields();
 };
 
 // A node of the tree: a report kind, or a group of them (kind rt_None), with its own STD-form
-// selections. Its name is the caption shown in the tree; its `selected` flag is the user's tick.
-class DorvReportSelectItemClass : public DorvObjectClass
+// selections. Its name is the caption shown in the tree; its `selected` flag is the user's tick. The
+// kind, the tick, the application name and the blank pages are always written, PrintToReport only when
+// off; a kind name that is no kind reads as NoValidReportType.
+class DorvReportSelectItemClass
+    : public DorvDeclaredFields<DorvObjectClass, DorvReportSelectItemSaveDataType, DorvReportSelectItemClass>
 {
 public:
     DorvReportSelectItemClass(DorvCreateKey key, DorvObjectClass* parent);
@@ -206,17 +202,9 @@ public:
     void MoveItem(DorvReportSelectItemClass* item, bool up);
 
     void CreateLists() override;
-    void SaveObjects(DorvStream& stream) override;
-    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
-    void SaveIt(DorvStream& stream) override;
-    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
-    // The child items in order, then the STD selections.
-    void SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress) override;
-    void RestoreAttribute(const QString& name, const QString& value) override;
-    // An item is appended to the children; a collection replaces the STD selections.
-    void RestoreObject(std::unique_ptr<DorvObjectClass> object) override;
-    // Copies this node's values and STD selections onto `target`, and each child onto the target's child
-    // at the same position where the target has one; the target's shape never changes.
+    // Copies this node's values (the application name through the setter, the active flag as read) and
+    // STD selections onto `target`, and each child onto the target's child at the same position where
+    // the target has one; the target's shape never changes.
     void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
 
 protected:
@@ -227,8 +215,11 @@ protected:
 private:
     // Whether the item at 1-based `position` of `count` children of this node may move that way.
     bool ChildCanMove(int position, int count, bool up) const;
+    // The child items in order, then the STD selections; a restored item is appended to the children, a
+    // collection replaces the STD selections, anything else is freed.
+    friend Declared;
+    static const DorvOwnedParts<DorvReportSelectItemClass>& Parts();
 
-    DorvReportSelectItemSaveDataType data_;
     std::unique_ptr<DorvOwnedList<DorvReportSelectItemClass>> selectItems_;
     std::unique_ptr<DorvReportSTDSelectionCollectionClass> STDSelection_;
 };

@@ -1,9 +1,5 @@
 #include "common/settings/schedule_settings.h"
 
-#include "common/core/dorv_stream.h"
-#include "common/core/save_record.h"
-#include "common/core/xml_values.h"
-#include "common/core/xml_writer.h"
 #include "common/settings/view_settings.h"
 
 #include <array>
@@ -55,7 +51,7 @@ void DorvScheduleHeaderClass::SetcaptionAlignment(TAlignment alignment)
 // -------------------- DorvScheduleSystemDataClass --------------------
 
 DorvScheduleSystemDataClass::DorvScheduleSystemDataClass(DorvCreateKey key, DorvObjectClass* parent)
-    : DorvSystemCommonDataClass(key, parent), viewData_(DorvCreate<DorvViewDataClass>(this)),
+    : Declared(key, parent), viewData_(DorvCreate<DorvViewDataClass>(this)),
       viewDataCAD_(DorvCreate<DorvViewDataCADClass>(this)),
       headers_(std::make_unique<DorvScheduleHeaderListClass>(this))
 {}
@@ -70,58 +66,40 @@ DorvScheduleHeaderClass* DorvScheduleSystemDataClass::CreateAndAddScheduleHeader
     return added;
 }
 
+const DorvOwnedParts<DorvScheduleSystemDataClass>& DorvScheduleSystemDataClass::Parts()
+{
+    using Schedule = DorvScheduleSystemDataClass;
+    // The plain layout's slot takes only its own class, so that a CAD layout goes to the CAD slot. The
+    // layouts are pasted with their names; the headers keep their own paste.
+    static constexpr DorvOwnedPart<Schedule> parts[] = {
+        DorvOwnedSlot<&Schedule::viewData_>("viewData", dow_Always, true, dop_Child, don_Always,
+                                            dot_ExactClass),
+        DorvOwnedSlot<&Schedule::viewDataCAD_>("viewDataCAD", dow_Always, true, dop_Child, don_Always),
+        DorvOwnedItems<&Schedule::headers_>("headers", dow_Always),
+    };
+    static constexpr DorvOwnedParts<Schedule> table(parts, dpl_BeforeBase);
+    return table;
+}
+
 void DorvScheduleSystemDataClass::CreateLists()
 {
-    DorvSystemCommonDataClass::CreateLists();
+    Declared::CreateLists();
     headers_ = std::make_unique<DorvScheduleHeaderListClass>(this);
 }
 
 void DorvScheduleSystemDataClass::RenumberComponents()
 {
-    DorvSystemCommonDataClass::RenumberComponents();
+    Declared::RenumberComponents();
     headers_->RenumberItems();
-}
-
-void DorvScheduleSystemDataClass::SaveObjects(DorvStream& stream)
-{
-    viewData_->SaveIt(stream);
-    viewDataCAD_->SaveIt(stream);
-    for (DorvObjectClass* header : *headers_) {
-        header->SaveIt(stream);
-    }
-    DorvSystemCommonDataClass::SaveObjects(stream);
-}
-
-void DorvScheduleSystemDataClass::SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress)
-{
-    viewData_->SaveToXML(writer);
-    viewDataCAD_->SaveToXML(writer);
-    for (DorvObjectClass* header : *headers_) {
-        header->SaveToXML(writer);
-    }
-    DorvSystemCommonDataClass::SaveXMLObjects(writer, progress);
-}
-
-void DorvScheduleSystemDataClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
-{
-    if (TakeChildOfKind(viewDataCAD_, object) || TakeChildOfKind(viewData_, object)) {
-        return;
-    }
-    if (headers_->TakeIfOfClass(object)) {
-        return;
-    }
-    DorvSystemCommonDataClass::RestoreObject(std::move(object));
 }
 
 void DorvScheduleSystemDataClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
 {
-    DorvSystemCommonDataClass::PastePropertiesTo(target, copyName);
+    Declared::PastePropertiesTo(target, copyName);
     auto* schedule = dynamic_cast<DorvScheduleSystemDataClass*>(&target);
     if (!schedule) {
         return;
     }
-    viewData_->PastePropertiesTo(*schedule->viewData_, true);
-    viewDataCAD_->PastePropertiesTo(*schedule->viewDataCAD_, true);
     for (int index = 1; index <= headers_->count(); ++index) {
         DorvScheduleHeaderClass* targetHeader = index <= schedule->headers_->count()
                                                     ? schedule->headers_->GetItem(index)

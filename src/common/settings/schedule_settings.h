@@ -67,9 +67,11 @@ public:
 };
 
 // The settings of one schedule of the settings record: a section (no record of its own) with the
-// screen and print layout, the CAD layout and the column headers. Restored children: a CAD layout
-// replaces viewDataCAD, any other layout viewData, a header is appended; the rest goes to the section.
-class DorvScheduleSystemDataClass : public DorvSystemCommonDataClass
+// screen and print layout, the CAD layout and the column headers, written in that order before the
+// section's own children. Restored children: a CAD layout replaces viewDataCAD, a plain layout viewData,
+// a header is appended; the rest goes to the section.
+class DorvScheduleSystemDataClass
+    : public DorvDeclaredParts<DorvSystemCommonDataClass, DorvScheduleSystemDataClass>
 {
 public:
     DorvScheduleSystemDataClass(DorvCreateKey key, DorvObjectClass* parent);
@@ -87,9 +89,6 @@ public:
     // Re-creates the header list empty.
     void CreateLists() override;
     void RenumberComponents() override;
-    void SaveObjects(DorvStream& stream) override;
-    void SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress) override;
-    void RestoreObject(std::unique_ptr<DorvObjectClass> object) override;
     // The section part, both layouts, then each of the source's headers into the target's header of
     // the same position (appended when the target has fewer); further headers of the target stay.
     void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
@@ -106,6 +105,9 @@ protected:
     void EnsureStandardHeaders(std::span<const StandardHeader> standard);
 
 private:
+    friend Declared;
+    static const DorvOwnedParts<DorvScheduleSystemDataClass>& Parts();
+
     std::unique_ptr<DorvViewDataClass> viewData_;
     std::unique_ptr<DorvViewDataCADClass> viewDataCAD_;
     std::unique_ptr<DorvScheduleHeaderListClass> headers_;

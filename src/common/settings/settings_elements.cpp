@@ -43,31 +43,33 @@ constexpr std::array<HotKeyModifier, 3> HotKeyModifiers{{
     {&DorvHotKeySaveDataType::Alt, "ALT+"},
 }};
 
+// Fonts and pens write their colour after their own attributes, only when it is not the default.
+void AddColorWhenChanged(const DorvObjectClass& object, DorvXmlAttributes& attributes)
+{
+    if (object.Getcolor() != object.GetDefaultColor()) {
+        attributes.setInteger(QStringLiteral("Color"), object.Getcolor());
+    }
+}
+
 } // namespace
 
 // -------------------- DorvFontClass --------------------
 
-void DorvFontSaveDataType::Transfer(DorvRecordIo& io)
-{
-    io.Int32(Size);
-    Style.Transfer(io);
-}
-
 void DorvFontClass::Setsize(int32_t size)
 {
-    if (size == font_.Size) {
+    if (size == data_.Size) {
         return;
     }
-    font_.Size = size;
+    data_.Size = size;
     SetModified();
 }
 
 void DorvFontClass::Setstyle(TFontStyles style)
 {
-    if (style == font_.Style) {
+    if (style == data_.Style) {
         return;
     }
-    font_.Style = style;
+    data_.Style = style;
     SetModified();
 }
 
@@ -97,11 +99,11 @@ TFontStyles DorvFontClass::StyleFromText(const QString& text)
 void DorvFontClass::PasteDataTo(QFont& font) const
 {
     font.setFamily(Getname());
-    font.setPointSize(font_.Size);
-    font.setBold(font_.Style.Contains(fsBold));
-    font.setItalic(font_.Style.Contains(fsItalic));
-    font.setUnderline(font_.Style.Contains(fsUnderline));
-    font.setStrikeOut(font_.Style.Contains(fsStrikeOut));
+    font.setPointSize(data_.Size);
+    font.setBold(data_.Style.Contains(fsBold));
+    font.setItalic(data_.Style.Contains(fsItalic));
+    font.setUnderline(data_.Style.Contains(fsUnderline));
+    font.setStrikeOut(data_.Style.Contains(fsStrikeOut));
 }
 
 void DorvFontClass::SetDataFrom(const QFont& font, const QColor& color)
@@ -129,56 +131,14 @@ void DorvFontClass::SetDataFrom(const QFont& font, const QColor& color)
 
 bool DorvFontClass::GethasChanged() const
 {
-    return DorvObjectClass::GethasChanged() ||
-           Getname().trimmed().compare(GetDefaultName(), Qt::CaseInsensitive) != 0 ||
-           font_.Size != DefaultSize || !font_.Style.IsEmpty();
-}
-
-void DorvFontClass::SaveIt(DorvStream& stream)
-{
-    DorvObjectClass::SaveIt(stream);
-    WriteSaveRecord(stream, [this](DorvRecordIo& io) { font_.Transfer(io); });
-}
-
-void DorvFontClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
-{
-    DorvObjectClass::RestoreIt(parent, stream);
-    ReadSaveRecord(stream, "DorvFontClass", [this](DorvRecordIo& io) { font_.Transfer(io); });
+    return Declared::GethasChanged() ||
+           Getname().trimmed().compare(GetDefaultName(), Qt::CaseInsensitive) != 0;
 }
 
 void DorvFontClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
 {
-    DorvObjectClass::SaveXMLAttributes(attributes);
-    if (font_.Size != DefaultSize) {
-        attributes.setAttribute(QStringLiteral("Size"), XmlIntegerText(font_.Size));
-    }
-    if (!font_.Style.IsEmpty()) {
-        attributes.setAttribute(QStringLiteral("Style"), StyleText(font_.Style));
-    }
-    if (Getcolor() != GetDefaultColor()) {
-        attributes.setAttribute(QStringLiteral("Color"), XmlIntegerText(Getcolor()));
-    }
-}
-
-void DorvFontClass::RestoreAttribute(const QString& name, const QString& value)
-{
-    if (name == QLatin1StringView("Size")) {
-        font_.Size = XmlToInteger(value);
-    } else if (name == QLatin1StringView("Style")) {
-        font_.Style = StyleFromText(value);
-    } else {
-        DorvObjectClass::RestoreAttribute(name, value);
-    }
-}
-
-void DorvFontClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
-{
-    DorvObjectClass::PastePropertiesTo(target, copyName);
-    if (auto* font = dynamic_cast<DorvFontClass*>(&target)) {
-        font->Setcolor(Getcolor());
-        font->Setsize(font_.Size);
-        font->Setstyle(font_.Style);
-    }
+    Declared::SaveXMLAttributes(attributes);
+    AddColorWhenChanged(*this, attributes);
 }
 
 // -------------------- DorvPenClass --------------------
@@ -213,9 +173,7 @@ void DorvPenClass::PasteDataTo(QPen& pen) const
 void DorvPenClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
 {
     Declared::SaveXMLAttributes(attributes);
-    if (Getcolor() != GetDefaultColor()) {
-        attributes.setAttribute(QStringLiteral("Color"), XmlIntegerText(Getcolor()));
-    }
+    AddColorWhenChanged(*this, attributes);
 }
 
 // -------------------- DorvHotKeyClass --------------------
@@ -302,6 +260,7 @@ void DorvButtonPositionClass::SetbtnName(const QString& name)
 namespace {
 
 using Position = DorvLastScreenPositionSaveDataType;
+using Font = DorvFontSaveDataType;
 using Pen = DorvPenSaveDataType;
 using HotKey = DorvHotKeySaveDataType;
 using Button = DorvButtonPositionSaveDataType;
@@ -312,6 +271,15 @@ constexpr std::array<DorvFieldSpec<Position>, 5> positionFields{{
     {"FormWidth", nullptr, dfr_File, dcr_Copy, DorvField<&Position::FormWidth>()},
     {"FormLeft", nullptr, dfr_File, dcr_Copy, DorvField<&Position::FormLeft>()},
     {"FormTop", nullptr, dfr_File, dcr_Copy, DorvField<&Position::FormTop>()},
+}};
+
+// Older versions wrote these two in this case only; another spelling was no font attribute.
+constexpr std::array<DorvFieldSpec<Font>, 2> fontFields{{
+    {"Size", nullptr, dfr_File, dcr_Setter, DorvField<&Font::Size>(), dww_NotDefault,
+     DorvPasteBy<DorvFontClass, &DorvFontClass::Setsize, &Font::Size>(), nullptr, dff_ExactCase},
+    {"Style", nullptr, dfr_File, dcr_Setter,
+     DorvFieldAs<&Font::Style, &DorvFontClass::StyleText, &DorvFontClass::StyleFromText>(), dww_NotDefault,
+     DorvPasteBy<DorvFontClass, &DorvFontClass::Setstyle, &Font::Style>(), nullptr, dff_ExactCase},
 }};
 
 constexpr std::array<DorvFieldSpec<Pen>, 2> penFields{{
@@ -345,6 +313,12 @@ constexpr std::array<DorvFieldSpec<Button>, 3> buttonFields{{
 const DorvFieldTable<Position>& DorvLastScreenPositionSaveDataType::Fields()
 {
     static const DorvFieldTable<Position> table("DorvLastScreenPositionClass", positionFields);
+    return table;
+}
+
+const DorvFieldTable<Font>& DorvFontSaveDataType::Fields()
+{
+    static const DorvFieldTable<Font> table("DorvFontClass", fontFields);
     return table;
 }
 

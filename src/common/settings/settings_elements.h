@@ -25,7 +25,6 @@
 #include <memory>
 #include <typeinfo>
 
-class DorvRecordIo;
 class QFont;
 class QPen;
 
@@ -132,22 +131,24 @@ struct DorvFontSaveDataType
     int32_t Size = 8;
     TFontStyles Style;
 
-    void Transfer(DorvRecordIo& io);
+    static const DorvFieldTable<DorvFontSaveDataType>& Fields();
 };
 
 // A stored font: the object's name is the face name ("Arial" by default), its colour the font colour
-// (black by default). Size, Style and Color are written only when they differ from the defaults.
-class DorvFontClass : public DorvObjectClass
+// (black by default). Size, Style and Color are written only when they differ from the defaults; Size
+// and Style are read only in that exact case. A paste brings name (when asked) and colour with the
+// base part, then size and style through the target's setters.
+class DorvFontClass : public DorvDeclaredFields<DorvObjectClass, DorvFontSaveDataType>
 {
 public:
-    using DorvObjectClass::DorvObjectClass;
+    using Declared::Declared;
 
     static constexpr int32_t DefaultSize = 8;
 
-    int32_t Getsize() const { return font_.Size; }
+    int32_t Getsize() const { return data_.Size; }
     // Marks the font modified on a change only.
     void Setsize(int32_t size);
-    TFontStyles Getstyle() const { return font_.Style; }
+    TFontStyles Getstyle() const { return data_.Style; }
     void Setstyle(TFontStyles style);
 
     // The Style attribute: the names of the style members in bit order, each followed by one blank.
@@ -162,17 +163,10 @@ public:
 
     TColor GetDefaultColor() const override { return 0; }
     QString GetDefaultName() const override { return QStringLiteral("Arial"); }
+    // The face name counts as well, compared trimmed and without regard to case.
     bool GethasChanged() const override;
-    void SaveIt(DorvStream& stream) override;
-    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
+    // Color follows the font's own attributes.
     void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
-    // Size and Style are matched with their exact case; other names go to the base.
-    void RestoreAttribute(const QString& name, const QString& value) override;
-    // The base part (name when asked, colour), then size and style through the target's setters.
-    void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
-
-private:
-    DorvFontSaveDataType font_;
 };
 
 // The schedule font of the settings record.

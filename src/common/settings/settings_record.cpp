@@ -452,8 +452,7 @@ void DorvSystemDataSaveDataType::Transfer(DorvRecordIo& io)
 
 // -------------------- DorvSystemDataClass --------------------
 
-DorvSystemDataClass::DorvSystemDataClass(DorvCreateKey key, DorvObjectClass* parent)
-    : DorvObjectClass(key, parent)
+DorvSystemDataClass::DorvSystemDataClass(DorvCreateKey key, DorvObjectClass* parent) : Declared(key, parent)
 {
     const double today = DateTimeFromQDateTime(QDate::currentDate());
     data_.PrintDateTime = today;
@@ -660,7 +659,7 @@ QString DorvSystemDataClass::GetcurrentUserName() const
 
 void DorvSystemDataClass::CreateLists()
 {
-    DorvObjectClass::CreateLists();
+    Declared::CreateLists();
     fileDataList_ = std::make_unique<DorvFileDataListClass>(this);
     projectTypeList_ = std::make_unique<ProjectTypeListClass>(this);
     hotKeyList_ = std::make_unique<DorvHotKeyListClass>(this);
@@ -670,7 +669,7 @@ void DorvSystemDataClass::CreateLists()
 
 void DorvSystemDataClass::ClearLists()
 {
-    DorvObjectClass::ClearLists();
+    Declared::ClearLists();
     fileDataList_->Clear();
     projectTypeList_->Clear();
     hotKeyList_->Clear();
@@ -678,7 +677,7 @@ void DorvSystemDataClass::ClearLists()
 
 void DorvSystemDataClass::StoreSaveData()
 {
-    DorvObjectClass::StoreSaveData();
+    Declared::StoreSaveData();
     if (user_) {
         data_.UserName = user_->Getname().left(R::Fields().TextWidth(&R::UserName));
     }
@@ -701,30 +700,12 @@ void DorvSystemDataClass::SaveObjects(DorvStream& stream)
             owned_[role]->SaveIt(stream);
         }
     }
-    DorvObjectClass::SaveObjects(stream);
-}
-
-void DorvSystemDataClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
-{
-    DorvObjectClass::RestoreIt(parent, stream);
-    ReadSaveRecord(stream, "DorvSystemDataClass", [this](DorvRecordIo& io) { data_.Transfer(io); });
-}
-
-void DorvSystemDataClass::SaveIt(DorvStream& stream)
-{
-    DorvObjectClass::SaveIt(stream);
-    WriteSaveRecord(stream, [this](DorvRecordIo& io) { data_.Transfer(io); });
-}
-
-void DorvSystemDataClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
-{
-    DorvObjectClass::SaveXMLAttributes(attributes);
-    R::Fields().SaveAttributes(data_, attributes);
+    Declared::SaveObjects(stream);
 }
 
 void DorvSystemDataClass::SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress)
 {
-    DorvObjectClass::SaveXMLObjects(writer, progress);
+    Declared::SaveXMLObjects(writer, progress);
     for (const DorvOwnedListBase* list : OwnedLists()) {
         for (DorvObjectClass* item : *list) {
             item->SaveToXML(writer);
@@ -734,13 +715,6 @@ void DorvSystemDataClass::SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProg
         if (owned_[role]) {
             owned_[role]->SaveToXML(writer);
         }
-    }
-}
-
-void DorvSystemDataClass::RestoreAttribute(const QString& name, const QString& value)
-{
-    if (!R::Fields().RestoreAttribute(data_, name, value)) {
-        DorvObjectClass::RestoreAttribute(name, value);
     }
 }
 
@@ -770,13 +744,13 @@ void DorvSystemDataClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
     } else if (const DorvSystemDataObject role = RoleOfClass(*object); role != sdo_Count) {
         ReplaceOwned(role, std::move(object));
     } else {
-        DorvObjectClass::RestoreObject(std::move(object));
+        Declared::RestoreObject(std::move(object));
     }
 }
 
 void DorvSystemDataClass::FixUp()
 {
-    DorvObjectClass::FixUp();
+    Declared::FixUp();
     for (const auto& object : owned_) {
         if (object) {
             object->FixUp();
@@ -834,12 +808,13 @@ void DorvSystemDataClass::PasteListsTo(DorvSystemDataClass& target) const
 
 void DorvSystemDataClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
 {
+    // The base part alone: the fields' paste below also tells whether a text changed.
     DorvObjectClass::PastePropertiesTo(target, copyName);
     auto* record = dynamic_cast<DorvSystemDataClass*>(&target);
     if (!record) {
         return;
     }
-    if (R::Fields().Copy(data_, record->data_)) {
+    if (PasteFields(*record)) {
         record->SetModified();
     }
     record->SetselectedPrinterName(GetselectedPrinterName());

@@ -10,6 +10,7 @@
 // from which the snapshot record, the attributes and the copy are driven. The objects it owns sit in
 // role slots, so that the restore, write and copy orders are lists of roles.
 
+#include "common/core/declared_fields.h"
 #include "common/core/editing_types.h"
 #include "common/core/enum_names.h"
 #include "common/core/field_table.h"
@@ -306,7 +307,10 @@ enum DorvSystemDataObject : uint8_t
     sdo_Count
 };
 
-class DorvSystemDataClass : public DorvObjectClass
+// The record's fields follow from its table; its children keep their own code, because they are told
+// apart by role: the plain fonts and the roundings by the order they arrive in, and the snapshot lists
+// them in another order than the file.
+class DorvSystemDataClass : public DorvDeclaredFields<DorvObjectClass, DorvSystemDataSaveDataType>
 {
     using R = DorvSystemDataSaveDataType;
 
@@ -864,13 +868,12 @@ public:
     void ClearLists() override;
     void StoreSaveData() override;
     void SaveObjects(DorvStream& stream) override;
-    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
-    void SaveIt(DorvStream& stream) override;
-    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
     void SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress) override;
-    void RestoreAttribute(const QString& name, const QString& value) override;
     void RestoreObject(std::unique_ptr<DorvObjectClass> object) override;
     void FixUp() override;
+    // The fields by their table's copy rules (a changed text marks the target), then the printer, the
+    // database path, the recent-file count and the scales through the target's setters, the children
+    // with their names and the lists.
     void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
 
 private:
@@ -881,7 +884,6 @@ private:
     // The recent files, the project types and the hot keys, in the order they are written.
     std::array<const DorvOwnedListBase*, 3> OwnedLists() const;
 
-    DorvSystemDataSaveDataType data_;
     std::unique_ptr<DorvFileDataListClass> fileDataList_;
     std::unique_ptr<ProjectTypeListClass> projectTypeList_;
     std::unique_ptr<DorvHotKeyListClass> hotKeyList_;

@@ -6,10 +6,15 @@
 
 DorvReadResult ReadSystemFile(const QString& fileName, DorvProgressClass* progress)
 {
+    return ReadSystemFile(fileName, DorvReaderFactoryOf<DorvReadCommonModelClass>(), progress);
+}
+
+DorvReadResult ReadSystemFile(const QString& fileName, const DorvReaderFactory& readerFactory,
+                              DorvProgressClass* progress)
+{
     DorvReadResult result;
     try {
-        result = ReadObjectFile(fileName, DorvReaderFactoryOf<DorvReadCommonModelClass>(), nullptr, nullptr,
-                                progress);
+        result = ReadObjectFile(fileName, readerFactory, nullptr, nullptr, progress);
     } catch (const EWrongVersionNumberException&) {
         ShowFileOpenError(fileName, foeSystemFileNewerVersion);
         throw;

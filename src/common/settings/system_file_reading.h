@@ -13,3 +13,6 @@ class DorvProgressClass;
 // reading error (message 3); a file that is not well-formed comes back with that status for the caller to
 // judge.
 DorvReadResult ReadSystemFile(const QString& fileName, DorvProgressClass* progress);
+// The same with another reader: the files of the database folder that a module reads with its own.
+DorvReadResult ReadSystemFile(const QString& fileName, const DorvReaderFactory& readerFactory,
+                              DorvProgressClass* progress);

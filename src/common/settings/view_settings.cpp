@@ -1,10 +1,5 @@
 #include "common/settings/view_settings.h"
 
-#include "common/core/dorv_stream.h"
-#include "common/core/save_record.h"
-#include "common/core/xml_values.h"
-#include "common/core/xml_writer.h"
-
 #include <array>
 #include <cmath>
 
@@ -26,32 +21,6 @@ bool StoreWidthAtLeast(double& field, double width, double minimum)
     return true;
 }
 
-// The writing and reading of one width attribute, written only when it differs from its default.
-void AddWidthAttribute(DorvXmlAttributes& attributes, const char* name, double width, double defaultWidth)
-{
-    if (!SameWidth(width, defaultWidth)) {
-        attributes.setAttribute(QLatin1StringView(name), XmlRealText(width));
-    }
-}
-
-// The column switches of a member schedule layout, in the order they are written, with their defaults.
-struct ScheduleSwitch
-{
-    const char* name;
-    bool DorvScheduleViewSaveDataType::*field;
-    bool defaultValue;
-};
-constexpr std::array<ScheduleSwitch, 7> ScheduleColumnSwitches{{
-    {"ShowScheduleNote", &DorvScheduleViewSaveDataType::ShowScheduleNote, false},
-    {"ShowCrossSections", &DorvScheduleViewSaveDataType::ShowCrossSections, false},
-    {"ShowRevisions", &DorvScheduleViewSaveDataType::ShowRevisions, false},
-    {"ShowWeights", &DorvScheduleViewSaveDataType::ShowWeights, true},
-    {"ShowMaterialCost", &DorvScheduleViewSaveDataType::ShowMaterialCost, false},
-    {"ShowTreatmentCost", &DorvScheduleViewSaveDataType::ShowTreatmentCost, false},
-    {"ShowEmbodiedEnergy", &DorvScheduleViewSaveDataType::ShowEmbodiedEnergy, false},
-}};
-constexpr int32_t DefaultMinimumWeightToShow = 1;
-
 template <class Record, class Value>
 void StoreMarked(DorvObjectClass& object, Record& record, Value Record::*field, Value value)
 {
@@ -65,16 +34,8 @@ void StoreMarked(DorvObjectClass& object, Record& record, Value Record::*field, 
 
 // -------------------- DorvViewDataClass --------------------
 
-void DorvViewSaveDataType::Transfer(DorvRecordIo& io)
-{
-    io.Double(FirstColWidth);
-    io.Double(SecondColWidth);
-    io.Double(ThirdColWidth);
-    io.Double(TotalWidth);
-}
-
 DorvViewDataClass::DorvViewDataClass(DorvCreateKey key, DorvObjectClass* parent)
-    : DorvObjectClass(key, parent), horizontalLinePen_(DorvCreate<DorvHorizontalPenClass>(this)),
+    : Declared(key, parent), horizontalLinePen_(DorvCreate<DorvHorizontalPenClass>(this)),
       verticalLinePen_(DorvCreate<DorvVerticalPenClass>(this)),
       outsideLinePen_(DorvCreate<DorvOutsidePenClass>(this)),
       headerLinePen_(DorvCreate<DorvHeaderPenClass>(this))
@@ -82,293 +43,119 @@ DorvViewDataClass::DorvViewDataClass(DorvCreateKey key, DorvObjectClass* parent)
 
 DorvViewDataClass::~DorvViewDataClass() = default;
 
+const DorvViewSaveDataType& DorvViewDataClass::LayoutDefaults() const
+{
+    return DorvViewSaveDataType::Fields().defaults();
+}
+
+const DorvViewSaveDataType& DorvViewDataClass::NarrowSecondColumnDefaults()
+{
+    static const DorvViewSaveDataType defaults = [] {
+        DorvViewSaveDataType narrow;
+        narrow.SecondColWidth = 0.1;
+        return narrow;
+    }();
+    return defaults;
+}
+
+const DorvViewSaveDataType& DorvViewSaveDataType::DefaultsFor(const DorvObjectClass& layout)
+{
+    return static_cast<const DorvViewDataClass&>(layout).LayoutDefaults();
+}
+
 void DorvViewDataClass::AfterCreate()
 {
-    DorvObjectClass::AfterCreate();
-    view_.FirstColWidth = DefaultFirstColWidth();
-    view_.SecondColWidth = DefaultSecondColWidth();
-    view_.ThirdColWidth = DefaultThirdColWidth();
-    view_.TotalWidth = DefaultTotalWidth();
+    Declared::AfterCreate();
+    data_ = LayoutDefaults();
 }
 
 void DorvViewDataClass::SetfirstColWidth(double width)
 {
-    if (StoreWidthAtLeast(view_.FirstColWidth, width, MinimumColWidth)) {
+    if (StoreWidthAtLeast(data_.FirstColWidth, width, MinimumColWidth)) {
         SetModified();
     }
 }
 
 void DorvViewDataClass::SetsecondColWidth(double width)
 {
-    if (StoreWidthAtLeast(view_.SecondColWidth, width, MinimumColWidth)) {
+    if (StoreWidthAtLeast(data_.SecondColWidth, width, MinimumColWidth)) {
         SetModified();
     }
 }
 
 void DorvViewDataClass::SetthirdColWidth(double width)
 {
-    if (StoreWidthAtLeast(view_.ThirdColWidth, width, MinimumColWidth)) {
+    if (StoreWidthAtLeast(data_.ThirdColWidth, width, MinimumColWidth)) {
         SetModified();
     }
 }
 
 void DorvViewDataClass::SettotalWidth(double width)
 {
-    if (SameWidth(width, view_.TotalWidth)) {
+    if (SameWidth(width, data_.TotalWidth)) {
         return;
     }
-    view_.TotalWidth = std::isnan(width) || width > 1 ? 1 : width;
+    data_.TotalWidth = std::isnan(width) || width > 1 ? 1 : width;
     SetModified();
-}
-
-void DorvViewDataClass::SaveObjects(DorvStream& stream)
-{
-    horizontalLinePen_->SaveIt(stream);
-    verticalLinePen_->SaveIt(stream);
-    outsideLinePen_->SaveIt(stream);
-    headerLinePen_->SaveIt(stream);
-    DorvObjectClass::SaveObjects(stream);
-}
-
-bool DorvViewDataClass::GethasChanged() const
-{
-    return DorvObjectClass::GethasChanged() || horizontalLinePen_->GethasChanged() ||
-           verticalLinePen_->GethasChanged() || outsideLinePen_->GethasChanged() ||
-           headerLinePen_->GethasChanged() || !SameWidth(view_.FirstColWidth, DefaultFirstColWidth()) ||
-           !SameWidth(view_.SecondColWidth, DefaultSecondColWidth()) ||
-           !SameWidth(view_.ThirdColWidth, DefaultThirdColWidth()) ||
-           !SameWidth(view_.TotalWidth, DefaultTotalWidth());
-}
-
-void DorvViewDataClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
-{
-    DorvObjectClass::RestoreIt(parent, stream);
-    ReadSaveRecord(stream, "DorvViewDataClass", [this](DorvRecordIo& io) { view_.Transfer(io); });
-}
-
-void DorvViewDataClass::SaveIt(DorvStream& stream)
-{
-    DorvObjectClass::SaveIt(stream);
-    WriteSaveRecord(stream, [this](DorvRecordIo& io) { view_.Transfer(io); });
-}
-
-void DorvViewDataClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
-{
-    DorvObjectClass::SaveXMLAttributes(attributes);
-    AddWidthAttribute(attributes, "FirstColWidth", view_.FirstColWidth, DefaultFirstColWidth());
-    AddWidthAttribute(attributes, "SecondColWidth", view_.SecondColWidth, DefaultSecondColWidth());
-    AddWidthAttribute(attributes, "ThirdColWidth", view_.ThirdColWidth, DefaultThirdColWidth());
-    AddWidthAttribute(attributes, "TotalWidth", view_.TotalWidth, DefaultTotalWidth());
-}
-
-void DorvViewDataClass::SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress)
-{
-    DorvObjectClass::SaveXMLObjects(writer, progress);
-    for (DorvPenClass* pen : {static_cast<DorvPenClass*>(horizontalLinePen_.get()),
-                              static_cast<DorvPenClass*>(verticalLinePen_.get()),
-                              static_cast<DorvPenClass*>(outsideLinePen_.get()),
-                              static_cast<DorvPenClass*>(headerLinePen_.get())}) {
-        if (pen->GethasChanged()) {
-            pen->SaveToXML(writer);
-        }
-    }
-}
-
-void DorvViewDataClass::RestoreAttribute(const QString& name, const QString& value)
-{
-    if (SameXmlName(name, QLatin1StringView("FirstColWidth"))) {
-        view_.FirstColWidth = XmlToReal(value);
-    } else if (SameXmlName(name, QLatin1StringView("SecondColWidth"))) {
-        view_.SecondColWidth = XmlToReal(value);
-    } else if (SameXmlName(name, QLatin1StringView("ThirdColWidth"))) {
-        view_.ThirdColWidth = XmlToReal(value);
-    } else if (SameXmlName(name, QLatin1StringView("TotalWidth"))) {
-        view_.TotalWidth = XmlToReal(value);
-    } else {
-        DorvObjectClass::RestoreAttribute(name, value);
-    }
-}
-
-void DorvViewDataClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
-{
-    if (TakeChildOfClass(horizontalLinePen_, object) || TakeChildOfClass(verticalLinePen_, object) ||
-        TakeChildOfClass(outsideLinePen_, object) || TakeChildOfClass(headerLinePen_, object)) {
-        return;
-    }
-    DorvObjectClass::RestoreObject(std::move(object));
-}
-
-void DorvViewDataClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
-{
-    DorvObjectClass::PastePropertiesTo(target, copyName);
-    auto* view = dynamic_cast<DorvViewDataClass*>(&target);
-    if (!view) {
-        return;
-    }
-    view->SetfirstColWidth(view_.FirstColWidth);
-    view->SetsecondColWidth(view_.SecondColWidth);
-    view->SetthirdColWidth(view_.ThirdColWidth);
-    view->SettotalWidth(view_.TotalWidth);
-    horizontalLinePen_->PastePropertiesTo(*view->horizontalLinePen_, true);
-    verticalLinePen_->PastePropertiesTo(*view->verticalLinePen_, true);
-    outsideLinePen_->PastePropertiesTo(*view->outsideLinePen_, true);
-    headerLinePen_->PastePropertiesTo(*view->headerLinePen_, true);
 }
 
 // -------------------- DorvScheduleViewDataClass --------------------
 
-void DorvScheduleViewSaveDataType::Transfer(DorvRecordIo& io)
-{
-    io.Bool(ShowScheduleNote);
-    io.Bool(ShowCrossSections);
-    io.Bool(ShowRevisions);
-    io.Bool(ShowWeights);
-    io.Bool(ShowMaterialCost);
-    io.Bool(ShowTreatmentCost);
-    io.Bool(ShowEmbodiedEnergy);
-    io.Double(FourtColWidth);
-    io.Double(DefaultFourtColWidth);
-    io.Bool(ShowCriticalOnly);
-    io.Int32(MinimumWeightToShow);
-}
-
 void DorvScheduleViewDataClass::SetshowScheduleNote(bool show)
 {
-    StoreMarked(*this, schedule_, &DorvScheduleViewSaveDataType::ShowScheduleNote, show);
+    StoreMarked(*this, data_, &DorvScheduleViewSaveDataType::ShowScheduleNote, show);
 }
 
 void DorvScheduleViewDataClass::SetshowCrossSections(bool show)
 {
-    StoreMarked(*this, schedule_, &DorvScheduleViewSaveDataType::ShowCrossSections, show);
+    StoreMarked(*this, data_, &DorvScheduleViewSaveDataType::ShowCrossSections, show);
 }
 
 void DorvScheduleViewDataClass::SetshowRevisions(bool show)
 {
-    StoreMarked(*this, schedule_, &DorvScheduleViewSaveDataType::ShowRevisions, show);
+    StoreMarked(*this, data_, &DorvScheduleViewSaveDataType::ShowRevisions, show);
 }
 
 void DorvScheduleViewDataClass::SetshowWeights(bool show)
 {
-    StoreMarked(*this, schedule_, &DorvScheduleViewSaveDataType::ShowWeights, show);
+    StoreMarked(*this, data_, &DorvScheduleViewSaveDataType::ShowWeights, show);
 }
 
 void DorvScheduleViewDataClass::SetshowMaterialCost(bool show)
 {
-    StoreMarked(*this, schedule_, &DorvScheduleViewSaveDataType::ShowMaterialCost, show);
+    StoreMarked(*this, data_, &DorvScheduleViewSaveDataType::ShowMaterialCost, show);
 }
 
 void DorvScheduleViewDataClass::SetshowTreatmentCost(bool show)
 {
-    StoreMarked(*this, schedule_, &DorvScheduleViewSaveDataType::ShowTreatmentCost, show);
+    StoreMarked(*this, data_, &DorvScheduleViewSaveDataType::ShowTreatmentCost, show);
 }
 
 void DorvScheduleViewDataClass::SetshowEmbodiedEnergy(bool show)
 {
-    StoreMarked(*this, schedule_, &DorvScheduleViewSaveDataType::ShowEmbodiedEnergy, show);
+    StoreMarked(*this, data_, &DorvScheduleViewSaveDataType::ShowEmbodiedEnergy, show);
 }
 
 void DorvScheduleViewDataClass::SetshowCriticalOnly(bool show)
 {
-    StoreMarked(*this, schedule_, &DorvScheduleViewSaveDataType::ShowCriticalOnly, show);
+    StoreMarked(*this, data_, &DorvScheduleViewSaveDataType::ShowCriticalOnly, show);
 }
 
 void DorvScheduleViewDataClass::SetminimumWeightToShow(int32_t kilograms)
 {
-    StoreMarked(*this, schedule_, &DorvScheduleViewSaveDataType::MinimumWeightToShow, kilograms);
+    StoreMarked(*this, data_, &DorvScheduleViewSaveDataType::MinimumWeightToShow, kilograms);
 }
 
 void DorvScheduleViewDataClass::SetfourtColWidth(double width)
 {
-    if (StoreWidthAtLeast(schedule_.FourtColWidth, width, MinimumFourtColWidth)) {
+    if (StoreWidthAtLeast(data_.FourtColWidth, width, MinimumFourtColWidth)) {
         SetModified();
     }
 }
 
 double DorvScheduleViewDataClass::GetfifthColWidth() const
 {
-    return 1 - GetfirstColWidth() - GetsecondColWidth() - GetthirdColWidth() - schedule_.FourtColWidth;
-}
-
-bool DorvScheduleViewDataClass::GethasChanged() const
-{
-    if (DorvViewDataClass::GethasChanged() ||
-        !SameWidth(schedule_.FourtColWidth, DefaultFourtColWidthValue)) {
-        return true;
-    }
-    for (const ScheduleSwitch& column : ScheduleColumnSwitches) {
-        if (schedule_.*column.field != column.defaultValue) {
-            return true;
-        }
-    }
-    return false;
-}
-
-void DorvScheduleViewDataClass::RestoreIt(DorvObjectClass* parent, DorvStream& stream)
-{
-    DorvViewDataClass::RestoreIt(parent, stream);
-    ReadSaveRecord(stream, "DorvScheduleViewDataClass", [this](DorvRecordIo& io) { schedule_.Transfer(io); });
-}
-
-void DorvScheduleViewDataClass::SaveIt(DorvStream& stream)
-{
-    DorvViewDataClass::SaveIt(stream);
-    WriteSaveRecord(stream, [this](DorvRecordIo& io) { schedule_.Transfer(io); });
-}
-
-void DorvScheduleViewDataClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
-{
-    DorvViewDataClass::SaveXMLAttributes(attributes);
-    for (const ScheduleSwitch& column : ScheduleColumnSwitches) {
-        if (schedule_.*column.field != column.defaultValue) {
-            attributes.setAttribute(QLatin1StringView(column.name), XmlBooleanText(schedule_.*column.field));
-        }
-    }
-    AddWidthAttribute(attributes, "FourtColWidth", schedule_.FourtColWidth, DefaultFourtColWidthValue);
-    if (schedule_.ShowCriticalOnly) {
-        attributes.setAttribute(QStringLiteral("ShowCriticalOnly"), XmlBooleanText(true));
-    }
-    if (schedule_.MinimumWeightToShow != DefaultMinimumWeightToShow) {
-        attributes.setAttribute(QStringLiteral("MinimumWeightToShow"),
-                                XmlIntegerText(schedule_.MinimumWeightToShow));
-    }
-}
-
-void DorvScheduleViewDataClass::RestoreAttribute(const QString& name, const QString& value)
-{
-    for (const ScheduleSwitch& column : ScheduleColumnSwitches) {
-        if (SameXmlName(name, QLatin1StringView(column.name))) {
-            schedule_.*column.field = XmlToBoolean(value);
-            return;
-        }
-    }
-    if (SameXmlName(name, QLatin1StringView("FourtColWidth"))) {
-        schedule_.FourtColWidth = XmlToReal(value);
-    } else if (SameXmlName(name, QLatin1StringView("ShowCriticalOnly"))) {
-        schedule_.ShowCriticalOnly = XmlToBoolean(value);
-    } else if (SameXmlName(name, QLatin1StringView("MinimumWeightToShow"))) {
-        schedule_.MinimumWeightToShow = XmlToInteger(value);
-    } else {
-        DorvViewDataClass::RestoreAttribute(name, value);
-    }
-}
-
-void DorvScheduleViewDataClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
-{
-    DorvViewDataClass::PastePropertiesTo(target, copyName);
-    auto* schedule = dynamic_cast<DorvScheduleViewDataClass*>(&target);
-    if (!schedule) {
-        return;
-    }
-    schedule->SetshowScheduleNote(schedule_.ShowScheduleNote);
-    schedule->SetshowCrossSections(schedule_.ShowCrossSections);
-    schedule->SetshowRevisions(schedule_.ShowRevisions);
-    schedule->SetshowWeights(schedule_.ShowWeights);
-    schedule->SetshowMaterialCost(schedule_.ShowMaterialCost);
-    schedule->SetshowTreatmentCost(schedule_.ShowTreatmentCost);
-    schedule->SetshowEmbodiedEnergy(schedule_.ShowEmbodiedEnergy);
-    schedule->SetfourtColWidth(schedule_.FourtColWidth);
-    schedule->SetshowCriticalOnly(schedule_.ShowCriticalOnly);
-    schedule->SetminimumWeightToShow(schedule_.MinimumWeightToShow);
+    return 1 - GetfirstColWidth() - GetsecondColWidth() - GetthirdColWidth() - data_.FourtColWidth;
 }
 
 // -------------------- TavioConnectionScheduleViewDataClass --------------------
@@ -392,6 +179,57 @@ void TavioConnectionScheduleViewDataClass::SetfourtColWidth(double width)
 
 namespace {
 
+using View = DorvViewSaveDataType;
+using ViewClass = DorvViewDataClass;
+
+constexpr std::array<DorvFieldSpec<View>, 4> viewFields{{
+    {"FirstColWidth", nullptr, dfr_File, dcr_Setter, DorvField<&View::FirstColWidth>(), dww_NotDefault,
+     DorvPasteBy<ViewClass, &ViewClass::SetfirstColWidth, &View::FirstColWidth>()},
+    {"SecondColWidth", nullptr, dfr_File, dcr_Setter, DorvField<&View::SecondColWidth>(), dww_NotDefault,
+     DorvPasteBy<ViewClass, &ViewClass::SetsecondColWidth, &View::SecondColWidth>()},
+    {"ThirdColWidth", nullptr, dfr_File, dcr_Setter, DorvField<&View::ThirdColWidth>(), dww_NotDefault,
+     DorvPasteBy<ViewClass, &ViewClass::SetthirdColWidth, &View::ThirdColWidth>()},
+    {"TotalWidth", nullptr, dfr_File, dcr_Setter, DorvField<&View::TotalWidth>(), dww_NotDefault,
+     DorvPasteBy<ViewClass, &ViewClass::SettotalWidth, &View::TotalWidth>()},
+}};
+
+using Schedule = DorvScheduleViewSaveDataType;
+using ScheduleView = DorvScheduleViewDataClass;
+
+// What the schedule shows of the members (critical only, the weight filter) leaves the layout unchanged.
+constexpr std::array<DorvFieldSpec<Schedule>, 11> scheduleFields{{
+    {"ShowScheduleNote", nullptr, dfr_File, dcr_Setter, DorvField<&Schedule::ShowScheduleNote>(),
+     dww_NotDefault,
+     DorvPasteBy<ScheduleView, &ScheduleView::SetshowScheduleNote, &Schedule::ShowScheduleNote>()},
+    {"ShowCrossSections", nullptr, dfr_File, dcr_Setter, DorvField<&Schedule::ShowCrossSections>(),
+     dww_NotDefault,
+     DorvPasteBy<ScheduleView, &ScheduleView::SetshowCrossSections, &Schedule::ShowCrossSections>()},
+    {"ShowRevisions", nullptr, dfr_File, dcr_Setter, DorvField<&Schedule::ShowRevisions>(), dww_NotDefault,
+     DorvPasteBy<ScheduleView, &ScheduleView::SetshowRevisions, &Schedule::ShowRevisions>()},
+    {"ShowWeights", nullptr, dfr_File, dcr_Setter, DorvField<&Schedule::ShowWeights>(), dww_NotDefault,
+     DorvPasteBy<ScheduleView, &ScheduleView::SetshowWeights, &Schedule::ShowWeights>()},
+    {"ShowMaterialCost", nullptr, dfr_File, dcr_Setter, DorvField<&Schedule::ShowMaterialCost>(),
+     dww_NotDefault,
+     DorvPasteBy<ScheduleView, &ScheduleView::SetshowMaterialCost, &Schedule::ShowMaterialCost>()},
+    {"ShowTreatmentCost", nullptr, dfr_File, dcr_Setter, DorvField<&Schedule::ShowTreatmentCost>(),
+     dww_NotDefault,
+     DorvPasteBy<ScheduleView, &ScheduleView::SetshowTreatmentCost, &Schedule::ShowTreatmentCost>()},
+    {"ShowEmbodiedEnergy", nullptr, dfr_File, dcr_Setter, DorvField<&Schedule::ShowEmbodiedEnergy>(),
+     dww_NotDefault,
+     DorvPasteBy<ScheduleView, &ScheduleView::SetshowEmbodiedEnergy, &Schedule::ShowEmbodiedEnergy>()},
+    {"FourtColWidth", nullptr, dfr_File, dcr_Setter, DorvField<&Schedule::FourtColWidth>(), dww_NotDefault,
+     DorvPasteBy<ScheduleView, &ScheduleView::SetfourtColWidth, &Schedule::FourtColWidth>()},
+    {"DefaultFourtColWidth", nullptr, dfr_RunTime, dcr_Keep, DorvField<&Schedule::DefaultFourtColWidth>()},
+    {"ShowCriticalOnly", nullptr, dfr_File, dcr_Setter, DorvField<&Schedule::ShowCriticalOnly>(),
+     dww_NotDefault,
+     DorvPasteBy<ScheduleView, &ScheduleView::SetshowCriticalOnly, &Schedule::ShowCriticalOnly>(), nullptr,
+     dff_NotChanging},
+    {"MinimumWeightToShow", nullptr, dfr_File, dcr_Setter, DorvField<&Schedule::MinimumWeightToShow>(),
+     dww_NotDefault,
+     DorvPasteBy<ScheduleView, &ScheduleView::SetminimumWeightToShow, &Schedule::MinimumWeightToShow>(),
+     nullptr, dff_NotChanging},
+}};
+
 using Tavio = TavioConnectionScheduleViewSaveDataType;
 using TavioView = TavioConnectionScheduleViewDataClass;
 
@@ -406,6 +244,35 @@ constexpr std::array<DorvFieldSpec<Tavio>, 4> tavioFields{{
 }};
 
 } // namespace
+
+const DorvFieldTable<View>& DorvViewSaveDataType::Fields()
+{
+    static const DorvFieldTable<View> table("DorvViewDataClass", viewFields);
+    return table;
+}
+
+const DorvOwnedParts<DorvViewDataClass>& DorvViewDataClass::Parts()
+{
+    // Pens have no name of their own to keep: a paste copies them whole.
+    static constexpr DorvOwnedPart<ViewClass> parts[] = {
+        DorvOwnedSlot<&ViewClass::horizontalLinePen_>("horizontalLinePen", dow_WhenChanged, true, dop_Child,
+                                                      don_Always),
+        DorvOwnedSlot<&ViewClass::verticalLinePen_>("verticalLinePen", dow_WhenChanged, true, dop_Child,
+                                                    don_Always),
+        DorvOwnedSlot<&ViewClass::outsideLinePen_>("outsideLinePen", dow_WhenChanged, true, dop_Child,
+                                                   don_Always),
+        DorvOwnedSlot<&ViewClass::headerLinePen_>("headerLinePen", dow_WhenChanged, true, dop_Child,
+                                                  don_Always),
+    };
+    static constexpr DorvOwnedParts<ViewClass> table(parts);
+    return table;
+}
+
+const DorvFieldTable<Schedule>& DorvScheduleViewSaveDataType::Fields()
+{
+    static const DorvFieldTable<Schedule> table("DorvScheduleViewDataClass", scheduleFields);
+    return table;
+}
 
 const DorvFieldTable<Tavio>& TavioConnectionScheduleViewSaveDataType::Fields()
 {

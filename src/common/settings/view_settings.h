@@ -5,18 +5,18 @@
 // its table, told apart by their marker classes. Each owner keeps one layout for the screen and print
 // and one of the CAD subclass for CAD output.
 //
-// The widths' defaults are virtual, so that a layout of a subclass compares with (and writes against)
-// its own defaults; setters bound the widths, values read from a file are taken as they stand.
+// The widths' defaults depend on the layout's class, so that a layout of a subclass compares with (and
+// writes against) its own defaults; setters bound the widths, values read from a file are taken as they
+// stand.
 
 #include "common/core/declared_fields.h"
 #include "common/core/field_table.h"
 #include "common/core/object.h"
+#include "common/core/owned_parts.h"
 #include "common/settings/settings_elements.h"
 
 #include <cstdint>
 #include <memory>
-
-class DorvRecordIo;
 
 // Two widths closer than this are the same.
 constexpr double ViewWidthTolerance = 1e-6;
@@ -28,11 +28,16 @@ struct DorvViewSaveDataType
     double ThirdColWidth = 0.1;
     double TotalWidth = 0.9;
 
-    void Transfer(DorvRecordIo& io);
+    static const DorvFieldTable<DorvViewSaveDataType>& Fields();
+    // The widths a layout of the class of `layout` (a DorvViewDataClass) starts with.
+    static const DorvViewSaveDataType& DefaultsFor(const DorvObjectClass& layout);
 };
 
-// The column layout and the four table pens of one table.
-class DorvViewDataClass : public DorvObjectClass
+// The column layout and the four table pens of one table. Each width is written only when more than
+// 1e-6 from its default, each pen only when it has changed (horizontal, vertical, outside, header). A
+// paste passes the widths through the target's setters (so bounded), then pastes the four pens with
+// their names; a restored pen of one of the four marker classes replaces the pen of its class.
+class DorvViewDataClass : public DorvDeclaredFields<DorvObjectClass, DorvViewSaveDataType, DorvViewDataClass>
 {
 public:
     // The narrowest column the setters allow.
@@ -41,10 +46,10 @@ public:
     DorvViewDataClass(DorvCreateKey key, DorvObjectClass* parent);
     ~DorvViewDataClass() override;
 
-    double GetfirstColWidth() const { return view_.FirstColWidth; }
-    double GetsecondColWidth() const { return view_.SecondColWidth; }
-    double GetthirdColWidth() const { return view_.ThirdColWidth; }
-    double GettotalWidth() const { return view_.TotalWidth; }
+    double GetfirstColWidth() const { return data_.FirstColWidth; }
+    double GetsecondColWidth() const { return data_.SecondColWidth; }
+    double GetthirdColWidth() const { return data_.ThirdColWidth; }
+    double GettotalWidth() const { return data_.TotalWidth; }
     // Nothing happens within 1e-6 of the stored width; otherwise a width below 0.02 (or not a number)
     // is stored as 0.02, and the layout is marked modified.
     void SetfirstColWidth(double width);
@@ -58,31 +63,22 @@ public:
     DorvOutsidePenClass* GetoutsideLinePen() const { return outsideLinePen_.get(); }
     DorvHeaderPenClass* GetheaderLinePen() const { return headerLinePen_.get(); }
 
-    virtual double DefaultFirstColWidth() const { return 0.1; }
-    virtual double DefaultSecondColWidth() const { return 0.6; }
-    virtual double DefaultThirdColWidth() const { return 0.1; }
-    virtual double DefaultTotalWidth() const { return 0.9; }
-
-    void SaveObjects(DorvStream& stream) override;
-    // Any pen changed, or any width more than 1e-6 from its default.
-    bool GethasChanged() const override;
-    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
-    void SaveIt(DorvStream& stream) override;
-    // Each width only when more than 1e-6 from its default.
-    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
-    // Each pen only when it has changed: horizontal, vertical, outside, header.
-    void SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress) override;
-    void RestoreAttribute(const QString& name, const QString& value) override;
-    // A pen of one of the four marker classes replaces the pen of its class; anything else is discarded.
-    void RestoreObject(std::unique_ptr<DorvObjectClass> object) override;
-    // The widths through the target's setters (so bounded), then the four pens.
-    void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
+    // The widths this layout's class starts with.
+    virtual const DorvViewSaveDataType& LayoutDefaults() const;
+    double DefaultFirstColWidth() const { return LayoutDefaults().FirstColWidth; }
+    double DefaultSecondColWidth() const { return LayoutDefaults().SecondColWidth; }
+    double DefaultThirdColWidth() const { return LayoutDefaults().ThirdColWidth; }
+    double DefaultTotalWidth() const { return LayoutDefaults().TotalWidth; }
 
 protected:
     void AfterCreate() override;
+    // The defaults of the schedule layouts, whose second column starts narrow.
+    static const DorvViewSaveDataType& NarrowSecondColumnDefaults();
 
 private:
-    DorvViewSaveDataType view_;
+    friend Declared;
+    static const DorvOwnedParts<DorvViewDataClass>& Parts();
+
     std::unique_ptr<DorvHorizontalPenClass> horizontalLinePen_;
     std::unique_ptr<DorvVerticalPenClass> verticalLinePen_;
     std::unique_ptr<DorvOutsidePenClass> outsideLinePen_;
@@ -114,53 +110,43 @@ struct DorvScheduleViewSaveDataType
     bool ShowCriticalOnly = false;
     int32_t MinimumWeightToShow = 1;
 
-    void Transfer(DorvRecordIo& io);
+    static const DorvFieldTable<DorvScheduleViewSaveDataType>& Fields();
 };
 
 // The layout of a member schedule: five columns (the fifth takes what the others leave), the column
-// switches, and the weight filter. Switches and the weight filter are written only when they differ
-// from their defaults.
-class DorvScheduleViewDataClass : public DorvViewDataClass
+// switches, and the weight filter. Switches, the fourth width and the weight filter are written only
+// when they differ from their defaults; a paste passes them through the target's setters.
+class DorvScheduleViewDataClass : public DorvDeclaredFields<DorvViewDataClass, DorvScheduleViewSaveDataType>
 {
 public:
-    using DorvViewDataClass::DorvViewDataClass;
+    using Declared::Declared;
 
-    bool GetshowScheduleNote() const { return schedule_.ShowScheduleNote; }
+    bool GetshowScheduleNote() const { return data_.ShowScheduleNote; }
     void SetshowScheduleNote(bool show);
-    bool GetshowCrossSections() const { return schedule_.ShowCrossSections; }
+    bool GetshowCrossSections() const { return data_.ShowCrossSections; }
     void SetshowCrossSections(bool show);
-    bool GetshowRevisions() const { return schedule_.ShowRevisions; }
+    bool GetshowRevisions() const { return data_.ShowRevisions; }
     void SetshowRevisions(bool show);
-    bool GetshowWeights() const { return schedule_.ShowWeights; }
+    bool GetshowWeights() const { return data_.ShowWeights; }
     void SetshowWeights(bool show);
-    bool GetshowMaterialCost() const { return schedule_.ShowMaterialCost; }
+    bool GetshowMaterialCost() const { return data_.ShowMaterialCost; }
     void SetshowMaterialCost(bool show);
-    bool GetshowTreatmentCost() const { return schedule_.ShowTreatmentCost; }
+    bool GetshowTreatmentCost() const { return data_.ShowTreatmentCost; }
     void SetshowTreatmentCost(bool show);
-    bool GetshowEmbodiedEnergy() const { return schedule_.ShowEmbodiedEnergy; }
+    bool GetshowEmbodiedEnergy() const { return data_.ShowEmbodiedEnergy; }
     void SetshowEmbodiedEnergy(bool show);
-    bool GetshowCriticalOnly() const { return schedule_.ShowCriticalOnly; }
+    bool GetshowCriticalOnly() const { return data_.ShowCriticalOnly; }
     void SetshowCriticalOnly(bool show);
     // A member's weight is shown only when it exceeds this many kilograms.
-    int32_t GetminimumWeightToShow() const { return schedule_.MinimumWeightToShow; }
+    int32_t GetminimumWeightToShow() const { return data_.MinimumWeightToShow; }
     void SetminimumWeightToShow(int32_t kilograms);
-    double GetfourtColWidth() const { return schedule_.FourtColWidth; }
+    double GetfourtColWidth() const { return data_.FourtColWidth; }
     // Nothing within 1e-6; below 0.2 (or not a number) stores 0.2; marks the layout modified.
     void SetfourtColWidth(double width);
     // 1 less the first four widths; not stored.
     double GetfifthColWidth() const;
 
-    double DefaultSecondColWidth() const override { return 0.1; }
-    bool GethasChanged() const override;
-    void RestoreIt(DorvObjectClass* parent, DorvStream& stream) override;
-    void SaveIt(DorvStream& stream) override;
-    void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
-    void RestoreAttribute(const QString& name, const QString& value) override;
-    // The layout part, then every switch, the fourth width and the weight filter through the setters.
-    void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
-
-private:
-    DorvScheduleViewSaveDataType schedule_;
+    const DorvViewSaveDataType& LayoutDefaults() const override { return NarrowSecondColumnDefaults(); }
 };
 
 // The member schedule's layout for CAD output.
@@ -197,7 +183,7 @@ public:
     // Bounded as the member schedule's fourth width.
     void SetfourtColWidth(double width);
 
-    double DefaultSecondColWidth() const override { return 0.1; }
+    const DorvViewSaveDataType& LayoutDefaults() const override { return NarrowSecondColumnDefaults(); }
 };
 
 // The layout of the fixing schedule of the Tavio product features.

@@ -454,11 +454,11 @@ public:
 };
 
 // An owner of one leaf (written only when it differs from its defaults, pasted) and a list of wide
-// records (always written), both declared as owned parts.
-class TestPartsOwnerClass : public DorvObjectClass
+// records (always written), both declared as owned parts, which its declared level applies.
+class TestPartsOwnerClass : public DorvDeclaredParts<DorvObjectClass, TestPartsOwnerClass>
 {
 public:
-    using DorvObjectClass::DorvObjectClass;
+    using Declared::Declared;
 
     std::unique_ptr<TestLeafClass> leaf;
     std::unique_ptr<DorvOwnedList<TestWideRecordClass>> items;
@@ -467,40 +467,16 @@ public:
 
     void CreateLists() override
     {
-        DorvObjectClass::CreateLists();
+        Declared::CreateLists();
         items = std::make_unique<DorvOwnedList<TestWideRecordClass>>(this);
     }
     void CreateOwnedObjects() override
     {
-        DorvObjectClass::CreateOwnedObjects();
+        Declared::CreateOwnedObjects();
         if (!leaf) {
             leaf = DorvCreate<TestLeafClass>(this);
         }
     }
-    void SaveObjects(DorvStream& stream) override
-    {
-        Parts().SaveObjects(*this, stream);
-        DorvObjectClass::SaveObjects(stream);
-    }
-    void SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress) override
-    {
-        Parts().SaveXMLObjects(*this, writer, progress);
-        DorvObjectClass::SaveXMLObjects(writer, progress);
-    }
-    void RestoreObject(std::unique_ptr<DorvObjectClass> object) override
-    {
-        if (!Parts().RestoreObject(*this, object)) {
-            DorvObjectClass::RestoreObject(std::move(object));
-        }
-    }
-    void PastePropertiesTo(DorvObjectClass& target, bool copyName) override
-    {
-        DorvObjectClass::PastePropertiesTo(target, copyName);
-        if (auto* owner = dynamic_cast<TestPartsOwnerClass*>(&target)) {
-            Parts().PastePropertiesTo(*this, *owner, copyName);
-        }
-    }
-    bool GethasChanged() const override { return DorvObjectClass::GethasChanged() || Parts().Changed(*this); }
 };
 
 namespace {
@@ -515,7 +491,7 @@ constexpr DorvOwnedPart<O> ownerParts[] = {
 
 const DorvOwnedParts<O>& O::Parts()
 {
-    static constexpr DorvOwnedParts<O> parts(ownerParts);
+    static constexpr DorvOwnedParts<O> parts(ownerParts, dpl_BeforeBase);
     return parts;
 }
 

@@ -2,6 +2,8 @@
 
 #include "settings_test_support.h"
 
+#include "common/core/dorv_stream.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -307,5 +309,44 @@ TEST(ModuleSectionImport, ReadsTheOlderFilesWhateverTheCaseOfTheirNames)
         EXPECT_EQ(settings.GetdisplayInOrder(), mo_DateAndTime);
         EXPECT_EQ(settings.GetprintInOrder(), mo_Alphabetical);
         EXPECT_EQ(settings.GetscheduleInOrder(), mo_AsEntered);
+    }
+}
+
+TEST(ModuleSection, FloatingListSnapshotHoldsTheIntegersInOrderThenTheSwitches)
+{
+    auto viewer = DorvCreate<DorvFloatingMarkViewerClass>(nullptr);
+    for (int field = 0; field < fmi_Count; ++field) {
+        viewer->SetInteger(static_cast<DorvFloatingMarkInteger>(field), 1000 + field);
+    }
+    for (int field = 0; field < fms_Count; ++field) {
+        const auto kind = static_cast<DorvFloatingMarkSwitch>(field);
+        viewer->SetSwitch(kind, !viewer->GetSwitch(kind));
+    }
+
+    // The record closes the snapshot: its size, 14 integers, 7 switches, padded to 4 bytes.
+    const QByteArray bytes = SnapshotOf(*viewer);
+    constexpr int recordSize = 4 + fmi_Count * 4 + (fms_Count + 1);
+    ASSERT_GT(bytes.size(), recordSize);
+    DorvStream stream(bytes);
+    stream.seek(bytes.size() - recordSize);
+    EXPECT_EQ(stream.readInt32(), recordSize);
+    for (int field = 0; field < fmi_Count; ++field) {
+        EXPECT_EQ(stream.readInt32(), 1000 + field) << field;
+    }
+    const auto defaults = DorvCreate<DorvFloatingMarkViewerClass>(nullptr);
+    for (int field = 0; field < fms_Count; ++field) {
+        const auto kind = static_cast<DorvFloatingMarkSwitch>(field);
+        EXPECT_EQ(stream.readUInt8() != 0, !defaults->GetSwitch(kind)) << field;
+    }
+
+    const auto copy = SnapshotRoundTrip(*viewer);
+    ASSERT_NE(copy, nullptr);
+    for (int field = 0; field < fmi_Count; ++field) {
+        const auto kind = static_cast<DorvFloatingMarkInteger>(field);
+        EXPECT_EQ(copy->GetInteger(kind), viewer->GetInteger(kind)) << field;
+    }
+    for (int field = 0; field < fms_Count; ++field) {
+        const auto kind = static_cast<DorvFloatingMarkSwitch>(field);
+        EXPECT_EQ(copy->GetSwitch(kind), viewer->GetSwitch(kind)) << field;
     }
 }
