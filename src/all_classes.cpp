@@ -4,6 +4,7 @@
 #include "common/geometry/geometry_classes.h"
 #include "common/job/job_classes.h"
 #include "common/settings/settings_classes.h"
+#include "front/front_pages.h"
 
 void RegisterAllClasses()
 {
@@ -16,4 +17,5 @@ void RegisterAllClasses()
     RegisterGeometryClasses();
     RegisterSettingsClasses();
     RegisterJobClasses();
+    RegisterFrontClasses();
 }

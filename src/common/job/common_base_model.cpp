@@ -5,6 +5,8 @@
 #include "common/core/progress.h"
 #include "common/core/text_helpers.h"
 #include "common/core/xml_writer.h"
+#include "common/job/common_data.h"
+#include "common/job/member_models.h"
 #include "common/settings/settings_record.h"
 
 #include <QDateTime>
@@ -311,10 +313,10 @@ bool DorvCommonBaseModelClass::MemberMarkNameAlreadyExists(const QString& name, 
 
 // --- Current member, names and settings ---
 
-void DorvCommonBaseModelClass::SetcurrentMember(DorvMemberClass* member)
+bool DorvCommonBaseModelClass::ChangeCurrentMember(DorvMemberClass* member)
 {
     if (member == currentMember_.Get()) {
-        return;
+        return false;
     }
     if (DorvMemberClass* old = currentMember_.Get()) {
         old->ClearUnusedResults();
@@ -322,7 +324,13 @@ void DorvCommonBaseModelClass::SetcurrentMember(DorvMemberClass* member)
     previousMember_ = currentMember_.Get();
     currentMember_ = member;
     SetModified();
-    if (member && !member->GetmarkName().isEmpty() && member->GetmemberType() != mt_CompFrame) {
+    return true;
+}
+
+void DorvCommonBaseModelClass::SetcurrentMember(DorvMemberClass* member)
+{
+    if (ChangeCurrentMember(member) && member && !member->GetmarkName().isEmpty() &&
+        member->GetmemberType() != mt_CompFrame) {
         member->SetToCalculate();
     }
 }

@@ -12,6 +12,7 @@
 
 #include "common/core/base_model.h"
 #include "common/core/declared_fields.h"
+#include "common/core/editing_types.h"
 #include "common/core/member_types.h"
 #include "common/core/object_link.h"
 #include "common/core/owned_parts.h"
@@ -25,7 +26,11 @@
 #include <functional>
 #include <memory>
 
+class DorvCalculationProgressWindow;
+class DorvCommonDataCollectionClass;
+class DorvCommonModelCollectionClass;
 class DorvProgressClass;
+class DorvScheduleViewDataClass;
 class DorvSystemDataClass;
 class TDorvOpenGLBase;
 
@@ -89,8 +94,18 @@ public:
     int GetnumberOfMembers() const { return memberList_->count(); }
     int GetnumberOfDeletedMembers() const { return deletedMemberList_->count(); }
     int GetnumberOfMemberSchedules() const override { return memberScheduleList_->count(); }
-    // Standard notes come with the module's common data, which this level does not hold.
-    QString GetStandardNoteText(const QString& /*name*/) const override { return {}; }
+    // The text of the note of the common data called exactly `name`; empty without common data or note.
+    QString GetStandardNoteText(const QString& name) const override;
+
+    // The module's common data and default member models as loaded; nullptr until the module loads them.
+    DorvCommonDataCollectionClass* GetcommonDataCollection() const { return commonDataCollection_.get(); }
+    DorvCommonModelCollectionClass* GetcommonModelCollection() const { return commonModelCollection_.get(); }
+    // Writes the common data to databasePath + GetCommonDataFileName; nothing for a module without a
+    // common data file or without common data loaded. False when the write failed (it was told).
+    bool SaveCommonDataCollection(const QString& databasePath, DorvProgressClass* progress);
+    // Copies the module's common data from another database folder into the settings' one.
+    void UpdateCommonCollections(DorvObjectClass* parent, const QString& sourceDatabasePath, bool zip,
+                                 DorvSystemDataClass* systemData, DorvProgressClass* progress);
 
     // The first member whose mark equals `name` without regard to case; nullptr when none does.
     DorvMemberClass* GetMemberByMarkName(const QString& name) const;
@@ -192,6 +207,95 @@ public:
     bool RemoveMemberSchedule(DorvMemberScheduleClass* schedule);
     // The "ALL SCHEDULES" entry; nullptr when there is none.
     DorvMemberScheduleClass* GetmemberAllSchedules() const;
+    // Exchanges the schedule with its predecessor (moveUp) or successor where there is one; the model is
+    // marked modified in every case.
+    void MoveMemberSchedule(DorvMemberScheduleClass* schedule, bool moveUp);
+    // Another schedule than `schedule` has the name, respectively the CAD file name, without regard to
+    // case.
+    bool MemberScheduleNameAlreadyExists(const QString& name, const DorvMemberScheduleClass* schedule) const;
+    bool MemberScheduleFileNameAlreadyExists(const QString& fileName,
+                                             const DorvMemberScheduleClass* schedule) const;
+    // name + " " + the smallest number from 1 that no schedule's name uses.
+    QString GetNextMemberScheduleName(const QString& name) const;
+    // The member prints in `schedule`: its print flag for the run (the job summary's or its own), its
+    // schedule or the all-schedules entry, and a type that schedules list.
+    bool MemberBelongsToSchedule(const DorvMemberClass& member, const DorvMemberScheduleClass* schedule,
+                                 const DorvSystemDataClass* systemData) const;
+    // Schedules from position 2 on that some member belongs to; schedule 1 is never given.
+    DorvMemberScheduleClass* GetFirstUsedSchedule(const DorvSystemDataClass* systemData) const;
+    DorvMemberScheduleClass* GetNextUsedSchedule(const DorvMemberScheduleClass* schedule,
+                                                 const DorvSystemDataClass* systemData) const;
+    DorvMemberScheduleClass* GetPreviousUsedSchedule(const DorvMemberScheduleClass* schedule,
+                                                     const DorvSystemDataClass* systemData) const;
+    // Schedules that are the schedule of at least one member of the member list.
+    int GetnumberOfActiveMemberSchedules() const;
+    // Some member printed in schedules has this schedule or schedule 1.
+    bool MemberScheduleIsUsed(const DorvMemberScheduleClass* schedule) const;
+    // Some member selected for this run's schedules has this schedule or the all-schedules entry.
+    bool IsThereMemberInScheduleToPrint(const DorvMemberScheduleClass* schedule) const;
+    bool GethasMemberPrintToSched() const;
+    // Numbers the schedules in list order and has every member store its schedule's number.
+    void RenumberAndStoreScheduleSaveData();
+    void SetMemberSchedulePrintToReport(ReportTypeSet reportType, bool state);
+
+    // --- Print flags of the next print run ---
+
+    int NumberOfMembersPrintToSched() const;
+    int NumberOfMembersCurrentPrintToSched() const;
+    int NumberOfMembersCurrentPrintToComps() const;
+    int NumberOfSourceMembersPrintToComps() const;
+    int NumberOfSourceMembersPrintToSched() const;
+    // `checkDate` in days since 30/12/1899: members edited on or after it are selected.
+    virtual void SetMembersCurrentPrintToComps(ReportTypeSet reportType, bool state, double checkDate,
+                                               bool selectCriticalOnly);
+    virtual void SetMembersCurrentPrintToCompsRev(ReportTypeSet reportType, bool state,
+                                                  bool selectCriticalOnly);
+    void SetMembersCurrentPrintToSched(ReportTypeSet reportType, bool state, double checkDate);
+    void SetMembersCurrentPrintToSchedRev(ReportTypeSet reportType, bool state);
+    void SetMembersForRevision(bool state, const DorvObjectClass* revision);
+    virtual void SetMembersForRevisions(bool state, bool selectCriticalOnly, double checkDate);
+    void UpdateCurrentPrintingProperties();
+
+    // --- Undo and redo snapshots of the lists ---
+
+    void SaveItUndoRedoMembers(DorvStream& stream);
+    void SaveItUndoRedoAddEraseMembers(DorvStream& stream);
+    // Requires a current member (raises without one).
+    void SaveItUndoRedoEraseMember(DorvStream& stream, bool includeAlternatives);
+    void SaveItUndoRedoCompMFMembers(DorvStream& stream);
+    void SaveItUndoRedoSchedules(DorvStream& stream);
+    void SaveItUndoRedoMemberSchedule(DorvStream& stream);
+    void SaveItUndoRedoMemberRevision(DorvStream& stream);
+    void RestoreItUndoRedoMembers(DorvStream& stream);
+    void RestoreItUndoRedoAddEraseMembers(DorvStream& stream);
+    void RestoreItUndoRedoEraseMember(DorvStream& stream, bool includeAlternatives);
+    void RestoreItUndoRedoCompMFMembers(DorvStream& stream);
+    void RestoreItUndoRedoSchedules(DorvStream& stream);
+    void RestoreItUndoRedoMemberSchedule(DorvStream& stream);
+    void RestoreItUndoRedoMemberRevision(DorvStream& stream);
+    void DoBeforeUndoRedo() override;
+    void DoAfterRestoreItUndoRedo() override;
+    void DoAfterRestoreMembersUndoRedo();
+
+    // --- Calculation ---
+
+    virtual void CalculateMember(DorvObjectClass* owner, DorvMemberClass& member, DorvProgressClass* progress,
+                                 const DorvSystemDataClass* systemData, bool showErrors, bool full);
+    // Calculates the members in calculation order; false at the first validation error of a member-design
+    // mark (left current), on an abort, or when the order cannot be made.
+    bool CalculateAllMembers(bool full, bool validate, DorvCalculationProgressWindow* progressWindow,
+                             const DorvSystemDataClass* systemData, bool showErrors);
+    bool GethasMemberToCalculate() const;
+
+    // --- Set-up for a job ---
+
+    // What makes a module model a job's (DorvCreateDorvModel): default schedules, the data paths, the
+    // settings kept as a link, the common data, no current member and the model settings' defaults.
+    void SetUpDorvModel(bool zip, DorvSystemDataClass* systemData, DorvProgressClass* progress,
+                        const QString& fileName, const QString& dataPath, const QString& databasePath);
+    // The same for a model only shown in 3D: the common data and no current member.
+    void SetUpDorvModel3D(bool zip, DorvSystemDataClass* systemData, DorvProgressClass* progress,
+                          const QString& databasePath);
 
     // --- Passed to the members ---
 
@@ -208,6 +312,11 @@ public:
     virtual QString GetCommonDataFileName() const { return {}; }
     virtual bool GetcanTranslate3D() const { return false; }
     virtual void CreateDefaultSchedules(const DorvSystemDataClass* /*systemData*/) {}
+    // Loads the module's common data and default member models from `databasePath`; the modules fill it.
+    virtual void LoadCommonData(DorvObjectClass* /*parent*/, const QString& /*databasePath*/,
+                                bool /*autoSave*/, bool /*zip*/, const DorvSystemDataClass* /*systemData*/,
+                                DorvProgressClass* /*progress*/)
+    {}
     virtual void ResetOpenGL();
     virtual void FixUpMaterialData(DorvProgressClass* /*progress*/) {}
     virtual void StoreSaveTreatmentData() {}
@@ -241,10 +350,23 @@ public:
     void SaveToFile(const QString& fileName, DorvProgressClass* progress) override;
 
 protected:
+    // What the modules with schedules do in CreateDefaultSchedules: on a model without schedules,
+    // "ALL SCHEDULES" and then "SCHEDULE" with the settings' schedule layout, made without marking the
+    // model, so that the all-schedules entry is schedule 1.
+    void CreateAllAndDefaultSchedule(DorvScheduleViewDataClass* defaultView);
     // What a module's CreateAndAddMember does with the member it made under this model: adds it to the
     // member list (the deleted list when `deleted`), numbers it, gives it the next input index and the
     // present time as creation and edit time, and makes it current.
     DorvMemberClass* AddCreatedMember(std::unique_ptr<DorvMemberClass> member, bool deleted);
+    // Where a module's LoadCommonData puts what it loaded (DorvLoadCommonData, DorvLoadModelCollection).
+    std::unique_ptr<DorvCommonDataCollectionClass>& CommonDataCollectionSlot()
+    {
+        return commonDataCollection_;
+    }
+    std::unique_ptr<DorvCommonModelCollectionClass>& CommonModelCollectionSlot()
+    {
+        return commonModelCollection_;
+    }
     // Puts the module's settings in the model (a module's set-up); the old ones are freed.
     void SetmodelSystemData(std::unique_ptr<DorvCommonModelSystemDataClass> settings);
 
@@ -252,6 +374,9 @@ private:
     // The schedules and the model settings: in snapshots and the file after the members, the settings
     // pasted onto the target's.
     static const DorvOwnedParts<DorvCommonBaseModelClass>& Parts();
+    // A different member becomes current: the old one drops the results it no longer needs and becomes
+    // the previous member, the model is marked modified. False when it was current already.
+    bool ChangeCurrentMember(DorvMemberClass* member);
     // Calls `visit` for every member and then every deleted member.
     void ForEachMember(const std::function<void(DorvMemberClass&)>& visit) const;
     // Moves `member` and, when asked, its alternatives of `from` to the end of `to`, in list order.
@@ -270,7 +395,31 @@ private:
     DorvLink<DorvMemberClass> copyFromMember_{this};
     DorvLink<DorvSystemDataClass> dorvSystemData_{this};
     std::unique_ptr<DorvCommonModelSystemDataClass> modelSystemData_;
+    // Loaded from the database folder and never part of the module's file or snapshots.
+    std::unique_ptr<DorvCommonDataCollectionClass> commonDataCollection_;
+    std::unique_ptr<DorvCommonModelCollectionClass> commonModelCollection_;
     std::unique_ptr<DorvMemberScheduleListClass> memberScheduleList_;
     std::unique_ptr<DorvMemberListClass> deletedMemberList_;
     std::unique_ptr<DorvMemberListClass> memberList_;
 };
+
+// Makes a job's module model of class T under `parent` (the job's top model).
+template <class T>
+std::unique_ptr<T> DorvCreateDorvModel(DorvObjectClass* parent, bool zip, DorvSystemDataClass* systemData,
+                                       DorvProgressClass* progress, const QString& fileName,
+                                       const QString& dataPath, const QString& databasePath)
+{
+    std::unique_ptr<T> model = DorvCreate<T>(parent);
+    model->SetUpDorvModel(zip, systemData, progress, fileName, dataPath, databasePath);
+    return model;
+}
+
+// Makes a module model of class T used only for 3D display.
+template <class T>
+std::unique_ptr<T> DorvCreateDorvModel3D(DorvObjectClass* parent, bool zip, DorvSystemDataClass* systemData,
+                                         DorvProgressClass* progress, const QString& databasePath)
+{
+    std::unique_ptr<T> model = DorvCreate<T>(parent);
+    model->SetUpDorvModel3D(zip, systemData, progress, databasePath);
+    return model;
+}

@@ -3,6 +3,7 @@
 #include "common/core/object.h"
 #include "common/job/common_base_model.h"
 #include "common/job/common_data.h"
+#include "common/job/common_model.h"
 #include "common/job/member.h"
 #include "common/job/member_models.h"
 #include "common/job/member_schedule.h"
@@ -12,8 +13,10 @@ void RegisterJobClasses()
     DorvObjectClass::RegisterClass<DorvMemberClass>();
     DorvObjectClass::RegisterClass<DorvMemberScheduleClass>();
     DorvObjectClass::RegisterClass<DorvMemberScheduleUndoRedoClass>();
+    DorvObjectClass::RegisterClass<DorvMemberRevisionUndoRedoClass>();
     DorvObjectClass::RegisterClass<DorvCommonModelSystemDataClass>();
     DorvObjectClass::RegisterClass<DorvCommonBaseModelClass>();
+    DorvObjectClass::RegisterClass<DorvCommonModelClass>();
     RegisterMemberModelClasses();
     RegisterCommonDataCollectionClasses();
 }

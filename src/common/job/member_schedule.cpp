@@ -239,3 +239,30 @@ void DorvMemberScheduleUndoRedoClass::SetmarkName(const QString& markName)
 {
     StoreTextMarkingModified(*this, data_.MarkName, markName, U::MarkNameLength);
 }
+
+namespace {
+
+using V = DorvMemberRevisionUndoRedoSaveDataType;
+
+constexpr DorvFieldSpec<V> revisionUndoFields[] = {
+    {"MarkName", nullptr, dfr_RunTime, dcr_Copy, DorvField<&V::MarkName, V::MarkNameLength>()},
+    {"RevisionName", nullptr, dfr_RunTime, dcr_Copy, DorvField<&V::RevisionName, V::RevisionNameLength>()},
+};
+
+} // namespace
+
+const DorvFieldTable<V>& V::Fields()
+{
+    static const DorvFieldTable<V> table("DorvMemberRevisionUndoRedoClass", revisionUndoFields);
+    return table;
+}
+
+void DorvMemberRevisionUndoRedoClass::SetmarkName(const QString& markName)
+{
+    StoreTextMarkingModified(*this, data_.MarkName, markName, V::MarkNameLength);
+}
+
+void DorvMemberRevisionUndoRedoClass::SetrevisionName(const QString& revisionName)
+{
+    StoreTextMarkingModified(*this, data_.RevisionName, revisionName, V::RevisionNameLength);
+}

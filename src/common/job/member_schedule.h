@@ -181,6 +181,31 @@ public:
     void SetmemberScheduleIndex(int32_t index) { data_.MemberScheduleIndex = index; }
 };
 
+struct DorvMemberRevisionUndoRedoSaveDataType
+{
+    static constexpr int MarkNameLength = 25;
+    static constexpr int RevisionNameLength = 80;
+
+    QString MarkName;
+    QString RevisionName;
+
+    static const DorvFieldTable<DorvMemberRevisionUndoRedoSaveDataType>& Fields();
+};
+
+// One member's revision name, kept only inside undo snapshots.
+class DorvMemberRevisionUndoRedoClass
+    : public DorvDeclaredFields<DorvObjectClass, DorvMemberRevisionUndoRedoSaveDataType>
+{
+public:
+    using Declared::Declared;
+
+    QString GetmarkName() const { return data_.MarkName; }
+    // Both keep the first characters that fit; a real change marks the holder modified.
+    void SetmarkName(const QString& markName);
+    QString GetrevisionName() const { return data_.RevisionName; }
+    void SetrevisionName(const QString& revisionName);
+};
+
 // One member's result line of a schedule, filled by the member-design member.
 struct MemberScheduleDataRecord
 {

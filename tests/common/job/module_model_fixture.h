@@ -3,6 +3,8 @@
 // A small module of the tests' own: a module model with its own data extension whose members are
 // member-design marks, and a fixture that builds one mark by mark.
 
+#include "base/dorv_exception.h"
+#include "common/core/calculation_errors.h"
 #include "common/core/object.h"
 #include "common/job/common_base_model.h"
 #include "common/job/member.h"
@@ -15,14 +17,40 @@
 class TestModuleMemberClass : public DorvMemberClass
 {
 public:
+    static constexpr int32_t FailingValidationCode = 19;
+
     using DorvMemberClass::DorvMemberClass;
 
     // How often the model had the member drop its results and clear its references.
     int clearedResults = 0;
     int removedReferences = 0;
+    // How often the member was told that the job's bolt or weld catalogue changed.
+    int boltChanges = 0;
+    int weldChanges = 0;
+
+    // What a calculation of the member does: how often it ran, whether its validation fails (code 19,
+    // taken out first as a validator does) and whether it raises.
+    int calculations = 0;
+    bool failsValidation = false;
+    bool raises = false;
 
     MemberTypeSet GetPrimaryMemberType() const override { return mt_Comp; }
+    void Calculate(bool /*full*/, bool /*validate*/, DorvProgressClass* /*progress*/,
+                   const DorvSystemDataClass* /*systemData*/, bool /*showErrors*/) override
+    {
+        ++calculations;
+        ValidationErrors().Exclude(FailingValidationCode);
+        if (raises) {
+            throw EDorvException(QStringLiteral("no section fits"));
+        }
+        if (failsValidation) {
+            RecordValidationError(FailingValidationCode);
+        }
+        SetcalculationStatus(failsValidation ? cst_CalculationFailed : cst_CalculationPass);
+    }
     void ClearUnusedResults() override { ++clearedResults; }
+    void UpdateOnBoltDataChanged() override { ++boltChanges; }
+    void UpdateOnWeldDataChanged() override { ++weldChanges; }
     void RemoveReferences() override { ++removedReferences; }
 };
 
@@ -38,6 +66,18 @@ public:
         return AddCreatedMember(DorvCreate<TestModuleMemberClass>(this), deleted);
     }
     void GiveModelSettings() { SetmodelSystemData(DorvCreate<DorvCommonModelSystemDataClass>(this)); }
+    // A module with schedules.
+    void CreateDefaultSchedules(const DorvSystemDataClass* /*systemData*/) override
+    {
+        CreateAllAndDefaultSchedule(nullptr);
+    }
+    // The folders the common data were asked from, with the auto-save switch.
+    QStringList commonDataLoads;
+    void LoadCommonData(DorvObjectClass* /*parent*/, const QString& databasePath, bool autoSave, bool /*zip*/,
+                        const DorvSystemDataClass* /*systemData*/, DorvProgressClass* /*progress*/) override
+    {
+        commonDataLoads << databasePath + (autoSave ? QStringLiteral(" auto") : QString());
+    }
 
 protected:
     void AfterCreate() override
