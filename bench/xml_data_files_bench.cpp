@@ -364,6 +364,13 @@ int main(int argc, char** argv)
         RegisterBenchClasses();
         return ChildFirstRead(path);
     }
+    // Leaves the data file at the path given, to profile a read of it on its own (--first-read).
+    if (argc == 3 && std::strcmp(argv[1], "--write-file") == 0) {
+        QCoreApplication app(argc, argv);
+        RegisterBenchClasses();
+        MakePlan()->SaveToFile(QString::fromLocal8Bit(argv[2]), nullptr);
+        return 0;
+    }
     QCoreApplication app(argc, argv);
     RegisterBenchClasses();
     // Defaults that the command line may override: 7 repetitions in random order, medians shown.

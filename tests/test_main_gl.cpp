@@ -10,17 +10,6 @@
 
 #include <cstring>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define DORV_LEAK_CHECK 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define DORV_LEAK_CHECK 1
-#endif
-#endif
-#if DORV_LEAK_CHECK
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace {
 
 // Mesa's driver is unloaded when the application closes its display, and what it keeps for the whole
@@ -59,19 +48,10 @@ int main(int argc, char** argv)
     format.setProfile(QSurfaceFormat::CompatibilityProfile);
     format.setDepthBufferSize(24);
     QSurfaceFormat::setDefaultFormat(format);
-    int result = 0;
-    {
-        TDorvApplication app(argc, argv);
-        RegisterAllClasses();
-        ::testing::InitGoogleTest(&argc, argv);
-        result = RUN_ALL_TESTS();
-        dl_iterate_phdr(KeepDriverLoaded, nullptr);
-    }
-#if DORV_LEAK_CHECK
-    // The leak check runs here, while the driver's worker threads wait idle. At exit the driver's own exit
-    // handler ends them while the check stops every thread, and the check's tracer has crashed on a thread
-    // that was ending.
-    __lsan_do_leak_check();
-#endif
+    TDorvApplication app(argc, argv);
+    RegisterAllClasses();
+    ::testing::InitGoogleTest(&argc, argv);
+    const int result = RUN_ALL_TESTS();
+    dl_iterate_phdr(KeepDriverLoaded, nullptr);
     return result;
 }

@@ -3,24 +3,42 @@
 #include "common/core/dorv_stream.h"
 
 #include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace field_table_detail {
 
 namespace {
 
-// FNV-1a over the name with ASCII letters folded to lower case, as SameXmlName compares them.
-template <class Char>
-size_t FoldedHash(const Char* text, qsizetype size)
+// Mixes a word into the hash so that every input bit reaches the low bits the table is indexed by.
+uint64_t Mix(uint64_t hash, uint64_t word)
 {
-    size_t hash = 14695981039346656037ull;
-    for (qsizetype i = 0; i < size; ++i) {
-        auto c = static_cast<char16_t>(text[i]);
-        if (c >= u'A' && c <= u'Z') {
-            c = static_cast<char16_t>(c | 0x20);
-        }
-        hash = (hash ^ c) * 1099511628211ull;
+    uint64_t x = hash ^ word;
+    x ^= x >> 32;
+    x *= 0xd6e8feb86659fd93ull;
+    x ^= x >> 32;
+    return x;
+}
+
+// A hash of the name taken four characters at a time, with bit 5 of every character set: names that
+// SameXmlName finds alike (ASCII letters in either case) hash alike.
+size_t FoldedHash(const char16_t* text, qsizetype size)
+{
+    constexpr uint64_t fold = 0x0020002000200020ull;
+    uint64_t hash = static_cast<uint64_t>(size);
+    qsizetype i = 0;
+    for (; i + 4 <= size; i += 4) {
+        uint64_t word = 0;
+        std::memcpy(&word, text + i, sizeof word);
+        hash = Mix(hash, word | fold);
     }
-    return hash;
+    const auto rest = static_cast<size_t>(size - i);
+    if (rest > 0) {
+        uint64_t word = 0;
+        std::memcpy(&word, text + i, rest * sizeof(char16_t));
+        hash = Mix(hash, word | (fold & ((uint64_t{1} << (16 * rest)) - 1)));
+    }
+    return static_cast<size_t>(hash);
 }
 
 } // namespace
@@ -32,7 +50,8 @@ void NameIndex::Build(std::span<const QLatin1StringView> names, std::span<const 
     slots_.assign(size, Slot{});
     mask_ = size - 1;
     for (size_t i = 0; i < names.size(); ++i) {
-        size_t slot = FoldedHash(names[i].data(), names[i].size()) & mask_;
+        const QString wide = names[i].toString();
+        size_t slot = FoldedHash(reinterpret_cast<const char16_t*>(wide.utf16()), wide.size()) & mask_;
         while (slots_[slot].target >= 0) {
             slot = (slot + 1) & mask_;
         }
@@ -45,8 +64,8 @@ int NameIndex::Find(const QString& name) const
     if (slots_.empty()) {
         return -1;
     }
-    for (size_t slot = FoldedHash(name.utf16(), name.size()) & mask_; slots_[slot].target >= 0;
-         slot = (slot + 1) & mask_) {
+    for (size_t slot = FoldedHash(reinterpret_cast<const char16_t*>(name.utf16()), name.size()) & mask_;
+         slots_[slot].target >= 0; slot = (slot + 1) & mask_) {
         if (SameXmlName(name, slots_[slot].name)) {
             return slots_[slot].target;
         }

@@ -144,6 +144,10 @@ public:
     void OnEndElement(const QString& name) override;
     std::pair<QString, QString> TranslateAttribute(DorvObjectClass* object, const QString& name,
                                                    const QString& value) override;
+    bool TranslatesAttributes(const DorvObjectClass& /*object*/) const override
+    {
+        return renameVersion_.has_value();
+    }
     void DoOnObjectRead(DorvObjectClass* object) override;
 
     // The data version of the file, known once the root's attributes are read (no version step applies

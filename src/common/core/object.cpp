@@ -101,6 +101,17 @@ TDorvVolumeF DorvObjectClass::GetEmptyBoundingVolume() const
     return TDorvVolumeF::Create(100000, -100000, -100000, -100000, 100000, 100000);
 }
 
+void DorvObjectClass::Setsource(DorvObjectClass* source)
+{
+    if (!source_) {
+        if (!source) {
+            return;
+        }
+        source_ = std::make_unique<DorvLink<DorvObjectClass>>();
+    }
+    source_->Set(source);
+}
+
 void DorvObjectClass::Setcolor(TColor color)
 {
     if (data_.Color != color) {

@@ -17,6 +17,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <typeinfo>
@@ -94,8 +95,8 @@ public:
     // --- Properties ---
 
     DorvObjectClass* Getparent() const { return parent_; }
-    DorvObjectClass* Getsource() const { return source_; }
-    void Setsource(DorvObjectClass* source) { source_ = source; }
+    DorvObjectClass* Getsource() const { return source_ ? source_->Get() : nullptr; }
+    void Setsource(DorvObjectClass* source);
     int32_t GetsaveNumber() const { return data_.SaveNumber; }
     void SetsaveNumber(int32_t saveNumber) { data_.SaveNumber = saveNumber; }
     bool Getmodified() const { return data_.Modified; }
@@ -276,7 +277,8 @@ private:
     DorvObjectSaveDataType data_;
     int32_t number_ = 0;
     DorvObjectClass* parent_ = nullptr;
-    DorvLink<DorvObjectClass> source_;
+    // Made at the first source set: most objects never have one.
+    std::unique_ptr<DorvLink<DorvObjectClass>> source_;
     // The links pointing here (a circular list through them), cleared when this object is freed.
     DorvLinkBase* referrers_ = nullptr;
 };
@@ -295,6 +297,32 @@ template <class T>
 std::unique_ptr<T> DorvCreateBare(DorvObjectClass* parent)
 {
     return std::unique_ptr<T>(new T(DorvCreateKey(), parent));
+}
+
+// dynamic_cast<T*>(object), its answer kept for the last class of object asked about: whether an object of a
+// class is a T, and where its T part lies, never changes, and a list taking back thousands of objects of
+// one class asks about the same class over and over.
+template <class T>
+T* DorvCast(DorvObjectClass* object)
+{
+    struct Answer
+    {
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t offset = 0;
+        bool is = false;
+    };
+    thread_local Answer last;
+    if (!object) {
+        return nullptr;
+    }
+    const std::type_info* type = &typeid(*object);
+    char* const base = reinterpret_cast<char*>(object);
+    if (type != last.type) {
+        T* const cast = dynamic_cast<T*>(object);
+        last = {type, cast ? reinterpret_cast<char*>(cast) - base : 0, cast != nullptr};
+        return cast;
+    }
+    return last.is ? reinterpret_cast<T*>(base + last.offset) : nullptr;
 }
 
 // The registry's description of class T.

@@ -98,7 +98,7 @@ public:
     // For objects rebuilt from a file or a snapshot, whose class is known only when they are read.
     bool TakeIfOfClass(std::unique_ptr<DorvObjectClass>& object)
     {
-        if (!dynamic_cast<T*>(object.get())) {
+        if (!DorvCast<T>(object.get())) {
             return false;
         }
         Add(std::unique_ptr<T>(static_cast<T*>(object.release())));

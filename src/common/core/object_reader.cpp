@@ -43,6 +43,7 @@ struct ExpatCallbacks
             }
             DorvXmlAttributes& list = reader->attributes_;
             list.clear();
+            ++reader->elementCount_;
             size_t index = 0;
             for (const XML_Char** a = attributes; *a; a += 2) {
                 list.append(reader->InternName(a[0]), reader->DecodeValue(index++, a[1]));
@@ -96,6 +97,20 @@ size_t DorvReadXMLObjectClass::FreeSlot(const std::vector<InternedName>& table, 
 
 const QString& DorvReadXMLObjectClass::InternName(const char* utf8)
 {
+    // Expat hands an attribute name, and the names of the elements at one depth, from the same place
+    // again and again: the entry last found for a place is tried first, its text compared.
+    const uint64_t place = reinterpret_cast<uintptr_t>(utf8) * 0x9e3779b97f4a7c15ull;
+    RecentName& recent = recentNames_[static_cast<size_t>(place >> 54) % recentNames_.size()];
+    if (recent.utf8 == utf8 && std::strcmp(recent.entry->utf8.c_str(), utf8) == 0) {
+        return recent.entry->name;
+    }
+    const InternedName& entry = LookUpName(utf8);
+    recent = {utf8, &entry};
+    return entry.name;
+}
+
+const DorvReadXMLObjectClass::InternedName& DorvReadXMLObjectClass::LookUpName(const char* utf8)
+{
     size_t hash = 14695981039346656037ULL;
     const char* end = utf8;
     for (; *end; ++end) {
@@ -107,7 +122,7 @@ const QString& DorvReadXMLObjectClass::InternName(const char* utf8)
         const size_t mask = names_.size() - 1;
         for (size_t at = hash & mask; !names_[at].utf8.empty(); at = (at + 1) & mask) {
             if (names_[at].hash == hash && names_[at].utf8 == key) {
-                return names_[at].name;
+                return names_[at];
             }
         }
     }
@@ -119,20 +134,24 @@ const QString& DorvReadXMLObjectClass::InternName(const char* utf8)
                 names_[FreeSlot(names_, entry.hash)] = std::move(entry);
             }
         }
+        recentNames_.fill(RecentName());
     }
     ++nameCount_;
     InternedName& added = names_[FreeSlot(names_, hash)];
     added = {hash, std::string(key), QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()))};
-    return added.name;
+    return added;
 }
 
 QString DorvReadXMLObjectClass::DecodeValue(size_t index, const char* utf8)
 {
     const size_t length = std::strlen(utf8);
-    if (index >= values_.size()) {
-        values_.resize(index + 1);
+    // The attribute list of the element before still shares that element's buffers: elements take the
+    // two sets in turn, so a buffer is written while nothing but an object that kept its value holds it.
+    std::vector<QString>& values = values_[elementCount_ & 1];
+    if (index >= values.size()) {
+        values.resize(index + 1);
     }
-    QString& value = values_[index];
+    QString& value = values[index];
     // The buffer is reused unless an object kept the last value. A buffer far larger than the value is
     // not, so that a short value an object keeps does not hold on to a long one's room.
     if (value.capacity() > 2 * static_cast<qsizetype>(length) + 32) {
@@ -281,9 +300,15 @@ const DorvClassType* DorvReadObjectClass::ClassOfElement(const QString& name)
 void DorvReadObjectClass::ReadAttributes(DorvObjectClass* object, const DorvXmlAttributes& attributes)
 {
     FCurrentObject = object;
-    for (int i = 0; i < attributes.count(); ++i) {
-        const auto [name, value] = TranslateAttribute(object, attributes.name(i), attributes.value(i));
-        object->RestoreAttribute(name, value);
+    if (TranslatesAttributes(*object)) {
+        for (int i = 0; i < attributes.count(); ++i) {
+            const auto [name, value] = TranslateAttribute(object, attributes.name(i), attributes.value(i));
+            object->RestoreAttribute(name, value);
+        }
+    } else {
+        for (int i = 0; i < attributes.count(); ++i) {
+            object->RestoreAttribute(attributes.name(i), attributes.value(i));
+        }
     }
     if (object == p_topObject) {
         CheckRootVersion(*object);

@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QString>
 
+#include <array>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -88,6 +89,13 @@ private:
         QString name;
     };
     const QString& InternName(const char* utf8);
+    const InternedName& LookUpName(const char* utf8);
+    // The entry last found for a name at a given address; utf8 is nullptr in an empty slot.
+    struct RecentName
+    {
+        const char* utf8 = nullptr;
+        const InternedName* entry = nullptr;
+    };
     // The first free slot from the hash on, in a table that has one.
     static size_t FreeSlot(const std::vector<InternedName>& table, size_t hash);
     // Raises the failure a handler stopped the parse with; content refused as no data file's is
@@ -102,8 +110,10 @@ private:
     int elementDepth_ = 0;
     std::vector<InternedName> names_; // open addressing, a power of two long, at most half full
     size_t nameCount_ = 0;
-    DorvXmlAttributes attributes_; // reused from element to element
-    std::vector<QString> values_;  // one buffer per attribute position
+    std::array<RecentName, 1024> recentNames_{}; // by address; emptied when the table grows
+    DorvXmlAttributes attributes_;               // reused from element to element
+    std::array<std::vector<QString>, 2> values_; // buffers by attribute position, a set per element in turn
+    size_t elementCount_ = 0;
 };
 
 class DorvReadObjectClass : public DorvReadXMLObjectClass
@@ -134,6 +144,9 @@ public:
     // Brings an attribute name and value of an older data version up to date; the base keeps them.
     virtual std::pair<QString, QString> TranslateAttribute(DorvObjectClass* object, const QString& name,
                                                            const QString& value);
+    // Whether TranslateAttribute may change the attributes of `object`; when not, they go to the object
+    // as read, without a copy each. A reader that overrides TranslateAttribute overrides this too.
+    virtual bool TranslatesAttributes(const DorvObjectClass& /*object*/) const { return false; }
     // Runs for every object when its element ends.
     virtual void DoOnObjectRead(DorvObjectClass* /*object*/) {}
 

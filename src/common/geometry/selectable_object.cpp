@@ -160,22 +160,36 @@ void DorvSelectableObjectClass::CreateLists()
 {
     DorvObjectClass::CreateLists();
     RaiseUpdateFlags();
-    drawingFaces_ = std::make_unique<DorvFaceListClass>(this);
-    allFaces_ = std::make_unique<DorvFaceListClass>(this);
+    faces_.reset();
+}
+
+DorvSelectableObjectClass::Faces& DorvSelectableObjectClass::MadeFaces() const
+{
+    if (!faces_) {
+        faces_ = std::make_unique<Faces>(const_cast<DorvSelectableObjectClass*>(this));
+    }
+    return *faces_;
+}
+
+void DorvSelectableObjectClass::ClearFaces()
+{
+    if (faces_) {
+        faces_->drawing.Clear();
+        faces_->all.Clear();
+    }
 }
 
 void DorvSelectableObjectClass::ClearLists()
 {
     DorvObjectClass::ClearLists();
-    drawingFaces_->Clear();
-    allFaces_->Clear();
+    ClearFaces();
 }
 
 DorvFaceClass* DorvSelectableObjectClass::CreateAndAddFace()
 {
     auto face = DorvCreate<DorvFaceClass>(this);
     DorvFaceClass* raw = face.get();
-    drawingFaces_->Add(std::move(face));
+    drawingFaces().Add(std::move(face));
     return raw;
 }
 
@@ -183,13 +197,17 @@ DorvFaceClass* DorvSelectableObjectClass::CreateAndAddFace()
 
 bool DorvSelectableObjectClass::CalculateDrawingFaces()
 {
-    drawingFaces_->Clear();
+    if (faces_) {
+        faces_->drawing.Clear();
+    }
     return true;
 }
 
 bool DorvSelectableObjectClass::CalculateAllFaces()
 {
-    allFaces_->Clear();
+    if (faces_) {
+        faces_->all.Clear();
+    }
     return true;
 }
 
@@ -216,7 +234,7 @@ TDorvRectF DorvSelectableObjectClass::GetboundingRect() const
 {
     TDorvRectF rect = GetEmptyBoundingRect();
     UpdateDrawingFacesIfFlagged();
-    for (const DorvObjectClass* face : *drawingFaces_) {
+    for (const DorvObjectClass* face : GetdrawingFaces()) {
         rect.Union(face->GetboundingRect());
     }
     return rect;

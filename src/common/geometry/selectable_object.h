@@ -106,8 +106,8 @@ public:
     const TPoint3D& GetclickPoint() const { return data_.ClickPoint; }
     void SetclickPoint(const TPoint3D& point) { data_.ClickPoint = point; }
 
-    const DorvFaceListClass& GetdrawingFaces() const { return *drawingFaces_; }
-    const DorvFaceListClass& GetallFaces() const { return *allFaces_; }
+    const DorvFaceListClass& GetdrawingFaces() const { return MadeFaces().drawing; }
+    const DorvFaceListClass& GetallFaces() const { return MadeFaces().all; }
 
     // The name of the object's display list: unique among the live objects.
     uint32_t GetGLListName() const { return glListName_; }
@@ -183,8 +183,8 @@ public:
                               double centreY, double startAngle, double endAngle, double radius);
 
 protected:
-    DorvFaceListClass& drawingFaces() { return *drawingFaces_; }
-    DorvFaceListClass& allFaces() { return *allFaces_; }
+    DorvFaceListClass& drawingFaces() { return MadeFaces().drawing; }
+    DorvFaceListClass& allFaces() { return MadeFaces().all; }
 
 private:
     using Record = DorvSelectableObjectSaveDataType;
@@ -206,8 +206,18 @@ private:
     void UpdateDrawingFacesIfFlagged() const;
     void RaiseUpdateFlags();
 
-    std::unique_ptr<DorvFaceListClass> drawingFaces_;
-    std::unique_ptr<DorvFaceListClass> allFaces_;
+    struct Faces
+    {
+        explicit Faces(DorvObjectClass* owner) : drawing(owner), all(owner) {}
+        DorvFaceListClass drawing;
+        DorvFaceListClass all;
+    };
+    // The face lists, made when first asked for: most objects are loaded and never drawn.
+    Faces& MadeFaces() const;
+    // Empties both lists, when they have been made.
+    void ClearFaces();
+
+    mutable std::unique_ptr<Faces> faces_;
     std::unique_ptr<DorvSelectableLabelClass> label_;
     uint32_t glListName_;
 };

@@ -129,11 +129,11 @@ bool DorvSelectableObjectClass::BuildGLDisplayList(TDorvOpenGLBase& /*view*/,
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         }
-        if (!allFaces_->isEmpty()) {
+        if (!GetallFaces().isEmpty()) {
             glPushMatrix();
             ApplyGLTranslation();
             ApplyGLRotation();
-            for (const DorvObjectClass* item : *allFaces_) {
+            for (const DorvObjectClass* item : GetallFaces()) {
                 const auto& face = static_cast<const DorvFaceClass&>(*item);
                 switch (face.GetfaceType()) {
                 case fct_LineStrip:

@@ -362,13 +362,12 @@ DorvCommonSpanClass::DorvCommonSpanClass(DorvCreateKey key, DorvObjectClass* par
 
 DorvCommonSpanClass::~DorvCommonSpanClass() = default;
 
-void DorvCommonSpanClass::CreateOwnedObjects()
+DorvSolidLineClass* DorvCommonSpanClass::GetaxisLine() const
 {
-    Declared::CreateOwnedObjects();
-    // A restore keeps the line it has until the snapshot's own replaces it.
     if (!axisLine_) {
         axisLine_ = DorvCreate<DorvSolidLineClass>(nullptr);
     }
+    return axisLine_.get();
 }
 
 void DorvCommonSpanClass::SetModified()
@@ -400,8 +399,11 @@ void DorvCommonSpanClass::SetToRedraw()
 void DorvCommonSpanClass::ResetOpenGL()
 {
     Declared::ResetOpenGL();
-    axisLine_->ResetOpenGL();
-    axisLine_->SetToRedraw();
+    // A line not made yet is made with its display list to build.
+    if (axisLine_) {
+        axisLine_->ResetOpenGL();
+        axisLine_->SetToRedraw();
+    }
 }
 
 bool DorvCommonSpanClass::CalculateDrawingFaces()
@@ -410,21 +412,46 @@ bool DorvCommonSpanClass::CalculateDrawingFaces()
     const DorvNodeClass* i = GetINode();
     const DorvNodeClass* j = GetJNode();
     if (i && j) {
-        axisLine_->Setlength(static_cast<int32_t>(GetspanLength()));
-        axisLine_->Setorigin(i->Getpoint());
-        axisLine_->Setangles(DirectionAnglesGL(i->Getpoint(), j->Getpoint()));
+        DorvSolidLineClass* axis = GetaxisLine();
+        axis->Setlength(static_cast<int32_t>(GetspanLength()));
+        axis->Setorigin(i->Getpoint());
+        axis->Setangles(DirectionAnglesGL(i->Getpoint(), j->Getpoint()));
     }
     return result;
 }
 
 DorvCuttingPlaneClass* DorvCommonSpanClass::GetICuttingPlane() const
 {
-    return iCuttingPlane_.get();
+    return iCuttingPlane();
 }
 
 DorvCuttingPlaneClass* DorvCommonSpanClass::GetJCuttingPlane() const
 {
+    return jCuttingPlane();
+}
+
+DorvCuttingIPlaneClass* DorvCommonSpanClass::iCuttingPlane() const
+{
+    if (!iCuttingPlane_ && HasCuttingPlanes()) {
+        iCuttingPlane_ = DorvCreate<DorvCuttingIPlaneClass>(const_cast<DorvCommonSpanClass*>(this));
+    }
+    return iCuttingPlane_.get();
+}
+
+DorvCuttingJPlaneClass* DorvCommonSpanClass::jCuttingPlane() const
+{
+    if (!jCuttingPlane_ && HasCuttingPlanes()) {
+        jCuttingPlane_ = DorvCreate<DorvCuttingJPlaneClass>(const_cast<DorvCommonSpanClass*>(this));
+    }
     return jCuttingPlane_.get();
+}
+
+DorvCuttingPlaneClass* DorvCommonSpanClass::MadeCuttingPlane(int end) const
+{
+    if (end == 1) {
+        return iCuttingPlane_.get();
+    }
+    return end == 2 ? jCuttingPlane_.get() : nullptr;
 }
 
 void DorvCommonSpanClass::SetCuttingPlanes(std::unique_ptr<DorvCuttingIPlaneClass> iPlane,
@@ -458,12 +485,12 @@ void DorvCommonSpanClass::SetuserPen(bool value)
 
 std::unique_ptr<DorvPlaneClass> DorvCommonSpanClass::BuildICuttingPlane() const
 {
-    return ExtrusionEndPlane(iCuttingPlane_.get(), ee_I, GetspanLength(), GetboundingRect());
+    return ExtrusionEndPlane(iCuttingPlane(), ee_I, GetspanLength(), GetboundingRect());
 }
 
 std::unique_ptr<DorvPlaneClass> DorvCommonSpanClass::BuildJCuttingPlane() const
 {
-    return ExtrusionEndPlane(jCuttingPlane_.get(), ee_J, GetspanLength(), GetboundingRect());
+    return ExtrusionEndPlane(jCuttingPlane(), ee_J, GetspanLength(), GetboundingRect());
 }
 
 double DorvCommonSpanClass::GetICuttingOffset() const
@@ -501,17 +528,17 @@ double DorvCommonSpanClass::GetspanLengthExt() const
 
 void DorvCommonSpanClass::PasteSpanEndCutPropertiesTo(DorvCommonSpanClass& target) const
 {
-    if (iCuttingPlane_ && target.iCuttingPlane_) {
-        iCuttingPlane_->PastePropertiesTo(*target.iCuttingPlane_, true);
+    if (iCuttingPlane() && target.iCuttingPlane()) {
+        iCuttingPlane()->PastePropertiesTo(*target.iCuttingPlane(), true);
     }
-    if (jCuttingPlane_ && target.jCuttingPlane_) {
-        jCuttingPlane_->PastePropertiesTo(*target.jCuttingPlane_, true);
+    if (jCuttingPlane() && target.jCuttingPlane()) {
+        jCuttingPlane()->PastePropertiesTo(*target.jCuttingPlane(), true);
     }
 }
 
 void DorvCommonSpanClass::SaveObjects(DorvStream& stream)
 {
-    axisLine_->SaveIt(stream);
+    GetaxisLine()->SaveIt(stream);
     if (data_.UserPen && linePen_) {
         linePen_->SaveIt(stream);
     }
@@ -575,18 +602,6 @@ DorvSpanClass::DorvSpanClass(DorvCreateKey key, DorvObjectClass* parent) : Decla
 {}
 
 DorvSpanClass::~DorvSpanClass() = default;
-
-void DorvSpanClass::CreateOwnedObjects()
-{
-    Declared::CreateOwnedObjects();
-    // A restore keeps the planes it has until the snapshot's own replace them.
-    if (!iCuttingPlane()) {
-        ReplaceICuttingPlane(DorvCreate<DorvCuttingIPlaneClass>(this));
-    }
-    if (!jCuttingPlane()) {
-        ReplaceJCuttingPlane(DorvCreate<DorvCuttingJPlaneClass>(this));
-    }
-}
 
 void DorvSpanClass::SetspanState(SpanStateTypeSet value)
 {
@@ -671,11 +686,12 @@ void DorvSpanClass::SaveObjects(DorvStream& stream)
 
 void DorvSpanClass::SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress)
 {
-    if (iCuttingPlane()->GethasChanged()) {
-        iCuttingPlane()->SaveToXML(writer);
-    }
-    if (jCuttingPlane()->GethasChanged()) {
-        jCuttingPlane()->SaveToXML(writer);
+    // A plane not made yet is at its defaults and not written.
+    for (const int end : {1, 2}) {
+        DorvCuttingPlaneClass* plane = MadeCuttingPlane(end);
+        if (plane && plane->GethasChanged()) {
+            plane->SaveToXML(writer);
+        }
     }
     Declared::SaveXMLObjects(writer, progress);
 }

@@ -159,8 +159,11 @@ public:
     // Switching on makes the pen when there is none; the pen is kept when switched off.
     void SetuserPen(bool value);
     DorvPenClass* GetlinePen() const { return linePen_.get(); }
-    // The span's axis in the 3D view; it has no parent, so its redraws stay its own.
-    DorvSolidLineClass* GetaxisLine() const { return axisLine_.get(); }
+    // The span's axis in the 3D view; it has no parent, so its redraws stay its own. Made when first
+    // asked for: a span that is loaded and never drawn has none.
+    DorvSolidLineClass* GetaxisLine() const;
+    // The end planes, made at their defaults when first asked for (spans of a class with cutting
+    // planes); nullptr for a class without.
     DorvCuttingPlaneClass* GetICuttingPlane() const;
     DorvCuttingPlaneClass* GetJCuttingPlane() const;
 
@@ -192,20 +195,24 @@ public:
     bool CalculateDrawingFaces() override;
 
 protected:
-    void CreateOwnedObjects() override;
     // The subclasses make the cutting planes; the span owns them.
     void SetCuttingPlanes(std::unique_ptr<DorvCuttingIPlaneClass> iPlane,
                           std::unique_ptr<DorvCuttingJPlaneClass> jPlane);
     void ReplaceICuttingPlane(std::unique_ptr<DorvCuttingIPlaneClass> plane);
     void ReplaceJCuttingPlane(std::unique_ptr<DorvCuttingJPlaneClass> plane);
-    DorvCuttingIPlaneClass* iCuttingPlane() const { return iCuttingPlane_.get(); }
-    DorvCuttingJPlaneClass* jCuttingPlane() const { return jCuttingPlane_.get(); }
+    DorvCuttingIPlaneClass* iCuttingPlane() const;
+    DorvCuttingJPlaneClass* jCuttingPlane() const;
+    // Whether the class has end planes, made when first asked for; none in this class.
+    virtual bool HasCuttingPlanes() const { return false; }
+    // The plane of end 1 (I) or 2 (J) when it has been made; nullptr before, while it is at its defaults.
+    DorvCuttingPlaneClass* MadeCuttingPlane(int end) const;
 
 private:
     std::unique_ptr<DorvPenClass> linePen_;
-    std::unique_ptr<DorvSolidLineClass> axisLine_;
-    std::unique_ptr<DorvCuttingIPlaneClass> iCuttingPlane_;
-    std::unique_ptr<DorvCuttingJPlaneClass> jCuttingPlane_;
+    // The parts below are made on demand by their accessors, which every reader goes through.
+    mutable std::unique_ptr<DorvSolidLineClass> axisLine_;
+    mutable std::unique_ptr<DorvCuttingIPlaneClass> iCuttingPlane_;
+    mutable std::unique_ptr<DorvCuttingJPlaneClass> jCuttingPlane_;
 };
 
 struct DorvSpanSaveDataType
@@ -251,7 +258,7 @@ public:
     virtual void UpdateFaceList(DorvFaceListClass& /*faces*/) {}
 
 protected:
-    void CreateOwnedObjects() override;
+    bool HasCuttingPlanes() const override { return true; }
 
 private:
     double crossSectionDepth_ = 0;

@@ -776,6 +776,34 @@ TEST_F(WideRecordTest, PasteCopiesExactlyTheFieldsWhoseRuleSaysSo)
     EXPECT_FALSE(target->Getmodified()) << "a copied field marks nothing";
 }
 
+// Names of every length up to past two words of the lookup's hash are found in any case, and a name
+// that differs only where the case folding would not fold (an '@' for a '`') or by a letter more is not.
+TEST(FieldNameIndex, FindsNamesOfAnyLengthInAnyCaseAndNothingElse)
+{
+    const QLatin1StringView names[] = {
+        QLatin1StringView("A"),          QLatin1StringView("Bc"),       QLatin1StringView("Def"),
+        QLatin1StringView("Ghij"),       QLatin1StringView("Klmno"),    QLatin1StringView("Pq@stu"),
+        QLatin1StringView("Vwxyzab"),    QLatin1StringView("Cdefghij"), QLatin1StringView("KlmnopqrS"),
+        QLatin1StringView("NodeSize_1"),
+    };
+    std::vector<int> targets;
+    for (size_t i = 0; i < std::size(names); ++i) {
+        targets.push_back(static_cast<int>(i) * 3);
+    }
+    field_table_detail::NameIndex index;
+    index.Build(names, targets);
+    for (size_t i = 0; i < std::size(names); ++i) {
+        const QString name = names[i].toString();
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(index.Find(name), targets[i]);
+        EXPECT_EQ(index.Find(name.toLower()), targets[i]);
+        EXPECT_EQ(index.Find(name.toUpper()), targets[i]);
+        EXPECT_EQ(index.Find(name + u'x'), -1);
+        EXPECT_EQ(index.Find(name.chopped(1)), -1);
+    }
+    EXPECT_EQ(index.Find(QStringLiteral("Pq`stu")), -1);
+}
+
 TEST_F(WideRecordTest, ReadsAnOlderNameAndNamesInAnyCaseAndCutsALongText)
 {
     const auto read = ReadXml<TestWideRecordClass>(

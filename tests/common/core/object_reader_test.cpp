@@ -262,6 +262,49 @@ TEST_F(ObjectReader, SiblingsArriveInDocumentOrderEachComplete)
     EXPECT_EQ(root->items->GetItem(2)->Getname(), "B");
 }
 
+// The reader reuses its attribute buffers from element to element and finds names again by where the
+// parser hands them: texts an object kept, and names, stay what their own element said whatever the
+// elements before and after held (names and lengths that differ, classes in turn, values not ASCII).
+TEST_F(ObjectReader, KeptTextsAndNamesStayThoseOfTheirOwnElement)
+{
+    struct Sibling
+    {
+        const char* element;
+        QString name;
+        QString label;
+    };
+    const Sibling siblings[] = {
+        {"TestNodeClass", QStringLiteral("a long name that fills the buffer of its place"),
+         QStringLiteral("L1")},
+        {"TestLeafClass", QStringLiteral("B"), QString()},
+        {"TestNodeClass", QStringLiteral("C"), QStringLiteral("longer label three")},
+        {"TestNodeClass", QStringLiteral("D\u00e9"), QStringLiteral("x")},
+        {"TestLeafClass", QStringLiteral("E"), QString()},
+        {"TestNodeClass", QStringLiteral("F"), QStringLiteral("L6")},
+    };
+    QString body = QStringLiteral("<TestNodeClass>\r\n");
+    for (const Sibling& sibling : siblings) {
+        const QString label =
+            sibling.label.isEmpty() ? QString() : QStringLiteral(" Label=\"%1\"").arg(sibling.label);
+        body += QStringLiteral("  <%1 Name=\"%2\"%3/>\r\n")
+                    .arg(QString::fromLatin1(sibling.element), sibling.name, label);
+    }
+    body += QStringLiteral("</TestNodeClass>\r\n");
+    const auto read = Read(WriteXml("siblings.3TST", Document(body)));
+    auto* root = dynamic_cast<TestNodeClass*>(read.get());
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->items->count(), static_cast<int>(std::size(siblings)));
+    for (int index = 1; index <= root->items->count(); ++index) {
+        const Sibling& sibling = siblings[index - 1];
+        DorvObjectClass* item = root->items->GetItem(index);
+        EXPECT_EQ(item->ClassName(), QString::fromLatin1(sibling.element)) << index;
+        EXPECT_EQ(item->Getname(), sibling.name) << index;
+        if (auto* node = dynamic_cast<TestNodeClass*>(item)) {
+            EXPECT_EQ(node->label, sibling.label) << index;
+        }
+    }
+}
+
 TEST_F(ObjectReader, UnknownAttributesAreIgnoredAndBadNumbersEndTheRead)
 {
     const QString good = WriteXml("unknown-attribute.3TST",

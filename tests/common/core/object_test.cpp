@@ -23,6 +23,27 @@ struct Chain
     }
 };
 
+// A model class whose object part does not start the object, so that its object part and its own part
+// lie at different addresses.
+class ExtraPart
+{
+public:
+    virtual ~ExtraPart() = default;
+    int extra = 7;
+};
+
+class OffsetObjectClass : public ExtraPart, public DorvObjectClass
+{
+public:
+    OffsetObjectClass(DorvCreateKey key, DorvObjectClass* parent) : DorvObjectClass(key, parent) {}
+};
+
+class DerivedOffsetObjectClass : public OffsetObjectClass
+{
+public:
+    using OffsetObjectClass::OffsetObjectClass;
+};
+
 } // namespace
 
 TEST(DorvObject, ConstructionSetsDefaultsAndMarksNothing)
@@ -232,4 +253,28 @@ TEST(DorvColor, IsStoredBlueGreenRedWithRedInTheLowByte)
     EXPECT_EQ(ColorToQColor(0xFF0000), QColor(0, 0, 255));
     EXPECT_EQ(ColorToQColor(0x0080FF), QColor(255, 128, 0));
     EXPECT_EQ(QColorToColor(QColor(255, 128, 0)), 0x0080FF);
+}
+
+// The kept answer of the class test is that of dynamic_cast whatever classes come in turn, for classes
+// whose own part lies away from their object part as well.
+TEST(DorvObject, CastByClassAnswersAsDynamicCastWhateverComesInTurn)
+{
+    const auto node = DorvCreate<TestNodeClass>(nullptr);
+    const auto leaf = DorvCreate<TestLeafClass>(nullptr);
+    const auto offset = DorvCreate<OffsetObjectClass>(nullptr);
+    const auto derived = DorvCreate<DerivedOffsetObjectClass>(nullptr);
+    const auto otherDerived = DorvCreate<DerivedOffsetObjectClass>(nullptr);
+    DorvObjectClass* const sequence[] = {node.get(),         offset.get(), offset.get(), derived.get(),
+                                         otherDerived.get(), leaf.get(),   leaf.get(),   node.get(),
+                                         derived.get(),      nullptr,      offset.get()};
+    for (DorvObjectClass* object : sequence) {
+        EXPECT_EQ(DorvCast<OffsetObjectClass>(object), dynamic_cast<OffsetObjectClass*>(object));
+        EXPECT_EQ(DorvCast<DerivedOffsetObjectClass>(object),
+                  dynamic_cast<DerivedOffsetObjectClass*>(object));
+        EXPECT_EQ(DorvCast<TestNodeClass>(object), dynamic_cast<TestNodeClass*>(object));
+    }
+    EXPECT_NE(static_cast<void*>(DorvCast<OffsetObjectClass>(static_cast<DorvObjectClass*>(derived.get()))),
+              static_cast<void*>(static_cast<DorvObjectClass*>(derived.get())))
+        << "the object part lies away from the class's own";
+    EXPECT_EQ(DorvCast<OffsetObjectClass>(static_cast<DorvObjectClass*>(derived.get()))->extra, 7);
 }

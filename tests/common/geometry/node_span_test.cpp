@@ -697,6 +697,72 @@ TEST(Span, PasteCopiesPenAndEndPlanes)
     EXPECT_EQ(target->GetICuttingPlane()->Getlength(), 80);
 }
 
+// A span makes its end planes and axis line when they are first asked for. However a span came to be
+// without having asked (read from a file that holds no planes, restored from a snapshot, pasted onto),
+// the parts are there when asked for: the planes as its children at their defaults, the line without a
+// parent, and its snapshot is that of a span that made them at once.
+TEST(Span, PartsMadeOnDemandAreThereAfterLoadSnapshotAndPaste)
+{
+    RegisterTestClasses();
+    auto eager = DorvCreate<NodeSpanTestSpan>(nullptr);
+    ASSERT_NE(eager->GetICuttingPlane(), nullptr);
+    ASSERT_NE(eager->GetJCuttingPlane(), nullptr);
+    ASSERT_NE(eager->GetaxisLine(), nullptr);
+    const QByteArray eagerSnapshot = SnapshotOf(*eager);
+
+    struct Way
+    {
+        const char* name;
+        std::unique_ptr<NodeSpanTestSpan> (*make)();
+    };
+    const Way ways[] = {
+        {"read",
+         [] { return ReadXml<NodeSpanTestSpan>(XmlDocument(QStringLiteral("<NodeSpanTestSpan/>"))); }},
+        {"snapshot",
+         [] {
+             auto source = DorvCreate<NodeSpanTestSpan>(nullptr);
+             return SnapshotRoundTrip(*source);
+         }},
+        {"paste",
+         [] {
+             auto source = DorvCreate<NodeSpanTestSpan>(nullptr);
+             auto target = DorvCreate<NodeSpanTestSpan>(nullptr);
+             source->PastePropertiesTo(*target, true);
+             return target;
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        const std::unique_ptr<NodeSpanTestSpan> span = way.make();
+        ASSERT_NE(span, nullptr);
+        auto* iPlane = dynamic_cast<DorvCuttingIPlaneClass*>(span->GetICuttingPlane());
+        auto* jPlane = dynamic_cast<DorvCuttingJPlaneClass*>(span->GetJCuttingPlane());
+        ASSERT_TRUE(iPlane && jPlane);
+        for (DorvCuttingPlaneClass* plane :
+             {static_cast<DorvCuttingPlaneClass*>(iPlane), static_cast<DorvCuttingPlaneClass*>(jPlane)}) {
+            EXPECT_EQ(plane->Getparent(), span.get());
+            EXPECT_FALSE(plane->GethasChanged());
+            ASSERT_NE(plane->GetplaneNormal(), nullptr);
+        }
+        EXPECT_EQ(span->GetICuttingPlane(), iPlane) << "made once";
+        ASSERT_NE(span->GetaxisLine(), nullptr);
+        EXPECT_EQ(span->GetaxisLine()->Getparent(), nullptr);
+        EXPECT_EQ(SnapshotOf(*span), eagerSnapshot);
+    }
+}
+
+TEST(Span, PasteFromASpanThatNeverMadeItsPlanesResetsTheTargetPlanes)
+{
+    RegisterTestClasses();
+    auto source = DorvCreate<NodeSpanTestSpan>(nullptr);
+    auto target = DorvCreate<NodeSpanTestSpan>(nullptr);
+    target->GetICuttingPlane()->Setlength(80);
+    target->GetJCuttingPlane()->SetVAlignement(va_Top);
+    source->PastePropertiesTo(*target, true);
+    EXPECT_FALSE(target->GetICuttingPlane()->GethasChanged());
+    EXPECT_FALSE(target->GetJCuttingPlane()->GethasChanged());
+}
+
 // ==================== Section, solid and end offsets ====================
 
 TEST(Span, SectionIsMeasuredFromTheOriginAndCentred)
