@@ -2,13 +2,35 @@
 
 #include "common/core/object.h"
 
+#include "common/core/class_registry.h"
 #include "common/core/xml_values.h"
 #include "common/core/xml_writer.h"
+
+#include <typeinfo>
+#include <unordered_map>
+
+namespace {
+
+// The element name of an object: its class's name. The registry finds a name by a hash of the class's
+// mangled name; a file holds very many objects of few classes, so the names are kept here by the
+// address of their type, which the registry is asked about once.
+const QString& ElementNameOf(const DorvObjectClass& object)
+{
+    static std::unordered_map<const std::type_info*, QString> names;
+    const std::type_info& type = typeid(object);
+    const auto [entry, added] = names.try_emplace(&type);
+    if (added) {
+        entry->second = DorvClassName(type);
+    }
+    return entry->second;
+}
+
+} // namespace
 
 void DorvObjectClass::SaveToXML(DorvXmlDocumentWriter& writer, const QString& elementName,
                                 DorvProgressClass* progress)
 {
-    const QString name = elementName.isEmpty() ? ClassName() : elementName;
+    const QString& name = elementName.isEmpty() ? ElementNameOf(*this) : elementName;
     DorvXmlAttributes& attributes = writer.ScratchAttributes();
     SaveXMLAttributes(attributes);
     writer.StartElement(name, attributes);
@@ -19,7 +41,7 @@ void DorvObjectClass::SaveToXML(DorvXmlDocumentWriter& writer, const QString& el
 void DorvObjectClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
 {
     StoreSaveData();
-    if (Getname().trimmed().compare(GetDefaultName(), Qt::CaseInsensitive) != 0) {
+    if (QStringView(Getname()).trimmed().compare(GetDefaultName(), Qt::CaseInsensitive) != 0) {
         attributes.setAttribute(QStringLiteral("Name"), XmlTextValue(Getname()));
     }
 }

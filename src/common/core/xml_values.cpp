@@ -7,6 +7,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string_view>
 
 namespace {
@@ -36,6 +38,120 @@ bool ParseNumber(const QString& text, T& value)
     return error == std::errc() && stop == end;
 }
 
+// Reals are written with at most this many significant digits.
+constexpr size_t RealDigits = 15;
+
+// The general form with 15 digits by the rounding conversion: std::to_chars ignores the locale, chooses
+// fixed notation for exponents from -4 to 14 and drops trailing zeros, as the files want; only the
+// exponent's spelling differs: "e-05" is written "E-5", "e+16" "E16".
+std::string_view RoundedRealChars(double value, XmlNumberBuffer buffer)
+{
+    char* const first = buffer.data();
+    const auto [end, error] =
+        std::to_chars(first, first + buffer.size(), value, std::chars_format::general, 15);
+    if (error != std::errc()) {
+        return {};
+    }
+    char* e = std::find(first, end, 'e');
+    if (e == end) {
+        return {first, static_cast<size_t>(end - first)};
+    }
+    char* out = e;
+    *out++ = 'E';
+    const char* exponentDigits = e + 1;
+    if (*exponentDigits == '-') {
+        *out++ = '-';
+    }
+    if (*exponentDigits == '+' || *exponentDigits == '-') {
+        ++exponentDigits;
+    }
+    while (exponentDigits + 1 < end && *exponentDigits == '0') {
+        ++exponentDigits;
+    }
+    out = std::copy(exponentDigits, static_cast<const char*>(end), out);
+    return {first, static_cast<size_t>(out - first)};
+}
+
+// The text of `millionths` / 10^6 in fixed notation without trailing zeros.
+std::string_view MillionthsChars(long long millionths, XmlNumberBuffer buffer)
+{
+    constexpr long long Scale = 1000000;
+    char* const first = buffer.data();
+    char* out = first;
+    if (millionths < 0) {
+        *out++ = '-';
+        millionths = -millionths;
+    }
+    out = std::to_chars(out, first + buffer.size(), millionths / Scale).ptr;
+    long long fraction = millionths % Scale;
+    int decimals = 6;
+    while (decimals > 0 && fraction % 10 == 0) {
+        fraction /= 10;
+        --decimals;
+    }
+    if (decimals == 0) {
+        return {first, static_cast<size_t>(out - first)};
+    }
+    *out++ = '.';
+    char* const end = out + decimals;
+    for (char* digit = end; digit != out; fraction /= 10) {
+        *--digit = static_cast<char>('0' + fraction % 10);
+    }
+    return {first, static_cast<size_t>(end - first)};
+}
+
+// Cuts `digits` to RealDigits, rounding the last one up when `up` (a carry out of the first digit makes
+// the text 1 and raises the exponent), and drops the trailing zeros; gives the digits kept.
+size_t RoundDigits(char* digits, bool up, int& exponent)
+{
+    if (up) {
+        size_t position = RealDigits;
+        while (position > 0 && digits[position - 1] == '9') {
+            digits[--position] = '0';
+        }
+        if (position == 0) {
+            digits[0] = '1';
+            ++exponent;
+        } else {
+            ++digits[position - 1];
+        }
+    }
+    size_t count = RealDigits;
+    while (count > 1 && digits[count - 1] == '0') {
+        --count;
+    }
+    return count;
+}
+
+// Writes significant `digits` (the first not zero, none of them trailing zeros) whose first digit stands
+// for 10^exponent in the general form of RoundedRealChars.
+char* PutGeneral(char* out, std::string_view digits, int exponent)
+{
+    if (exponent < -4 || exponent >= 15) {
+        *out++ = digits.front();
+        if (digits.size() > 1) {
+            *out++ = '.';
+            out = std::copy(digits.begin() + 1, digits.end(), out);
+        }
+        *out++ = 'E';
+        return std::to_chars(out, out + 8, exponent).ptr;
+    }
+    if (exponent < 0) {
+        *out++ = '0';
+        *out++ = '.';
+        out = std::fill_n(out, -exponent - 1, '0');
+        return std::copy(digits.begin(), digits.end(), out);
+    }
+    const auto wholeDigits = static_cast<size_t>(exponent) + 1;
+    if (digits.size() <= wholeDigits) {
+        out = std::copy(digits.begin(), digits.end(), out);
+        return std::fill_n(out, wholeDigits - digits.size(), '0');
+    }
+    out = std::copy_n(digits.begin(), wholeDigits, out);
+    *out++ = '.';
+    return std::copy(digits.begin() + static_cast<std::ptrdiff_t>(wholeDigits), digits.end(), out);
+}
+
 } // namespace
 
 std::string_view XmlIntegerChars(int32_t value, XmlNumberBuffer buffer)
@@ -55,32 +171,61 @@ std::string_view XmlRealChars(double value, XmlNumberBuffer buffer)
     if (value == 0) {
         return "0"; // also for -0
     }
-    // std::to_chars ignores the locale. Its general form with 15 digits chooses fixed notation for
-    // exponents from -4 to 14 and drops trailing zeros, as the files want; only the exponent's spelling
-    // differs: "e-05" is written "E-5", "e+16" "E16".
     char* const first = buffer.data();
-    const auto [end, error] =
-        std::to_chars(first, first + buffer.size(), value, std::chars_format::general, 15);
-    if (error != std::errc()) {
+    char* const last = first + buffer.size();
+    // Whole numbers below 1E15 are exactly their integer digits.
+    if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
+        const auto [end, error] = std::to_chars(first, last, static_cast<int64_t>(value));
+        return {first, error == std::errc() ? static_cast<size_t>(end - first) : 0};
+    }
+    // Most reals of a model have a few decimals: when the double nearest to the value's millionths is the
+    // value, those millionths are its 15-digit text (see below), written without any conversion.
+    if (std::fabs(value) >= 1e-4 && std::fabs(value) < 1e9) {
+        const auto millionths = std::llround(value * 1e6);
+        if (static_cast<double>(millionths) / 1e6 == value) {
+            return MillionthsChars(millionths, buffer);
+        }
+    }
+    // A normal double holds nearly 16 significant digits, so when the shortest digits that read back as
+    // the value are 15 or fewer, they are the value rounded to 15 digits. When there are 16 or 17, the
+    // midpoint between two 15-digit neighbours cannot lie between them and the value (it would be a
+    // shorter or nearer text that reads back), unless it is those digits themselves: they round as the
+    // value does, except for a 16-digit text ending in 5, which is rounded from the value itself.
+    // Subnormal values hold fewer digits and are rounded from the value too.
+    if (std::fabs(value) < std::numeric_limits<double>::min()) {
+        return RoundedRealChars(value, buffer);
+    }
+    std::array<char, 32> shortest;
+    const auto [shortestEnd, shortestError] = std::to_chars(
+        shortest.data(), shortest.data() + shortest.size(), value, std::chars_format::scientific);
+    if (shortestError != std::errc()) {
         return {};
     }
-    char* e = std::find(first, end, 'e');
-    if (e == end) {
-        return {first, static_cast<size_t>(end - first)};
+    const auto exponentMark = std::find(shortest.data(), shortestEnd, 'e');
+    std::array<char, 20> digits;
+    size_t digitCount = 0;
+    for (const char* c = shortest.data(); c != exponentMark; ++c) {
+        if (*c >= '0' && *c <= '9') {
+            digits[digitCount++] = *c;
+        }
     }
-    char* out = e;
-    *out++ = 'E';
-    const char* digits = e + 1;
-    if (*digits == '-') {
+    const char* exponentText = exponentMark + 1;
+    if (*exponentText == '+') {
+        ++exponentText;
+    }
+    int exponent = 0;
+    std::from_chars(exponentText, static_cast<const char*>(shortestEnd), exponent);
+    if (digitCount > RealDigits) {
+        if (digitCount == RealDigits + 1 && digits[RealDigits] == '5') {
+            return RoundedRealChars(value, buffer);
+        }
+        digitCount = RoundDigits(digits.data(), digits[RealDigits] >= '5', exponent);
+    }
+    char* out = first;
+    if (value < 0) {
         *out++ = '-';
     }
-    if (*digits == '+' || *digits == '-') {
-        ++digits;
-    }
-    while (digits + 1 < end && *digits == '0') {
-        ++digits;
-    }
-    out = std::copy(digits, static_cast<const char*>(end), out);
+    out = PutGeneral(out, std::string_view(digits.data(), digitCount), exponent);
     return {first, static_cast<size_t>(out - first)};
 }
 

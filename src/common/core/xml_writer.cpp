@@ -7,7 +7,14 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -31,7 +38,114 @@ char16_t* Put(char16_t* out, QStringView text)
     return out + text.size();
 }
 
+// Whether an attribute value character is written other than as itself: the markup characters and the
+// white space that a parser would fold become references, and characters XML cannot carry are dropped.
+bool NeedsReference(char16_t c)
+{
+    return c < 0x20 || c == u'&' || c == u'<' || c == u'>' || c == u'"' || QChar::isSurrogate(c) ||
+           c == 0xFFFE || c == 0xFFFF;
+}
+
 } // namespace
+
+// Writes the parts of a save file on a thread of its own: the kernel's copying of one part into the file
+// and the start of its way to the disk overlap with the making of the next part, so that a save takes
+// little more than the making of the document, and the sync before the file replaces the target waits
+// for the last part only. One part is written while the next is made.
+class DorvXmlFileWriteThread
+{
+public:
+    explicit DorvXmlFileWriteThread(int fd) : fd_(fd), thread_([this] { Run(); }) {}
+    ~DorvXmlFileWriteThread()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        changed_.notify_all();
+        thread_.join();
+    }
+    DorvXmlFileWriteThread(const DorvXmlFileWriteThread&) = delete;
+    DorvXmlFileWriteThread& operator=(const DorvXmlFileWriteThread&) = delete;
+
+    // Hands the first `count` units of `part` over to be written, once the part before is written, and
+    // gives `part` that part's buffer to fill next. Gives the error number of a failed write (0: none);
+    // after a failure nothing more is written.
+    int Write(std::vector<char16_t>& part, size_t count)
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return !hasPart_; });
+        if (error_ == 0) {
+            std::swap(part, part_);
+            count_ = count;
+            hasPart_ = true;
+            changed_.notify_all();
+        }
+        const size_t size = part_.size();
+        const int error = error_;
+        lock.unlock();
+        if (part.size() < size) {
+            part.resize(size);
+        }
+        return error;
+    }
+    // Waits for the part handed over last; gives the error number of a failed write (0: none).
+    int Finish()
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return !hasPart_; });
+        return error_;
+    }
+
+private:
+    void Run()
+    {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            changed_.wait(lock, [this] { return hasPart_ || stopping_; });
+            if (!hasPart_) {
+                return;
+            }
+            lock.unlock();
+            const int error = WritePart();
+            lock.lock();
+            error_ = error;
+            hasPart_ = false;
+            changed_.notify_all();
+        }
+    }
+    int WritePart()
+    {
+        const char* bytes = reinterpret_cast<const char*>(part_.data());
+        const size_t byteCount = count_ * sizeof(char16_t);
+        for (size_t done = 0; done < byteCount;) {
+            const ssize_t written = ::write(fd_, bytes + done, byteCount - done);
+            if (written < 0 && errno != EINTR) {
+                return errno;
+            }
+            done += written > 0 ? static_cast<size_t>(written) : 0;
+        }
+        // Only a hint to start on the disk: the sync still follows, and where the hint fails nothing
+        // is lost.
+#ifdef SYNC_FILE_RANGE_WRITE
+        ::sync_file_range(fd_, offset_, static_cast<off_t>(byteCount), SYNC_FILE_RANGE_WRITE);
+#endif
+        offset_ += static_cast<off_t>(byteCount);
+        return 0;
+    }
+
+    const int fd_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    // The part being written; the fields below are the mutex's.
+    std::vector<char16_t> part_;
+    size_t count_ = 0;
+    bool hasPart_ = false;
+    bool stopping_ = false;
+    int error_ = 0;
+    off_t offset_ = 0;   // the thread's own
+    std::thread thread_; // started last, once the rest is made
+};
 
 size_t DorvXmlAttributes::NameBit(const QString& name)
 {
@@ -46,25 +160,37 @@ size_t DorvXmlAttributes::NameBit(const QString& name)
     return hash % SeenBits;
 }
 
-QString& DorvXmlAttributes::ValueOf(const QString& name)
+DorvXmlAttributes::Item& DorvXmlAttributes::ItemOf(const QString& name)
 {
     const size_t bit = NameBit(name);
     if (MaybeAdded(bit)) {
         for (size_t i = 0; i < count_; ++i) {
-            if (items_[i].first == name) {
-                return items_[i].second;
+            if (items_[i].name == name) {
+                return items_[i];
             }
         }
     }
     namesSeen_[bit / 64] |= uint64_t{1} << (bit % 64);
-    auto& item = NextItem();
-    item.first = name;
-    return item.second;
+    Item& item = NextItem();
+    // A list reused for objects of one class gets the same names in the same places: the same text is
+    // not assigned again.
+    if (item.name.constData() != name.constData() || item.name.size() != name.size()) {
+        item.name = name;
+    }
+    return item;
 }
 
 void DorvXmlAttributes::setLatin1(const QString& name, std::string_view value)
 {
-    QString& text = ValueOf(name);
+    SetChars(name, value, std::none_of(value.begin(), value.end(), [](char c) {
+                 return NeedsReference(static_cast<unsigned char>(c));
+             }));
+}
+
+void DorvXmlAttributes::SetChars(const QString& name, std::string_view value, bool plain)
+{
+    Item& item = ItemOf(name);
+    QString& text = item.value;
     const auto size = static_cast<qsizetype>(value.size());
     // Only a text of its own with room enough is written over; anything else is replaced.
     if (!text.isDetached() || text.capacity() < size) {
@@ -73,30 +199,31 @@ void DorvXmlAttributes::setLatin1(const QString& name, std::string_view value)
     }
     text.resize(size);
     std::copy(value.begin(), value.end(), reinterpret_cast<char16_t*>(text.data()));
+    item.plain = plain;
 }
 
 void DorvXmlAttributes::setInteger(const QString& name, int32_t value)
 {
     std::array<char, 32> buffer;
-    setLatin1(name, XmlIntegerChars(value, buffer));
+    SetChars(name, XmlIntegerChars(value, buffer), true);
 }
 
 void DorvXmlAttributes::setReal(const QString& name, double value)
 {
     std::array<char, 32> buffer;
-    setLatin1(name, XmlRealChars(value, buffer));
+    SetChars(name, XmlRealChars(value, buffer), true);
 }
 
 void DorvXmlAttributes::setBoolean(const QString& name, bool value)
 {
-    setLatin1(name, value ? "-1" : "0");
+    SetChars(name, value ? "-1" : "0", true);
 }
 
 QString DorvXmlAttributes::value(const QString& name) const
 {
     for (size_t i = 0; i < count_; ++i) {
-        if (items_[i].first == name) {
-            return items_[i].second;
+        if (items_[i].name == name) {
+            return items_[i].value;
         }
     }
     return {};
@@ -108,7 +235,8 @@ DorvXmlDocumentWriter::DorvXmlDocumentWriter(const QString& fileName) : fileName
 DorvXmlDocumentWriter::DorvXmlDocumentWriter(QIODevice& device) : device_(&device)
 {}
 
-DorvXmlDocumentWriter::~DorvXmlDocumentWriter() = default; // an uncommitted save file is discarded
+// The write thread ends first, then an uncommitted save file is discarded.
+DorvXmlDocumentWriter::~DorvXmlDocumentWriter() = default;
 
 void DorvXmlDocumentWriter::StartDocument()
 {
@@ -119,6 +247,9 @@ void DorvXmlDocumentWriter::StartDocument()
                 QStringLiteral("Cannot create file \"%1\". %2").arg(fileName_, saveFile_->errorString()));
         }
         device_ = saveFile_.get();
+        if (saveFile_->handle() >= 0) {
+            fileThread_ = std::make_unique<DorvXmlFileWriteThread>(saveFile_->handle());
+        }
     }
     buffer_.resize(FlushThreshold + 64 * 1024);
     used_ = 0;
@@ -157,9 +288,7 @@ void DorvXmlDocumentWriter::appendAttributeValue(const QString& value)
     char16_t* out = Room(size * LongestReference);
     for (size_t i = 0; i < size; ++i) {
         const char16_t c = text[i];
-        const bool ordinary = c >= 0x20 && c != u'&' && c != u'<' && c != u'>' && c != u'"' &&
-                              !QChar::isSurrogate(c) && c != 0xFFFE && c != 0xFFFF;
-        if (ordinary) {
+        if (!NeedsReference(c)) {
             *out++ = c;
             continue;
         }
@@ -200,38 +329,49 @@ void DorvXmlDocumentWriter::appendAttributeValue(const QString& value)
 void DorvXmlDocumentWriter::StartElement(const QString& name, const DorvXmlAttributes& attributes)
 {
     closePendingStartTag(false);
-    indent(open_.size());
+    indent(openStarts_.size());
     char16_t* out = Room(static_cast<size_t>(name.size()) + 1);
     *out++ = u'<';
     Used(Put(out, name));
     for (int i = 0; i < attributes.count(); ++i) {
         const QString& attributeName = attributes.name(i);
-        out = Room(static_cast<size_t>(attributeName.size()) + 3);
+        const QString& value = attributes.value(i);
+        const bool plain = attributes.isPlain(i);
+        out = Room(static_cast<size_t>(attributeName.size() + (plain ? value.size() : 0)) + 4);
         *out++ = u' ';
         out = Put(out, attributeName);
-        Used(Put(out, "=\""));
-        appendAttributeValue(attributes.value(i));
-        out = Room(1);
+        out = Put(out, "=\"");
+        if (plain) {
+            out = Put(out, value);
+        } else {
+            Used(out);
+            appendAttributeValue(value);
+            out = Room(1);
+        }
         *out++ = u'"';
         Used(out);
     }
     startTagPending_ = true;
-    open_.push_back(name);
+    openStarts_.push_back(openNames_.size());
+    const auto* nameText = reinterpret_cast<const char16_t*>(name.constData());
+    openNames_.insert(openNames_.end(), nameText, nameText + name.size());
     flush(false);
 }
 
 void DorvXmlDocumentWriter::EndElement(const QString& name)
 {
-    if (open_.empty() || open_.back() != name) {
-        throw EDorvException(QStringLiteral("Mismatched element: %1 vs %2")
-                                 .arg(name, open_.empty() ? QString() : open_.back()));
+    const size_t start = openStarts_.empty() ? 0 : openStarts_.back();
+    const QStringView innermost(openNames_.data() + start, static_cast<qsizetype>(openNames_.size() - start));
+    if (openStarts_.empty() || innermost != name) {
+        throw EDorvException(QStringLiteral("Mismatched element: %1 vs %2").arg(name, innermost.toString()));
     }
-    open_.pop_back();
+    openNames_.resize(start);
+    openStarts_.pop_back();
     if (startTagPending_) {
         closePendingStartTag(true);
         return;
     }
-    indent(open_.size());
+    indent(openStarts_.size());
     char16_t* out = Put(Room(static_cast<size_t>(name.size()) + 5), "</");
     out = Put(out, name);
     Used(Put(out, ">\r\n"));
@@ -252,6 +392,14 @@ void DorvXmlDocumentWriter::flush(bool force)
     if constexpr (QSysInfo::ByteOrder == QSysInfo::BigEndian) {
         qToLittleEndian<char16_t>(buffer_.data(), static_cast<qsizetype>(used_), buffer_.data());
     }
+    if (fileThread_) {
+        const size_t count = used_;
+        used_ = 0;
+        if (const int error = fileThread_->Write(buffer_, count)) {
+            throw WriteError(error);
+        }
+        return;
+    }
     if (device_->write(reinterpret_cast<const char*>(buffer_.data()), byteCount) != byteCount) {
         throw EFCreateError(
             QStringLiteral("Cannot write file \"%1\". %2").arg(fileName_, device_->errorString()));
@@ -259,12 +407,25 @@ void DorvXmlDocumentWriter::flush(bool force)
     used_ = 0;
 }
 
+EFCreateError DorvXmlDocumentWriter::WriteError(int error) const
+{
+    return EFCreateError(QStringLiteral("Cannot write file \"%1\". %2")
+                             .arg(fileName_, QString::fromLocal8Bit(std::strerror(error))));
+}
+
 void DorvXmlDocumentWriter::EndDocument()
 {
-    if (!open_.empty()) {
+    if (!openStarts_.empty()) {
         throw EDorvException(QStringLiteral("Open elements at end of document"));
     }
     flush(true);
+    if (fileThread_) {
+        const int error = fileThread_->Finish();
+        fileThread_.reset();
+        if (error) {
+            throw WriteError(error);
+        }
+    }
     if (saveFile_ && !saveFile_->commit()) {
         throw EFCreateError(
             QStringLiteral("Cannot write file \"%1\". %2").arg(fileName_, saveFile_->errorString()));

@@ -15,8 +15,10 @@
 #include <utility>
 #include <vector>
 
+class EFCreateError;
 class QIODevice;
 class QSaveFile;
+class DorvXmlFileWriteThread;
 
 // The attributes of one start tag, in the order they were added. Cleared, the list keeps its entries'
 // texts, so a list reused for tag after tag (the writer's) makes numbers into texts it already holds.
@@ -24,7 +26,12 @@ class DorvXmlAttributes
 {
 public:
     // Adds an attribute, or replaces the value of one of that name.
-    void setAttribute(const QString& name, const QString& value) { ValueOf(name) = value; }
+    void setAttribute(const QString& name, const QString& value)
+    {
+        Item& item = ItemOf(name);
+        item.value = value;
+        item.plain = false;
+    }
     // The same, the value written as XmlIntegerText, XmlRealText and XmlBooleanText write it.
     void setInteger(const QString& name, int32_t value);
     void setReal(const QString& name, double value);
@@ -34,13 +41,17 @@ public:
     // Adds an attribute known not to be there yet (the parser guarantees distinct names).
     void append(const QString& name, QString value)
     {
-        auto& item = NextItem();
-        item.first = name;
-        item.second = std::move(value);
+        Item& item = NextItem();
+        item.name = name;
+        item.value = std::move(value);
+        item.plain = false;
     }
     int count() const { return static_cast<int>(count_); }
-    const QString& name(int index) const { return items_[static_cast<size_t>(index)].first; }
-    const QString& value(int index) const { return items_[static_cast<size_t>(index)].second; }
+    const QString& name(int index) const { return items_[static_cast<size_t>(index)].name; }
+    const QString& value(int index) const { return items_[static_cast<size_t>(index)].value; }
+    // Whether the value at `index` is a number or a name the typed setters made: nothing in it needs a
+    // reference in the file.
+    bool isPlain(int index) const { return items_[static_cast<size_t>(index)].plain; }
     // The value of the attribute of that name (compared exactly); empty when there is none.
     QString value(const QString& name) const;
     void clear()
@@ -50,23 +61,31 @@ public:
     }
 
 private:
+    struct Item
+    {
+        QString name;
+        QString value;
+        bool plain = false;
+    };
     // A record of hundreds of fields adds hundreds of attributes: a name is looked for among those added
     // only when its bit, of a hash of the names added, is set.
     static constexpr size_t SeenBits = 1024;
     static size_t NameBit(const QString& name);
     bool MaybeAdded(size_t bit) const { return (namesSeen_[bit / 64] >> (bit % 64)) & 1U; }
-    std::pair<QString, QString>& NextItem()
+    Item& NextItem()
     {
         if (count_ == items_.size()) {
             items_.emplace_back();
         }
         return items_[count_++];
     }
-    // The value of the attribute `name`, added when it is not there yet.
-    QString& ValueOf(const QString& name);
+    // The attribute `name`, added when it is not there yet.
+    Item& ItemOf(const QString& name);
+    // Sets the attribute `name` to the ASCII `value`, `plain` when nothing in it needs a reference.
+    void SetChars(const QString& name, std::string_view value, bool plain);
 
     // Entries from count_ on are spare: cleared ones kept for their texts' room.
-    std::vector<std::pair<QString, QString>> items_;
+    std::vector<Item> items_;
     size_t count_ = 0;
     std::array<uint64_t, SeenBits / 64> namesSeen_{};
 };
@@ -116,14 +135,19 @@ private:
     void indent(size_t level);
     void appendAttributeValue(const QString& value);
     void flush(bool force);
+    EFCreateError WriteError(int error) const;
 
     QString fileName_;
     std::unique_ptr<QSaveFile> saveFile_;
     QIODevice* device_ = nullptr;
+    // Writes the save file's parts while the next ones are made; after saveFile_, so it ends first.
+    std::unique_ptr<DorvXmlFileWriteThread> fileThread_;
     // The document as UTF-16 code units, written out in pieces.
     std::vector<char16_t> buffer_;
     size_t used_ = 0;
-    std::vector<QString> open_;
+    // The names of the open elements, one after another, and where each starts.
+    std::vector<char16_t> openNames_;
+    std::vector<size_t> openStarts_;
     bool startTagPending_ = false;
     DorvXmlAttributes scratch_;
 };

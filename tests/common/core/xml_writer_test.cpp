@@ -81,6 +81,41 @@ TEST(XmlDocumentWriter, KeepsAnyTextWellFormed)
     EXPECT_TRUE(DecodeUtf16Le(buffer.data()).contains(QStringLiteral("<E T=\"a&amp;b&#9;cd\"/>")));
 }
 
+// Numbers go into the file as they are; a text in the same place of the writer's reused list, after a
+// number, is escaped all the same, and so is an ASCII value holding markup.
+TEST(XmlDocumentWriter, OnlyNumbersSkipEscapingInTheReusedList)
+{
+    struct Case
+    {
+        void (*set)(DorvXmlAttributes&, const QString&);
+        const char* written;
+    };
+    const Case cases[] = {
+        {[](DorvXmlAttributes& a, const QString& n) { a.setReal(n, -1.5e-7); }, "-1.5E-7"},
+        {[](DorvXmlAttributes& a, const QString& n) { a.setAttribute(n, QStringLiteral("<a\"&\n")); },
+         "&lt;a&quot;&amp;&#10;"},
+        {[](DorvXmlAttributes& a, const QString& n) { a.setInteger(n, -2147483647 - 1); }, "-2147483648"},
+        {[](DorvXmlAttributes& a, const QString& n) { a.setLatin1(n, "x<y&z\t"); }, "x&lt;y&amp;z&#9;"},
+        {[](DorvXmlAttributes& a, const QString& n) { a.setBoolean(n, true); }, "-1"},
+        {[](DorvXmlAttributes& a, const QString& n) { a.setLatin1(n, "ldt_Ratio"); }, "ldt_Ratio"},
+        {[](DorvXmlAttributes& a, const QString& n) { a.append(n, QStringLiteral("\"")); }, "&quot;"},
+        {[](DorvXmlAttributes& a, const QString& n) { a.setReal(n, 450.5); }, "450.5"},
+    };
+    MemoryDocument document;
+    DorvXmlDocumentWriter& writer = document.writer;
+    const QString name = QStringLiteral("V");
+    QString expected;
+    for (const Case& c : cases) {
+        DorvXmlAttributes& attributes = writer.ScratchAttributes();
+        c.set(attributes, name);
+        writer.WriteRecordElement(QStringLiteral("E"), attributes);
+        expected += QStringLiteral("<E V=\"%1\"/>\r\n").arg(QLatin1StringView(c.written));
+    }
+    writer.EndDocument();
+    const QString text = DecodeUtf16Le(document.buffer.data());
+    EXPECT_EQ(text.mid(text.indexOf(u'\n') + 1), expected);
+}
+
 TEST(XmlDocumentWriter, RefusesMismatchedAndOpenElements)
 {
     MemoryDocument document;
@@ -127,28 +162,50 @@ TEST(XmlDocumentWriter, AFolderThatDoesNotExistRaisesAFileCreationError)
     EXPECT_THROW(writer.StartDocument(), EFCreateError);
 }
 
-TEST(XmlDocumentWriter, ADocumentManyTimesItsBufferIsWrittenWholeAndInOrder)
+namespace {
+
+// Writes a document many times the writer's buffer: 20,000 records and one value whose references alone
+// outgrow the buffer several times over.
+void WriteLongDocument(DorvXmlDocumentWriter& writer)
 {
-    MemoryDocument document;
-    DorvXmlDocumentWriter& writer = document.writer;
-    QBuffer& buffer = document.buffer;
+    writer.StartDocument();
     writer.StartElement(QStringLiteral("Root"), {});
-    constexpr int Elements = 20000;
-    for (int i = 0; i < Elements; ++i) {
+    for (int i = 0; i < 20000; ++i) {
         writer.WriteRecordElement(QStringLiteral("R"), Attributes({{"N", QString::number(i)}}));
     }
-    // One value whose references alone outgrow the buffer several times over.
-    const QString markup(800000, u'&');
-    writer.WriteRecordElement(QStringLiteral("Big"), Attributes({{"V", markup}}));
+    writer.WriteRecordElement(QStringLiteral("Big"), Attributes({{"V", QString(800000, u'&')}}));
     writer.EndElement(QStringLiteral("Root"));
     writer.EndDocument();
+}
 
-    const QString text = DecodeUtf16Le(buffer.data());
-    EXPECT_EQ(text.count(QStringLiteral("<R N=")), Elements);
-    EXPECT_TRUE(text.contains(QStringLiteral("  <R N=\"0\"/>\r\n  <R N=\"1\"/>\r\n")));
-    EXPECT_TRUE(text.contains(QStringLiteral("  <R N=\"19999\"/>\r\n  <Big V=\"&amp;&amp;")));
-    EXPECT_EQ(text.count(QStringLiteral("&amp;")), markup.size());
-    EXPECT_TRUE(text.endsWith(QStringLiteral("&amp;\"/>\r\n</Root>\r\n")));
+} // namespace
+
+// In memory, and in a file, whose parts are written while the next ones are made.
+TEST(XmlDocumentWriter, ADocumentManyTimesItsBufferIsWrittenWholeAndInOrder)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    DorvXmlDocumentWriter memoryWriter(buffer);
+    WriteLongDocument(memoryWriter);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Long.3DJB"));
+    DorvXmlDocumentWriter fileWriter(path);
+    WriteLongDocument(fileWriter);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+
+    const QByteArray fileBytes = file.readAll();
+    for (const QByteArray& bytes : {buffer.data(), fileBytes}) {
+        const QString text = DecodeUtf16Le(bytes);
+        EXPECT_TRUE(text.startsWith(QStringLiteral("<?xml version=")));
+        EXPECT_EQ(text.count(QStringLiteral("<R N=")), 20000);
+        EXPECT_TRUE(text.contains(QStringLiteral("  <R N=\"0\"/>\r\n  <R N=\"1\"/>\r\n")));
+        EXPECT_TRUE(text.contains(QStringLiteral("  <R N=\"19999\"/>\r\n  <Big V=\"&amp;&amp;")));
+        EXPECT_EQ(text.count(QStringLiteral("&amp;")), 800000);
+        EXPECT_TRUE(text.endsWith(QStringLiteral("&amp;\"/>\r\n</Root>\r\n")));
+    }
+    EXPECT_TRUE(fileBytes == buffer.data()) << "the file holds the same bytes";
 }
 
 TEST(XmlAttributes, ASecondValueOfANameReplacesTheFirstAmongHundreds)
