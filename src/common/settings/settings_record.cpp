@@ -16,6 +16,7 @@
 #include <QDate>
 
 #include <cmath>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -763,6 +764,33 @@ void DorvSystemDataClass::ReplaceOwned(DorvSystemDataObject role, std::unique_pt
 
 void DorvSystemDataClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
 {
+    // An eighth plain font and an eleventh rounding have no role and are freed.
+    const auto restoreFont = [this](std::unique_ptr<DorvObjectClass> font) {
+        if (fontsRestored_ < static_cast<int>(fontRestoreOrder.size())) {
+            ReplaceOwned(fontRestoreOrder[static_cast<size_t>(fontsRestored_++)], std::move(font));
+        }
+    };
+    const auto restoreRounding = [this](std::unique_ptr<DorvObjectClass> rounding) {
+        if (roundingsRestored_ < static_cast<int>(roundingDefaults.size())) {
+            ReplaceOwned(roundingDefaults[static_cast<size_t>(roundingsRestored_++)].role,
+                         std::move(rounding));
+        }
+    };
+    // Nearly every child is exactly of a role's class and is placed by its type alone, before the casts
+    // that the lists and the subclasses of fonts need.
+    const std::type_info& type = typeid(*object);
+    if (type == typeid(DorvFontClass)) {
+        restoreFont(std::move(object));
+        return;
+    }
+    if (type == typeid(DorvRoundingClass)) {
+        restoreRounding(std::move(object));
+        return;
+    }
+    if (const DorvSystemDataObject role = RoleOfClass(*object); role != sdo_Count) {
+        ReplaceOwned(role, std::move(object));
+        return;
+    }
     if (fileDataList_->TakeIfOfClass(object) || projectTypeList_->TakeIfOfClass(object) ||
         hotKeyList_->TakeIfOfClass(object)) {
         return;
@@ -770,17 +798,9 @@ void DorvSystemDataClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
     if (dynamic_cast<DorvScheduleFontClass*>(object.get())) {
         ReplaceOwned(sdo_scheduleFont, std::move(object));
     } else if (dynamic_cast<DorvFontClass*>(object.get())) {
-        // An eighth plain font has no role and is freed.
-        if (fontsRestored_ < static_cast<int>(fontRestoreOrder.size())) {
-            ReplaceOwned(fontRestoreOrder[static_cast<size_t>(fontsRestored_++)], std::move(object));
-        }
+        restoreFont(std::move(object));
     } else if (dynamic_cast<DorvRoundingClass*>(object.get())) {
-        // An eleventh rounding has no role and is freed.
-        if (roundingsRestored_ < static_cast<int>(roundingDefaults.size())) {
-            ReplaceOwned(roundingDefaults[static_cast<size_t>(roundingsRestored_++)].role, std::move(object));
-        }
-    } else if (const DorvSystemDataObject role = RoleOfClass(*object); role != sdo_Count) {
-        ReplaceOwned(role, std::move(object));
+        restoreRounding(std::move(object));
     } else {
         Declared::RestoreObject(std::move(object));
     }
