@@ -16,6 +16,8 @@
 #include <QDate>
 
 #include <cmath>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -353,6 +355,20 @@ OwnedSpec Owned(DorvSystemDataObject role, void (*init)(DorvObjectClass&) = &NoI
     return {role, &DorvClassOf<T>, init};
 }
 
+// The starting digits of the rounding at `index` of the defaults.
+template <size_t Index>
+void RoundingStart(DorvObjectClass& object)
+{
+    constexpr RoundingDefault start = roundingDefaults[Index];
+    static_cast<DorvRoundingClass&>(object).SetRounding(start.digits1, start.digits2, start.roundUpTo);
+}
+
+template <size_t... Index>
+void AddRoundings(std::vector<OwnedSpec>& list, std::index_sequence<Index...> /*indices*/)
+{
+    (list.push_back(Owned<DorvRoundingClass>(roundingDefaults[Index].role, &RoundingStart<Index>)), ...);
+}
+
 const std::vector<OwnedSpec>& OwnedSpecs()
 {
     static const std::vector<OwnedSpec> specs = [] {
@@ -367,9 +383,7 @@ const std::vector<OwnedSpec>& OwnedSpecs()
             Owned<DorvScheduleFontClass>(sdo_scheduleFont),
             Owned<DorvCompanyDataClass>(sdo_companyData),
         };
-        for (const auto& rounding : roundingDefaults) {
-            list.push_back(Owned<DorvRoundingClass>(rounding.role));
-        }
+        AddRoundings(list, std::make_index_sequence<roundingDefaults.size()>());
         const OwnedSpec sections[] = {
             Owned<DaroDadoveSystemDataClass>(sdo_roreroSystemData),
             Owned<DorvBracingSystemDataClass>(sdo_bracingSystemData),
@@ -389,6 +403,16 @@ const std::vector<OwnedSpec>& OwnedSpecs()
         return list;
     }();
     return specs;
+}
+
+const OwnedSpec* FindOwnedSpec(DorvSystemDataObject role)
+{
+    for (const auto& row : OwnedSpecs()) {
+        if (row.role == role) {
+            return &row;
+        }
+    }
+    return nullptr;
 }
 
 // The roles in the order the plain fonts and the roundings are restored.
@@ -457,17 +481,32 @@ DorvSystemDataClass::DorvSystemDataClass(DorvCreateKey key, DorvObjectClass* par
     const double today = DateTimeFromQDateTime(QDate::currentDate());
     data_.PrintDateTime = today;
     data_.AutomaticUpdateDate = today;
-    // Objects are given their starting values before they join the record, so that a new record is not
-    // marked modified.
-    for (const auto& row : OwnedSpecs()) {
-        std::unique_ptr<DorvObjectClass> object = row.type().create(nullptr);
-        row.init(*object);
-        object->ReSetModified();
-        object->SetjustModified(false);
-        SetOwned(owned_[row.role], std::move(object));
+}
+
+DorvObjectClass* DorvSystemDataClass::GetOwned(DorvSystemDataObject role) const
+{
+    if (owned_[role]) {
+        return owned_[role].get();
     }
-    for (const auto& rounding : roundingDefaults) {
-        GetRounding(rounding.role)->SetRounding(rounding.digits1, rounding.digits2, rounding.roundUpTo);
+    const OwnedSpec* row = FindOwnedSpec(role);
+    if (!row) {
+        return nullptr;
+    }
+    // Objects are given their starting values before they join the record, so that the record is not
+    // marked modified.
+    std::unique_ptr<DorvObjectClass> object = row->type().create(nullptr);
+    row->init(*object);
+    object->ReSetModified();
+    object->SetjustModified(false);
+    // Making a missing part changes what the record holds, not what it is.
+    const_cast<DorvSystemDataClass*>(this)->SetOwned(owned_[role], std::move(object));
+    return owned_[role].get();
+}
+
+void DorvSystemDataClass::MakeAllOwned() const
+{
+    for (const auto& row : OwnedSpecs()) {
+        GetOwned(row.role);
     }
 }
 
@@ -631,17 +670,17 @@ void DorvSystemDataClass::SetScale(ScaleType kind, double value)
 
 DorvRoundingClass* DorvSystemDataClass::GetRounding(DorvSystemDataObject role) const
 {
-    return dynamic_cast<DorvRoundingClass*>(owned_[role].get());
+    return dynamic_cast<DorvRoundingClass*>(GetOwned(role));
 }
 
 DorvCompanyDataClass* DorvSystemDataClass::GetcompanyData() const
 {
-    return static_cast<DorvCompanyDataClass*>(owned_[sdo_companyData].get());
+    return static_cast<DorvCompanyDataClass*>(GetOwned(sdo_companyData));
 }
 
 DorvMaterialSystemDataClass* DorvSystemDataClass::GetmaterialSystemData() const
 {
-    return static_cast<DorvMaterialSystemDataClass*>(owned_[sdo_materialSystemData].get());
+    return static_cast<DorvMaterialSystemDataClass*>(GetOwned(sdo_materialSystemData));
 }
 
 void DorvSystemDataClass::Setuser(DorvObjectClass* user)
@@ -696,8 +735,8 @@ void DorvSystemDataClass::SaveObjects(DorvStream& stream)
         }
     }
     for (const DorvSystemDataObject role : snapshotOrder) {
-        if (owned_[role]) {
-            owned_[role]->SaveIt(stream);
+        if (DorvObjectClass* object = GetOwned(role)) {
+            object->SaveIt(stream);
         }
     }
     Declared::SaveObjects(stream);
@@ -712,8 +751,8 @@ void DorvSystemDataClass::SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProg
         }
     }
     for (const DorvSystemDataObject role : xmlOrder) {
-        if (owned_[role]) {
-            owned_[role]->SaveToXML(writer);
+        if (DorvObjectClass* object = GetOwned(role)) {
+            object->SaveToXML(writer);
         }
     }
 }
@@ -725,6 +764,33 @@ void DorvSystemDataClass::ReplaceOwned(DorvSystemDataObject role, std::unique_pt
 
 void DorvSystemDataClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
 {
+    // An eighth plain font and an eleventh rounding have no role and are freed.
+    const auto restoreFont = [this](std::unique_ptr<DorvObjectClass> font) {
+        if (fontsRestored_ < static_cast<int>(fontRestoreOrder.size())) {
+            ReplaceOwned(fontRestoreOrder[static_cast<size_t>(fontsRestored_++)], std::move(font));
+        }
+    };
+    const auto restoreRounding = [this](std::unique_ptr<DorvObjectClass> rounding) {
+        if (roundingsRestored_ < static_cast<int>(roundingDefaults.size())) {
+            ReplaceOwned(roundingDefaults[static_cast<size_t>(roundingsRestored_++)].role,
+                         std::move(rounding));
+        }
+    };
+    // Nearly every child is exactly of a role's class and is placed by its type alone, before the casts
+    // that the lists and the subclasses of fonts need.
+    const std::type_info& type = typeid(*object);
+    if (type == typeid(DorvFontClass)) {
+        restoreFont(std::move(object));
+        return;
+    }
+    if (type == typeid(DorvRoundingClass)) {
+        restoreRounding(std::move(object));
+        return;
+    }
+    if (const DorvSystemDataObject role = RoleOfClass(*object); role != sdo_Count) {
+        ReplaceOwned(role, std::move(object));
+        return;
+    }
     if (fileDataList_->TakeIfOfClass(object) || projectTypeList_->TakeIfOfClass(object) ||
         hotKeyList_->TakeIfOfClass(object)) {
         return;
@@ -732,17 +798,9 @@ void DorvSystemDataClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
     if (dynamic_cast<DorvScheduleFontClass*>(object.get())) {
         ReplaceOwned(sdo_scheduleFont, std::move(object));
     } else if (dynamic_cast<DorvFontClass*>(object.get())) {
-        // An eighth plain font has no role and is freed.
-        if (fontsRestored_ < static_cast<int>(fontRestoreOrder.size())) {
-            ReplaceOwned(fontRestoreOrder[static_cast<size_t>(fontsRestored_++)], std::move(object));
-        }
+        restoreFont(std::move(object));
     } else if (dynamic_cast<DorvRoundingClass*>(object.get())) {
-        // An eleventh rounding has no role and is freed.
-        if (roundingsRestored_ < static_cast<int>(roundingDefaults.size())) {
-            ReplaceOwned(roundingDefaults[static_cast<size_t>(roundingsRestored_++)].role, std::move(object));
-        }
-    } else if (const DorvSystemDataObject role = RoleOfClass(*object); role != sdo_Count) {
-        ReplaceOwned(role, std::move(object));
+        restoreRounding(std::move(object));
     } else {
         Declared::RestoreObject(std::move(object));
     }
@@ -751,6 +809,8 @@ void DorvSystemDataClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
 void DorvSystemDataClass::FixUp()
 {
     Declared::FixUp();
+    // The parts the file did not hold are fixed up with the rest, as if made with the record.
+    MakeAllOwned();
     for (const auto& object : owned_) {
         if (object) {
             object->FixUp();
@@ -823,9 +883,9 @@ void DorvSystemDataClass::PastePropertiesTo(DorvObjectClass& target, bool copyNa
     for (const auto& scale : scales) {
         record->SetScale(scale.kind, GetScale(scale.kind));
     }
-    for (size_t role = 0; role < owned_.size(); ++role) {
-        if (role != sdo_companyData && owned_[role] && record->owned_[role]) {
-            owned_[role]->PastePropertiesTo(*record->owned_[role], true);
+    for (const auto& row : OwnedSpecs()) {
+        if (row.role != sdo_companyData) {
+            GetOwned(row.role)->PastePropertiesTo(*record->GetOwned(row.role), true);
         }
     }
     PasteListsTo(*record);

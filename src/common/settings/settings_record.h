@@ -844,8 +844,9 @@ public:
     // Fills the record from the older INI settings files in `folder` (with a trailing separator):
     // missing files, sections and keys give the defaults, and nothing raises.
     void LoadFromFile(const QString& folder, DorvProgressClass* progress);
-    // The object of a role; nullptr only for a role whose class this build does not hold.
-    DorvObjectClass* GetOwned(DorvSystemDataObject role) const { return owned_[role].get(); }
+    // The object of a role, made with the record's starting values when first asked for; nullptr only
+    // for a role whose class this build does not hold.
+    DorvObjectClass* GetOwned(DorvSystemDataObject role) const;
     DorvRoundingClass* GetRounding(DorvSystemDataObject role) const;
     DorvCompanyDataClass* GetcompanyData() const;
     DorvMaterialSystemDataClass* GetmaterialSystemData() const;
@@ -880,6 +881,8 @@ private:
     // Stores a text cut to its width and marks the record modified, only on an exact change.
     void SetText(QString R::*field, const QString& value);
     void ReplaceOwned(DorvSystemDataObject role, std::unique_ptr<DorvObjectClass> object);
+    // Makes the starting object of every role that has none yet.
+    void MakeAllOwned() const;
     void PasteListsTo(DorvSystemDataClass& target) const;
     // The recent files, the project types and the hot keys, in the order they are written.
     std::array<const DorvOwnedListBase*, 3> OwnedLists() const;
@@ -887,7 +890,9 @@ private:
     std::unique_ptr<DorvFileDataListClass> fileDataList_;
     std::unique_ptr<ProjectTypeListClass> projectTypeList_;
     std::unique_ptr<DorvHotKeyListClass> hotKeyList_;
-    std::array<std::unique_ptr<DorvObjectClass>, sdo_Count> owned_;
+    // Made when first needed: a record read from a file takes nearly all of them from the file, and
+    // making the defaults only to free them cost a large part of a read.
+    mutable std::array<std::unique_ptr<DorvObjectClass>, sdo_Count> owned_;
     // Plain fonts and roundings restored since the lists were created: they fill their roles in order.
     int fontsRestored_ = 0;
     int roundingsRestored_ = 0;

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -663,6 +664,69 @@ TEST(SettingsRecordSections, SectionsAreWrittenInTheirOrderAndReplacedWhenRead)
                   .DeflectionDiagramScale,
               25);
     EXPECT_EQ(DocumentText(XmlBytesOf(*read)), text);
+}
+
+// -------------------- Parts made when first needed --------------------
+
+// Every role of a record, for the parts below.
+std::vector<DorvSystemDataObject> AllRoles()
+{
+    std::vector<DorvSystemDataObject> roles;
+    for (int role = 0; role < sdo_Count; ++role) {
+        roles.push_back(static_cast<DorvSystemDataObject>(role));
+    }
+    return roles;
+}
+
+TEST(SettingsRecordParts, ARecordNotYetAskedForItsPartsWritesAndSnapshotsThemAll)
+{
+    const auto untouched = NewRecord();
+    const auto touched = NewRecord();
+    for (const DorvSystemDataObject role : AllRoles()) {
+        ASSERT_TRUE(touched->GetOwned(role)) << role;
+    }
+    EXPECT_EQ(XmlOf(*untouched), XmlOf(*touched));
+    EXPECT_EQ(SnapshotOf(*untouched), SnapshotOf(*touched));
+
+    const auto restored = SnapshotRoundTrip(*NewRecord());
+    ASSERT_TRUE(restored);
+    for (const DorvSystemDataObject role : AllRoles()) {
+        EXPECT_EQ(restored->GetOwned(role)->Getparent(), restored.get()) << role;
+    }
+    touched->FixUp(); // as the restored copy's fix-up does
+    EXPECT_EQ(SnapshotOf(*restored), SnapshotOf(*touched));
+}
+
+TEST(SettingsRecordParts, PartsAFileLacksAreMadeAndFixedUpWithTheRecord)
+{
+    const auto read = ReadXmlBytes<DorvSystemDataClass>(
+        ElementDocument(QStringLiteral("DorvSystemDataClass"), QStringLiteral("PrintColor=\"0\"")));
+    ASSERT_TRUE(read);
+    read->FixUp();
+    for (const DorvSystemDataObject role : AllRoles()) {
+        ASSERT_TRUE(read->GetOwned(role)) << role;
+        EXPECT_EQ(read->GetOwned(role)->Getparent(), read.get()) << role;
+    }
+    const auto made = NewRecord();
+    made->FixUp();
+    EXPECT_EQ(XmlOf(*read), XmlOf(*made));
+}
+
+TEST(SettingsRecordParts, CopyFromARecordNotYetAskedForItsPartsResetsTheTargetsParts)
+{
+    const auto target = NewRecord();
+    static_cast<DorvFootSystemDataClass*>(target->GetOwned(sdo_footSystemData))->data().SafetyFactorUpLift =
+        2.5;
+    target->GetRounding(sdo_volumeRound)->SetRounding(3, 2, 100);
+    static_cast<DorvFontClass*>(target->GetOwned(sdo_hintFont))->Setsize(31);
+
+    NewRecord()->PastePropertiesTo(*target, true);
+    const auto reference = NewRecord();
+    for (const DorvSystemDataObject role : AllRoles()) {
+        if (role != sdo_companyData) {
+            EXPECT_EQ(XmlOf(*target->GetOwned(role)), XmlOf(*reference->GetOwned(role))) << role;
+        }
+    }
 }
 
 } // namespace
