@@ -12,7 +12,8 @@
 // Parts(): the level then writes their snapshots before its base's children, their elements after (or
 // before) its base's, takes rebuilt children into them before passing others on (parts filled in arrival
 // order count again from the first whenever the lists are made anew), pastes them after its fields and
-// counts them in "has changed". A class whose Parts() is private befriends `Declared`.
+// counts them in "has changed" (unless its table says doc_Uncounted). A class whose Parts() is private
+// befriends `Declared`.
 //
 //     class DorvNodeClass : public DorvDeclaredFields<DorvSelectableObjectClass, DorvNodeSaveDataType>
 //     class DorvPrinterClass : public DorvDeclaredFields<DorvObjectClass, DorvPrinterSaveDataType,
@@ -121,7 +122,7 @@ public:
             return true;
         }
         if constexpr (HasParts) {
-            return Owner::Parts().Changed(Self());
+            return Owner::Parts().counting() == doc_Counted && Owner::Parts().Changed(Self());
         }
         return false;
     }

@@ -56,6 +56,14 @@ enum DorvOwnedPlacement : uint8_t
     dpl_BeforeBase
 };
 
+// Whether the parts' objects count in the owner's "has changed", or the owner answers from its own fields
+// alone (its parts written by their own rules).
+enum DorvOwnedChangeRule : uint8_t
+{
+    doc_Counted,
+    doc_Uncounted
+};
+
 // Which rebuilt children a slot takes: any of its class or of a subclass, or only of exactly its class
 // (a slot beside another whose class derives from its own).
 enum DorvOwnedTakeRule : uint8_t
@@ -244,11 +252,13 @@ class DorvOwnedParts
 {
 public:
     constexpr explicit DorvOwnedParts(std::span<const DorvOwnedPart<Owner>> parts,
-                                      DorvOwnedPlacement placement = dpl_AfterBase)
-        : parts_(parts), placement_(placement)
+                                      DorvOwnedPlacement placement = dpl_AfterBase,
+                                      DorvOwnedChangeRule counting = doc_Counted)
+        : parts_(parts), placement_(placement), counting_(counting)
     {}
 
     constexpr DorvOwnedPlacement placement() const { return placement_; }
+    constexpr DorvOwnedChangeRule counting() const { return counting_; }
 
     // The snapshots of every part's objects, in table order.
     void SaveObjects(const Owner& owner, DorvStream& stream) const
@@ -321,4 +331,5 @@ private:
 
     std::span<const DorvOwnedPart<Owner>> parts_;
     DorvOwnedPlacement placement_;
+    DorvOwnedChangeRule counting_;
 };

@@ -22,13 +22,13 @@ const DorvOwnedParts<DorvCommonDataCollectionClass>& DorvCommonDataCollectionCla
         DorvOwnedItems<&DorvCommonDataCollectionClass::notes_>("notes", dow_Always),
         DorvOwnedItems<&DorvCommonDataCollectionClass::descriptions_>("descriptions", dow_Always),
     };
-    static constexpr DorvOwnedParts<DorvCommonDataCollectionClass> table(parts);
+    static constexpr DorvOwnedParts<DorvCommonDataCollectionClass> table(parts, dpl_AfterBase, doc_Uncounted);
     return table;
 }
 
 void DorvCommonDataCollectionClass::CreateLists()
 {
-    DorvBaseModelClass::CreateLists();
+    Declared::CreateLists();
     members_ = std::make_unique<DorvMemberListClass>(this);
     groups_ = std::make_unique<DorvMemberModelGroupListClass>(this);
     notes_ = std::make_unique<DorvNotesListClass>(this);
@@ -37,7 +37,7 @@ void DorvCommonDataCollectionClass::CreateLists()
 
 void DorvCommonDataCollectionClass::ClearLists()
 {
-    DorvBaseModelClass::ClearLists();
+    Declared::ClearLists();
     groups_->Clear();
     notes_->Clear();
     descriptions_->Clear();
@@ -372,15 +372,9 @@ int DorvCommonDataCollectionClass::ConvertMembersToMemberModels(
 
 // -------------------- Persistence --------------------
 
-void DorvCommonDataCollectionClass::SaveObjects(DorvStream& stream)
-{
-    Parts().SaveObjects(*this, stream);
-    DorvBaseModelClass::SaveObjects(stream);
-}
-
 void DorvCommonDataCollectionClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
 {
-    DorvBaseModelClass::SaveXMLAttributes(attributes);
+    Declared::SaveXMLAttributes(attributes);
     AddVersionNumber(attributes);
 }
 
@@ -389,20 +383,20 @@ void DorvCommonDataCollectionClass::SaveXMLObjects(DorvXmlDocumentWriter& writer
     DorvSaveItemsToXML(*groups_, writer, progress, QStringLiteral("Saving model groups data"));
     DorvSaveItemsToXML(*notes_, writer, progress, QStringLiteral("Saving notes data"));
     DorvSaveItemsToXML(*descriptions_, writer, progress, QStringLiteral("Saving descriptions data"));
+    // Past this level, whose parts would write the lists again without their captions.
     DorvBaseModelClass::SaveXMLObjects(writer, progress);
 }
 
 void DorvCommonDataCollectionClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
 {
-    if (members_->TakeIfOfClass(object) || Parts().RestoreObject(*this, object)) {
-        return;
+    if (!members_->TakeIfOfClass(object)) {
+        Declared::RestoreObject(std::move(object));
     }
-    DorvBaseModelClass::RestoreObject(std::move(object));
 }
 
 void DorvCommonDataCollectionClass::RenumberComponents()
 {
-    DorvBaseModelClass::RenumberComponents();
+    Declared::RenumberComponents();
     members_->RenumberItems();
     for (DorvMemberClass* member : *members_) {
         member->RenumberComponents();
@@ -414,7 +408,7 @@ void DorvCommonDataCollectionClass::RenumberComponents()
 
 void DorvCommonDataCollectionClass::FixUp()
 {
-    DorvBaseModelClass::FixUp();
+    Declared::FixUp();
     for (DorvMemberClass* member : *members_) {
         member->FixUp();
     }
@@ -425,7 +419,7 @@ void DorvCommonDataCollectionClass::FixUp()
 
 void DorvCommonDataCollectionClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
 {
-    DorvBaseModelClass::PastePropertiesTo(target, copyName);
+    Declared::PastePropertiesTo(target, copyName);
     auto* collection = dynamic_cast<DorvCommonDataCollectionClass*>(&target);
     if (!collection) {
         return;
@@ -443,7 +437,7 @@ void DorvCommonDataCollectionClass::PastePropertiesTo(DorvObjectClass& target, b
 
 void DorvCommonDataCollectionClass::SetSelectedState(bool state)
 {
-    DorvBaseModelClass::SetSelectedState(state);
+    Declared::SetSelectedState(state);
     for (DorvMemberModelGroupClass* group : *groups_) {
         group->SetSelectedState(state);
     }

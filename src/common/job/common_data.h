@@ -26,10 +26,12 @@
 class DorvProgressClass;
 class DorvSystemDataClass;
 
-class DorvCommonDataCollectionClass : public DorvBaseModelClass, public DorvModelGroupAssignment
+class DorvCommonDataCollectionClass
+    : public DorvDeclaredParts<DorvBaseModelClass, DorvCommonDataCollectionClass>,
+      public DorvModelGroupAssignment
 {
 public:
-    using DorvBaseModelClass::DorvBaseModelClass;
+    using Declared::Declared;
     ~DorvCommonDataCollectionClass() override;
 
     // The older INI file of standard notes and descriptions in the database folder.
@@ -125,9 +127,10 @@ public:
     void CreateLists() override;
     // Empties the model groups, notes and descriptions; the members stay.
     void ClearLists() override;
-    void SaveObjects(DorvStream& stream) override;
     void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
+    // The groups, notes and descriptions, each list with its progress caption, then the inherited children.
     void SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress) override;
+    // Members of older data go to the members, which no snapshot or file holds otherwise.
     void RestoreObject(std::unique_ptr<DorvObjectClass> object) override;
     void RenumberComponents() override;
     // Each member fixes up; a collection without groups gets the default group.
@@ -149,6 +152,9 @@ protected:
                                  DorvProgressClass* progress);
 
 private:
+    friend Declared;
+
+    // The groups, notes and descriptions; a collection's "has changed" is its own.
     static const DorvOwnedParts<DorvCommonDataCollectionClass>& Parts();
 
     std::unique_ptr<DorvMemberListClass> members_;

@@ -313,7 +313,7 @@ const DorvOwnedParts<DorvMemberClass>& DorvMemberClass::Parts()
     static constexpr DorvOwnedPart<DorvMemberClass> parts[] = {
         DorvOwnedSlot<&DorvMemberClass::STDSelection_>("STDSelection", dow_WhenChanged, false),
     };
-    static constexpr DorvOwnedParts<DorvMemberClass> table(parts);
+    static constexpr DorvOwnedParts<DorvMemberClass> table(parts, dpl_BeforeBase, doc_Uncounted);
     return table;
 }
 
@@ -718,29 +718,10 @@ void DorvMemberClass::StoreSaveData()
     }
 }
 
-void DorvMemberClass::SaveObjects(DorvStream& stream)
-{
-    Parts().SaveObjects(*this, stream);
-    Declared::SaveObjects(stream);
-}
-
 void DorvMemberClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
 {
     data_.PrimaryMemberType = GetPrimaryMemberType();
     Declared::SaveXMLAttributes(attributes);
-}
-
-void DorvMemberClass::SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress)
-{
-    Parts().SaveXMLObjects(*this, writer, progress);
-    Declared::SaveXMLObjects(writer, progress);
-}
-
-void DorvMemberClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
-{
-    if (!Parts().RestoreObject(*this, object)) {
-        Declared::RestoreObject(std::move(object));
-    }
 }
 
 void DorvMemberClass::FixUp()

@@ -155,8 +155,9 @@ struct DorvMemberSaveDataType
     static const DorvFieldTable<DorvMemberSaveDataType>& Fields();
 };
 
-class DorvMemberClass : public DorvDeclaredFields<DorvSelectableObjectClass, DorvMemberSaveDataType>,
-                        private DorvLinkObserver
+class DorvMemberClass
+    : public DorvDeclaredFields<DorvSelectableObjectClass, DorvMemberSaveDataType, DorvMemberClass>,
+      private DorvLinkObserver
 {
 public:
     DorvMemberClass(DorvCreateKey key, DorvObjectClass* parent);
@@ -339,13 +340,7 @@ public:
 
     void CreateLists() override;
     void StoreSaveData() override;
-    // The STD-form selection, then the inherited children.
-    void SaveObjects(DorvStream& stream) override;
     void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
-    // The STD-form selection when it differs from its defaults, then the inherited children.
-    void SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress) override;
-    // A selection replaces the member's; anything else goes to the inherited operation.
-    void RestoreObject(std::unique_ptr<DorvObjectClass> object) override;
     // Re-links the schedule, the source member and the revision from the stored numbers and name.
     void FixUp() override;
     void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
@@ -358,8 +353,11 @@ protected:
     void AfterCreate() override;
 
 private:
+    friend Declared;
     using Record = DorvMemberSaveDataType;
 
+    // The STD-form selection: in snapshots before the inherited children, in files (when it differs from
+    // its defaults) before them too; a member's "has changed" is its fields' alone.
     static const DorvOwnedParts<DorvMemberClass>& Parts();
 
     // Stores a changed value (a real only when it differs by more than the field tolerance) and marks the

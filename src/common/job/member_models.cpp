@@ -260,20 +260,20 @@ const DorvOwnedParts<DorvMemberModelGroupClass>& DorvMemberModelGroupClass::Part
         DorvOwnedItems<&DorvMemberModelGroupClass::memberModels_>("memberModels", dow_Always),
         DorvOwnedItems<&DorvMemberModelGroupClass::groups_>("memberModelGroups", dow_Always),
     };
-    static constexpr DorvOwnedParts<DorvMemberModelGroupClass> table(parts);
+    static constexpr DorvOwnedParts<DorvMemberModelGroupClass> table(parts, dpl_AfterBase, doc_Uncounted);
     return table;
 }
 
 void DorvMemberModelGroupClass::CreateLists()
 {
-    DorvObjectClass::CreateLists();
+    Declared::CreateLists();
     memberModels_ = std::make_unique<DorvMemberModelListClass>(this);
     groups_ = std::make_unique<DorvMemberModelGroupListClass>(this);
 }
 
 void DorvMemberModelGroupClass::ClearLists()
 {
-    DorvObjectClass::ClearLists();
+    Declared::ClearLists();
     memberModels_->Clear();
 }
 
@@ -459,29 +459,17 @@ void DorvMemberModelGroupClass::SortModelGroups(int index)
     DorvSortModelGroups(*groups_, index);
 }
 
-void DorvMemberModelGroupClass::SaveObjects(DorvStream& stream)
-{
-    Parts().SaveObjects(*this, stream);
-    DorvObjectClass::SaveObjects(stream);
-}
-
 void DorvMemberModelGroupClass::SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress)
 {
     DorvSaveItemsToXML(*memberModels_, writer, progress, QStringLiteral("Saving member model data"));
     DorvSaveItemsToXML(*groups_, writer, progress, QStringLiteral("Saving member model group data"));
+    // Past this level, whose parts would write the lists again without their captions.
     DorvObjectClass::SaveXMLObjects(writer, progress);
-}
-
-void DorvMemberModelGroupClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
-{
-    if (!Parts().RestoreObject(*this, object)) {
-        DorvObjectClass::RestoreObject(std::move(object));
-    }
 }
 
 void DorvMemberModelGroupClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
 {
-    DorvObjectClass::PastePropertiesTo(target, copyName);
+    Declared::PastePropertiesTo(target, copyName);
     auto* group = dynamic_cast<DorvMemberModelGroupClass*>(&target);
     if (!group) {
         return;
@@ -498,7 +486,7 @@ void DorvMemberModelGroupClass::PastePropertiesTo(DorvObjectClass& target, bool 
 
 void DorvMemberModelGroupClass::SetSelectedState(bool state)
 {
-    DorvObjectClass::SetSelectedState(state);
+    Declared::SetSelectedState(state);
     for (DorvMemberModelClass* model : *memberModels_) {
         model->SetSelectedState(state);
     }
@@ -516,19 +504,20 @@ const DorvOwnedParts<DorvCommonModelCollectionClass>& DorvCommonModelCollectionC
     static constexpr DorvOwnedPart<DorvCommonModelCollectionClass> parts[] = {
         DorvOwnedItems<&DorvCommonModelCollectionClass::groups_>("modelGroups", dow_Always),
     };
-    static constexpr DorvOwnedParts<DorvCommonModelCollectionClass> table(parts);
+    static constexpr DorvOwnedParts<DorvCommonModelCollectionClass> table(parts, dpl_AfterBase,
+                                                                          doc_Uncounted);
     return table;
 }
 
 void DorvCommonModelCollectionClass::CreateLists()
 {
-    DorvBaseModelClass::CreateLists();
+    Declared::CreateLists();
     groups_ = std::make_unique<DorvMemberModelGroupListClass>(this);
 }
 
 void DorvCommonModelCollectionClass::ClearLists()
 {
-    DorvBaseModelClass::ClearLists();
+    Declared::ClearLists();
     groups_->Clear();
 }
 
@@ -623,15 +612,9 @@ void DorvCommonModelCollectionClass::SetModelGroupDefaults()
     CreateAndAddModelGroup()->Setname(QStringLiteral("Group"));
 }
 
-void DorvCommonModelCollectionClass::SaveObjects(DorvStream& stream)
-{
-    Parts().SaveObjects(*this, stream);
-    DorvBaseModelClass::SaveObjects(stream);
-}
-
 void DorvCommonModelCollectionClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
 {
-    DorvBaseModelClass::SaveXMLAttributes(attributes);
+    Declared::SaveXMLAttributes(attributes);
     AddVersionNumber(attributes);
 }
 
@@ -639,25 +622,19 @@ void DorvCommonModelCollectionClass::SaveXMLObjects(DorvXmlDocumentWriter& write
                                                     DorvProgressClass* progress)
 {
     DorvSaveItemsToXML(*groups_, writer, progress, QStringLiteral("Saving model groups data"));
+    // Past this level, whose parts would write the groups again without their caption.
     DorvBaseModelClass::SaveXMLObjects(writer, progress);
-}
-
-void DorvCommonModelCollectionClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
-{
-    if (!Parts().RestoreObject(*this, object)) {
-        DorvBaseModelClass::RestoreObject(std::move(object));
-    }
 }
 
 void DorvCommonModelCollectionClass::RenumberComponents()
 {
-    DorvBaseModelClass::RenumberComponents();
+    Declared::RenumberComponents();
     groups_->RenumberItems();
 }
 
 void DorvCommonModelCollectionClass::FixUp()
 {
-    DorvBaseModelClass::FixUp();
+    Declared::FixUp();
     if (groups_->isEmpty()) {
         SetModelGroupDefaults();
     }
@@ -665,7 +642,7 @@ void DorvCommonModelCollectionClass::FixUp()
 
 void DorvCommonModelCollectionClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
 {
-    DorvBaseModelClass::PastePropertiesTo(target, copyName);
+    Declared::PastePropertiesTo(target, copyName);
     auto* collection = dynamic_cast<DorvCommonModelCollectionClass*>(&target);
     if (!collection) {
         return;
@@ -677,7 +654,7 @@ void DorvCommonModelCollectionClass::PastePropertiesTo(DorvObjectClass& target, 
 
 void DorvCommonModelCollectionClass::SetSelectedState(bool state)
 {
-    DorvBaseModelClass::SetSelectedState(state);
+    Declared::SetSelectedState(state);
     for (DorvMemberModelGroupClass* group : *groups_) {
         group->SetSelectedState(state);
     }

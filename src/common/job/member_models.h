@@ -86,10 +86,10 @@ public:
 
 // A node of the model tree: its own models and its sub-groups. The object name is the group's name and
 // the object colour its colour.
-class DorvMemberModelGroupClass : public DorvObjectClass
+class DorvMemberModelGroupClass : public DorvDeclaredParts<DorvObjectClass, DorvMemberModelGroupClass>
 {
 public:
-    using DorvObjectClass::DorvObjectClass;
+    using Declared::Declared;
     ~DorvMemberModelGroupClass() override;
 
     // The group's node is open in the model tree; kept in memory only.
@@ -153,13 +153,15 @@ public:
     void CreateLists() override;
     // Empties the models; the sub-groups stay.
     void ClearLists() override;
-    void SaveObjects(DorvStream& stream) override;
+    // The models, then the sub-groups, each list with its progress caption, then the inherited children.
     void SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress) override;
-    void RestoreObject(std::unique_ptr<DorvObjectClass> object) override;
     void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
     void SetSelectedState(bool state) override;
 
 private:
+    friend Declared;
+
+    // The models and the sub-groups; a group's "has changed" is its own.
     static const DorvOwnedParts<DorvMemberModelGroupClass>& Parts();
 
     bool expanded_ = true;
@@ -170,10 +172,11 @@ private:
 // -------------------- Model collection --------------------
 
 // The model tree of one module for one material code: the file in a region subfolder.
-class DorvCommonModelCollectionClass : public DorvBaseModelClass
+class DorvCommonModelCollectionClass
+    : public DorvDeclaredParts<DorvBaseModelClass, DorvCommonModelCollectionClass>
 {
 public:
-    using DorvBaseModelClass::DorvBaseModelClass;
+    using Declared::Declared;
     ~DorvCommonModelCollectionClass() override;
 
     const DorvMemberModelGroupListClass& GetmodelGroupList() const { return *groups_; }
@@ -225,10 +228,9 @@ public:
 
     void CreateLists() override;
     void ClearLists() override;
-    void SaveObjects(DorvStream& stream) override;
     void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
+    // The groups with their progress caption, then the inherited children.
     void SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress) override;
-    void RestoreObject(std::unique_ptr<DorvObjectClass> object) override;
     void RenumberComponents() override;
     // A collection without groups gets the default group.
     void FixUp() override;
@@ -236,6 +238,9 @@ public:
     void SetSelectedState(bool state) override;
 
 private:
+    friend Declared;
+
+    // The groups; a collection's "has changed" is its own.
     static const DorvOwnedParts<DorvCommonModelCollectionClass>& Parts();
 
     std::unique_ptr<DorvMemberModelGroupListClass> groups_;

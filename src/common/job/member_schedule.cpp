@@ -127,13 +127,13 @@ DorvMemberScheduleClass::~DorvMemberScheduleClass() = default;
 
 const DorvOwnedParts<DorvMemberScheduleClass>& DorvMemberScheduleClass::Parts()
 {
-    // Snapshot order; the file writes the CAD layout first (SaveXMLObjects).
+    // File order; the CAD layout is a screen layout too, so its slot is tried first.
     static constexpr DorvOwnedPart<DorvMemberScheduleClass> parts[] = {
-        DorvOwnedSlot<&MS::viewDataCAD_>("viewDataCAD", dow_Always, false),
-        DorvOwnedSlot<&MS::viewData_>("viewData", dow_Always, false),
-        DorvOwnedSlot<&MS::STDSelection_>("STDSelection", dow_WhenChanged, false),
+        DorvOwnedSlot<&MS::viewDataCAD_>("viewDataCAD", dow_Always, true, dop_Child, don_Always),
+        DorvOwnedSlot<&MS::viewData_>("viewData", dow_Always, true, dop_Child, don_Always),
+        DorvOwnedSlot<&MS::STDSelection_>("STDSelection", dow_WhenChanged, true, dop_Child, don_Always),
     };
-    static constexpr DorvOwnedParts<DorvMemberScheduleClass> table(parts);
+    static constexpr DorvOwnedParts<DorvMemberScheduleClass> table(parts, dpl_BeforeBase, doc_Uncounted);
     return table;
 }
 
@@ -185,21 +185,8 @@ void DorvMemberScheduleClass::SaveObjects(DorvStream& stream)
     viewData_->SaveIt(stream);
     viewDataCAD_->SaveIt(stream);
     STDSelection_->SaveIt(stream);
-    Declared::SaveObjects(stream);
-}
-
-void DorvMemberScheduleClass::SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress)
-{
-    Parts().SaveXMLObjects(*this, writer, progress);
-    Declared::SaveXMLObjects(writer, progress);
-}
-
-void DorvMemberScheduleClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
-{
-    // The CAD layout is a screen layout too: its slot is tried first.
-    if (!Parts().RestoreObject(*this, object)) {
-        Declared::RestoreObject(std::move(object));
-    }
+    // Past this level, whose parts would write the layouts again in file order.
+    DorvMemberCommonScheduleClass::SaveObjects(stream);
 }
 
 void DorvMemberScheduleClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
@@ -210,9 +197,6 @@ void DorvMemberScheduleClass::PastePropertiesTo(DorvObjectClass& target, bool co
         return;
     }
     schedule->Setcolor(Getcolor());
-    viewData_->PastePropertiesTo(*schedule->viewData_, true);
-    viewDataCAD_->PastePropertiesTo(*schedule->viewDataCAD_, true);
-    STDSelection_->PastePropertiesTo(*schedule->STDSelection_, true);
 }
 
 // -------------------- Undo holder --------------------

@@ -101,7 +101,8 @@ struct DorvMemberScheduleSaveDataType
 };
 
 class DorvMemberScheduleClass
-    : public DorvDeclaredFields<DorvMemberCommonScheduleClass, DorvMemberScheduleSaveDataType>
+    : public DorvDeclaredFields<DorvMemberCommonScheduleClass, DorvMemberScheduleSaveDataType,
+                                DorvMemberScheduleClass>
 {
 public:
     DorvMemberScheduleClass(DorvCreateKey key, DorvObjectClass* parent);
@@ -127,19 +128,19 @@ public:
     TColor GetDefaultColor() const override { return DefaultColor; }
     // A changed colour is stored and marks the schedule modified.
     void Setcolor(TColor color) override;
-    // The screen layout, the CAD layout and the STD-form selection, then the inherited children.
+    // The screen layout, the CAD layout and the STD-form selection, then the inherited children: the
+    // screen layout comes first here, where the file has the CAD layout first.
     void SaveObjects(DorvStream& stream) override;
-    // The CAD layout, the screen layout, the STD-form selection when it differs from its defaults, then
-    // the inherited children.
-    void SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress) override;
-    // A layout or selection replaces the one held; anything else goes to the inherited operation.
-    void RestoreObject(std::unique_ptr<DorvObjectClass> object) override;
-    // The captions and colour through the target's setters, the layouts and selection with names.
+    // The captions through the target's setters, the layouts and selection with names, then the colour.
     void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
 
     void CreateLists() override;
 
 private:
+    friend Declared;
+
+    // The CAD layout, the screen layout, the STD-form selection when it differs from its defaults, before
+    // the inherited children in files; a layout or selection rebuilt replaces the one held.
     static const DorvOwnedParts<DorvMemberScheduleClass>& Parts();
 
     std::unique_ptr<DorvScheduleViewDataClass> viewData_;

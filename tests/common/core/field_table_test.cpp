@@ -495,6 +495,33 @@ const DorvOwnedParts<O>& O::Parts()
     return parts;
 }
 
+// An owner whose leaf stays out of its "has changed" while still written by the leaf's own rule.
+class TestUncountedOwnerClass : public DorvDeclaredParts<DorvObjectClass, TestUncountedOwnerClass>
+{
+public:
+    using Declared::Declared;
+
+    std::unique_ptr<TestLeafClass> leaf;
+
+    static const DorvOwnedParts<TestUncountedOwnerClass>& Parts()
+    {
+        static constexpr DorvOwnedPart<TestUncountedOwnerClass> leafParts[] = {
+            DorvOwnedSlot<&TestUncountedOwnerClass::leaf>("leaf", dow_WhenChanged, true),
+        };
+        static constexpr DorvOwnedParts<TestUncountedOwnerClass> parts(leafParts, dpl_AfterBase,
+                                                                       doc_Uncounted);
+        return parts;
+    }
+
+    void CreateOwnedObjects() override
+    {
+        Declared::CreateOwnedObjects();
+        if (!leaf) {
+            leaf = DorvCreate<TestLeafClass>(this);
+        }
+    }
+};
+
 namespace {
 
 WideRecord Filled()
@@ -710,8 +737,10 @@ protected:
     {
         static const int32_t id = DorvObjectClass::RegisterClass<TestWideRecordClass>();
         static const int32_t ownerID = DorvObjectClass::RegisterClass<TestPartsOwnerClass>();
+        static const int32_t uncountedID = DorvObjectClass::RegisterClass<TestUncountedOwnerClass>();
         (void)id;
         (void)ownerID;
+        (void)uncountedID;
     }
 
     static std::unique_ptr<TestWideRecordClass> FilledObject()
@@ -908,6 +937,19 @@ TEST_F(WideRecordTest, SlotWrittenOnlyWhenChangedAndPastedOntoTheTargets)
     owner->PastePropertiesTo(*target, true);
     EXPECT_EQ(target->leaf.get(), targetLeaf) << "the target keeps its own leaf";
     EXPECT_EQ(targetLeaf->Getcolor(), 0x654321);
+}
+
+TEST_F(WideRecordTest, UncountedPartsStayOutOfHasChangedButAreStillWritten)
+{
+    const auto owner = DorvCreate<TestUncountedOwnerClass>(nullptr);
+    ASSERT_TRUE(owner->leaf);
+    owner->leaf->Setcolor(0x654321);
+    ASSERT_TRUE(owner->leaf->GethasChanged());
+    EXPECT_FALSE(owner->GethasChanged()) << "the owner answers from its own state alone";
+    EXPECT_TRUE(ElementNames(XmlOf(*owner)).contains(QStringLiteral("TestLeafClass")));
+
+    owner->Setcolor(owner->GetDefaultColor() + 1);
+    EXPECT_TRUE(owner->GethasChanged());
 }
 
 } // namespace

@@ -247,6 +247,20 @@ TEST_F(MemberScheduleTest, FileWritesTheCadLayoutFirstAndTheSelectionOnlyWhenItH
               elements.indexOf(QStringLiteral("DorvScheduleViewDataClass")));
 }
 
+TEST_F(MemberScheduleTest, ChangedLayoutsAndSelectionAreNoChangeOfTheSchedule)
+{
+    auto schedule = NewSchedule();
+    EXPECT_FALSE(schedule->GethasChanged());
+    schedule->GetviewData()->SetfourtColWidth(0.3);
+    schedule->GetviewDataCAD()->SetshowRevisions(true);
+    schedule->GetSTDSelection()->CreateAndAddReportSTDSelection(QStringLiteral("Cover"), rt_CompSchedule,
+                                                                false, rt_CompSchedule);
+    ASSERT_TRUE(schedule->GetSTDSelection()->GethasChanged());
+    EXPECT_FALSE(schedule->GethasChanged());
+    schedule->SetcaptionSize(QStringLiteral("Size"));
+    EXPECT_TRUE(schedule->GethasChanged());
+}
+
 TEST_F(MemberScheduleTest, SnapshotRecordsOfAnotherSizeAreRefused)
 {
     auto schedule = NewSchedule();
