@@ -3,6 +3,7 @@
 #include "common/core/class_registry.h"
 #include "common/geometry/geometry_classes.h"
 #include "common/job/job_classes.h"
+#include "materials/materials_classes.h"
 #include "common/settings/settings_classes.h"
 #include "front/front_pages.h"
 
@@ -17,5 +18,6 @@ void RegisterAllClasses()
     RegisterGeometryClasses();
     RegisterSettingsClasses();
     RegisterJobClasses();
+    RegisterMaterialsClasses();
     RegisterFrontClasses();
 }
