@@ -1,7 +1,10 @@
 #include "materials/materials_classes.h"
 
 #include "common/core/object.h"
+#include "materials/timber_grade.h"
 
 void RegisterMaterialsClasses()
 {
+    DorvObjectClass::RegisterClass<GradePropertiesClass>();
+    DorvObjectClass::RegisterClass<TimberGradeClass>();
 }
