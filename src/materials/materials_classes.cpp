@@ -6,5 +6,8 @@
 void RegisterMaterialsClasses()
 {
     DorvObjectClass::RegisterClass<GradePropertiesClass>();
+    DorvObjectClass::RegisterClass<NormalisationClass>();
+    DorvObjectClass::RegisterClass<DepthNormalisationClass>();
+    DorvObjectClass::RegisterClass<WidthNormalisationClass>();
     DorvObjectClass::RegisterClass<TimberGradeClass>();
 }

@@ -63,6 +63,39 @@ void GradePropertiesClass::SetDefaultData(double value)
     data_.Fb = data_.Ft = data_.Fs = data_.Fc = data_.Fp = data_.Fsj = data_.Ftp = value;
 }
 
+// -------------------- Normalisation entries --------------------
+
+namespace {
+
+using N = NormalisationSaveDataType;
+using NC = NormalisationClass;
+
+constexpr DorvFieldSpec<N> normalisationFields[] = {
+    {"E", nullptr, dfr_File, dcr_Setter, DorvField<&N::E>(), dww_NotDefault,
+     DorvPasteBy<NC, &NC::SetE, &N::E>()},
+    {"G", nullptr, dfr_File, dcr_Setter, DorvField<&N::G>(), dww_NotDefault,
+     DorvPasteBy<NC, &NC::SetG, &N::G>()},
+    {"DimensionIndex", nullptr, dfr_File, dcr_Copy, DorvField<&N::DimensionIndex>(), dww_Always},
+};
+
+} // namespace
+
+const DorvFieldTable<N>& NormalisationSaveDataType::Fields()
+{
+    static const DorvFieldTable<N> table("NormalisationClass", normalisationFields);
+    return table;
+}
+
+void NormalisationClass::SetFactor(double NormalisationSaveDataType::*field, double value)
+{
+    if (field_table_detail::Same(data_.*field, value)) {
+        return;
+    }
+    data_.*field = value;
+    SetModified();
+    SetToCalculate();
+}
+
 // -------------------- The grade's record --------------------
 
 namespace {
@@ -119,6 +152,8 @@ const DorvFieldTable<R>& TimberGradeSaveDataType::Fields()
 const DorvOwnedParts<TimberGradeClass>& TimberGradeClass::Parts()
 {
     static constexpr DorvOwnedPart<TimberGradeClass> parts[] = {
+        DorvOwnedItems<&TimberGradeClass::depthNormalisation_>("depthNormalisation", dow_Always),
+        DorvOwnedItems<&TimberGradeClass::widthNormalisation_>("widthNormalisation", dow_Always),
         DorvOwnedInOrder<&TimberGradeClass::sets_, &TimberGradeClass::setCount_>("propertySets", dow_Always,
                                                                                  true),
     };
@@ -136,6 +171,22 @@ TimberGradeClass::TimberGradeClass(DorvCreateKey key, DorvObjectClass* parent)
 {}
 
 TimberGradeClass::~TimberGradeClass() = default;
+
+DepthNormalisationClass* TimberGradeClass::GetDepthNormalisation(int index) const
+{
+    return index >= 1 && index <= depthNormalisation_.count() ? depthNormalisation_.GetItem(index) : nullptr;
+}
+
+WidthNormalisationClass* TimberGradeClass::GetWidthNormalisation(int index) const
+{
+    return index >= 1 && index <= widthNormalisation_.count() ? widthNormalisation_.GetItem(index) : nullptr;
+}
+
+void TimberGradeClass::ClearNormalisationLists()
+{
+    depthNormalisation_.Clear();
+    widthNormalisation_.Clear();
+}
 
 // -------------------- Defaults from the tables --------------------
 

@@ -8,6 +8,7 @@
 
 #include "common/core/declared_fields.h"
 #include "common/core/material_types.h"
+#include "common/core/object_list.h"
 #include "materials/timber_grade_tables.h"
 
 #include <QString>
@@ -60,6 +61,52 @@ private:
 
     void SetValue(double Record::*field, double value);
 };
+
+// The size factors of one depth or width dimension of an in-grade grade's material: the seven inherited
+// values are the factors of Fb .. Ftp, E and G those of the moduli.
+struct NormalisationSaveDataType
+{
+    double E = 1.0;
+    double G = 1.0;
+    // The number of the linked dimension at the last save; 0 none.
+    int32_t DimensionIndex = 0;
+
+    static const DorvFieldTable<NormalisationSaveDataType>& Fields();
+};
+
+class NormalisationClass : public DorvDeclaredFields<GradePropertiesClass, NormalisationSaveDataType>
+{
+public:
+    using Declared::Declared;
+
+    double GetE() const { return data_.E; }
+    void SetE(double value) { SetFactor(&NormalisationSaveDataType::E, value); }
+    double GetG() const { return data_.G; }
+    void SetG(double value) { SetFactor(&NormalisationSaveDataType::G, value); }
+    int32_t GetdimensionIndex() const { return data_.DimensionIndex; }
+
+private:
+    void SetFactor(double NormalisationSaveDataType::*field, double value);
+};
+
+// The entry of a depth dimension.
+class DepthNormalisationClass : public NormalisationClass
+{
+public:
+    using NormalisationClass::NormalisationClass;
+};
+
+// The entry of a width dimension.
+class WidthNormalisationClass : public NormalisationClass
+{
+public:
+    using NormalisationClass::NormalisationClass;
+};
+
+// Each list holds the entries of its own kind only, so that a file's entries return to the list they
+// came from.
+using DepthNormalisationListClass = DorvOwnedList<DepthNormalisationClass>;
+using WidthNormalisationListClass = DorvOwnedList<WidthNormalisationClass>;
 
 // Records and groups of a grade; `Import` lives in snapshots only.
 struct TimberGradeSaveDataType
@@ -144,6 +191,13 @@ public:
     GradePropertiesClass* GetchiCase2() const { return sets_[4].get(); }
     GradePropertiesClass* GetchiCase3() const { return sets_[5].get(); }
 
+    // Size normalisation of an in-grade grade; entries are 1-based, nullptr outside the list.
+    int GetnumberOfDepthNormalisation() const { return depthNormalisation_.count(); }
+    int GetnumberOfWidthNormalisation() const { return widthNormalisation_.count(); }
+    DepthNormalisationClass* GetDepthNormalisation(int index) const;
+    WidthNormalisationClass* GetWidthNormalisation(int index) const;
+    void ClearNormalisationLists();
+
     // Fills the design values, stiffness and groups from the built-in tables' row of `grade`.
     void SetDefaults(FGradeTypeSet grade);
 
@@ -184,6 +238,8 @@ private:
         }
     }
 
+    DepthNormalisationListClass depthNormalisation_{this};
+    WidthNormalisationListClass widthNormalisation_{this};
     // workingStress, limitStateSW, limitStateHW, chiCase1, chiCase2, chiCase3: told apart in files and
     // snapshots by the order they arrive in.
     std::array<std::unique_ptr<GradePropertiesClass>, 6> sets_;

@@ -558,3 +558,47 @@ TEST(TimberGrade, PasteCopiesValuesButNotSortingOrImport)
     EXPECT_EQ(ValuesOf(*target->GetchiCase2()), ValuesOf(*source->GetchiCase2()));
     EXPECT_NE(target->GetchiCase2(), source->GetchiCase2());
 }
+
+TEST(TimberGrade, NormalisationEntriesReturnToTheirOwnLists)
+{
+    const QString entries = QStringLiteral("<DepthNormalisationClass Fb=\"0.9\" dimensionindex=\"2\"/>"
+                                           "<WidthNormalisationClass E=\"1.1\" DimensionIndex=\"1\"/>"
+                                           "<DepthNormalisationClass G=\"0.8\" DimensionIndex=\"3\"/>");
+    const auto read =
+        ReadXml<TimberGradeClass>(XmlDocument(QStringLiteral("<TimberGradeClass UseInGrade=\"True\">") +
+                                              entries + QStringLiteral("</TimberGradeClass>")));
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(read->GetuseInGrade());
+    const auto fromSnapshot = SnapshotRoundTrip(*read);
+    const auto fromXml = XmlRoundTrip(*read);
+    for (const TimberGradeClass* grade : {read.get(), fromSnapshot.get(), fromXml.get()}) {
+        ASSERT_TRUE(grade);
+        ASSERT_EQ(grade->GetnumberOfDepthNormalisation(), 2);
+        ASSERT_EQ(grade->GetnumberOfWidthNormalisation(), 1);
+        EXPECT_EQ(grade->GetDepthNormalisation(1)->GetFb(), 0.9);
+        EXPECT_EQ(grade->GetDepthNormalisation(1)->GetdimensionIndex(), 2);
+        EXPECT_EQ(grade->GetDepthNormalisation(2)->GetG(), 0.8);
+        EXPECT_EQ(grade->GetWidthNormalisation(1)->GetE(), 1.1);
+        EXPECT_EQ(grade->GetWidthNormalisation(1)->Getparent(), grade);
+        EXPECT_EQ(grade->GetDepthNormalisation(3), nullptr);
+        EXPECT_EQ(grade->GetWidthNormalisation(0), nullptr);
+        // The six sets are still all there, after the entries.
+        EXPECT_EQ(ValuesOf(*grade->GetchiCase3()), (Seven{1, 1, 1, 1, 1, 1, 0.5}));
+    }
+    read->ClearNormalisationLists();
+    EXPECT_EQ(read->GetnumberOfDepthNormalisation(), 0);
+    EXPECT_EQ(read->GetnumberOfWidthNormalisation(), 0);
+}
+
+TEST(TimberGrade, NormalisationEntryWritesItsDimensionAlways)
+{
+    auto entry = DorvCreate<DepthNormalisationClass>(nullptr);
+    EXPECT_EQ(AttributeNames(*entry), QStringList{QStringLiteral("DimensionIndex")});
+    // A new entry of a dimension scales nothing: every factor 1, Ftp too.
+    entry->SetDefaultData(1.0);
+    const QString xml = XmlOf(*entry);
+    EXPECT_TRUE(xml.contains(QStringLiteral("<DepthNormalisationClass"))) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QStringLiteral("Ftp=\"1\""))) << xml.toStdString();
+    EXPECT_FALSE(xml.contains(QStringLiteral("Fb="))) << xml.toStdString();
+    EXPECT_FALSE(xml.contains(QStringLiteral(" E="))) << xml.toStdString();
+}
