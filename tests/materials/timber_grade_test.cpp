@@ -6,6 +6,7 @@
 #include "support/recording_message_sink.h"
 
 #include <array>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -423,4 +424,39 @@ TEST(TimberGrade, NormalisationEntryWritesItsDimensionAlways)
     EXPECT_TRUE(xml.contains(QStringLiteral("Ftp=\"1\""))) << xml.toStdString();
     EXPECT_FALSE(xml.contains(QStringLiteral("Fb="))) << xml.toStdString();
     EXPECT_FALSE(xml.contains(QStringLiteral(" E="))) << xml.toStdString();
+}
+
+namespace {
+
+// The message of the EDBBlobSize that restoring `object`'s snapshot raises when the size of its last
+// record, which is the object's own (`recordSize` bytes), is wrong.
+QString BlobSizeMessage(DorvObjectClass& object, int32_t recordSize)
+{
+    DorvStream stream;
+    object.SaveIt(stream);
+    QByteArray bytes = stream.data();
+    const int32_t wrongSize = recordSize + 4;
+    std::memcpy(bytes.data() + bytes.size() - recordSize, &wrongSize, sizeof wrongSize);
+    DorvStream damaged(bytes);
+    try {
+        DorvObjectClass::RestoreFromStream(damaged, nullptr, true);
+    } catch (const EDBBlobSize& error) {
+        return error.message();
+    }
+    return QStringLiteral("read");
+}
+
+} // namespace
+
+TEST(TimberGrade, DamagedRecordNamesItsClass)
+{
+    const auto grade = GradeWithDefaults(fgt_F11);
+    EXPECT_EQ(BlobSizeMessage(*grade, TimberGradeSaveDataType::Fields().RecordSize()),
+              QStringLiteral("TimberGradeClass"));
+    const auto set = DorvCreate<GradePropertiesClass>(nullptr);
+    EXPECT_EQ(BlobSizeMessage(*set, GradePropertiesSaveDataType::Fields().RecordSize()),
+              QStringLiteral("GradePropertiesClass"));
+    const auto entry = DorvCreate<WidthNormalisationClass>(nullptr);
+    EXPECT_EQ(BlobSizeMessage(*entry, NormalisationSaveDataType::Fields().RecordSize()),
+              QStringLiteral("NormalisationClass"));
 }
