@@ -37,14 +37,26 @@ const DorvFieldTable<P>& GradePropertiesSaveDataType::Fields()
     return table;
 }
 
-void GradePropertiesClass::SetValue(double Record::*field, double value)
+namespace {
+
+// Stores a value that differs (a real by more than the field tolerance) and marks `object` modified and
+// to be calculated, as every design value of a grade does.
+template <class Record>
+void StoreDesignValue(DorvObjectClass& object, Record& record, double Record::*field, double value)
 {
-    if (field_table_detail::Same(data_.*field, value)) {
+    if (field_table_detail::Same(record.*field, value)) {
         return;
     }
-    data_.*field = value;
-    SetModified();
-    SetToCalculate();
+    record.*field = value;
+    object.SetModified();
+    object.SetToCalculate();
+}
+
+} // namespace
+
+void GradePropertiesClass::SetValue(double Record::*field, double value)
+{
+    StoreDesignValue(*this, data_, field, value);
 }
 
 void GradePropertiesClass::SetDataFromRecord(const FGradeRecord& record)
@@ -88,12 +100,7 @@ const DorvFieldTable<N>& NormalisationSaveDataType::Fields()
 
 void NormalisationClass::SetFactor(double NormalisationSaveDataType::*field, double value)
 {
-    if (field_table_detail::Same(data_.*field, value)) {
-        return;
-    }
-    data_.*field = value;
-    SetModified();
-    SetToCalculate();
+    StoreDesignValue(*this, data_, field, value);
 }
 
 // -------------------- The grade's record --------------------
