@@ -96,6 +96,7 @@ struct Held
 {
     using Type = T;
     static T* Get(T& value) { return &value; }
+    static const T* Get(const T& value) { return &value; }
 };
 template <class T>
 struct Held<std::unique_ptr<T>>
