@@ -1,0 +1,355 @@
+#include <gtest/gtest.h>
+
+#include "materials/catalogue_material.h"
+#include "materials/treatments.h"
+#include "support/model_round_trips.h"
+#include "support/recording_message_sink.h"
+
+#include <functional>
+#include <limits>
+
+namespace {
+
+// A catalogue's material, as the timber, steel and concrete catalogues derive their own.
+class TestCatalogueMaterial : public DorvMaterialClass
+{
+public:
+    using DorvMaterialClass::DorvMaterialClass;
+};
+
+class CatalogueMaterialTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        static const bool registered = [] {
+            DorvObjectClass::RegisterClass<TestCatalogueMaterial>();
+            return true;
+        }();
+        (void)registered;
+        material = DorvCreate<TestCatalogueMaterial>(nullptr);
+        material->Setname(QStringLiteral("Radiata Pine"));
+        material->ReSetModified();
+    }
+
+    MaterialSizeFormatClass* AddFormat(const QString& code, const QString& text, bool apply)
+    {
+        MaterialSizeFormatClass* entry = material->CreateAndAddMaterialSizeFormat();
+        entry->Setcode(code);
+        entry->Settext(text);
+        entry->Setapply(apply);
+        return entry;
+    }
+
+    std::unique_ptr<TestCatalogueMaterial> material;
+};
+
+// -------------------- Defaults and the data file --------------------
+
+TEST_F(CatalogueMaterialTest, NewMaterialHasTheFactorDefaultsAndWritesOnlyItsSortNumber)
+{
+    EXPECT_DOUBLE_EQ(material->GetdynamicFactor1(), 0.88);
+    EXPECT_DOUBLE_EQ(material->GetdynamicFactor2(), 0.34);
+    EXPECT_DOUBLE_EQ(material->GetdynamicFactor3(), 0.44);
+    EXPECT_DOUBLE_EQ(material->GetdynamicFactor4(), 10000);
+    EXPECT_DOUBLE_EQ(material->GetdynamicFactor5(), 2.0);
+    EXPECT_EQ(material->GetdynamicFactor6(), QStringLiteral("16500/spn^1.1"));
+    EXPECT_DOUBLE_EQ(material->GetdynamicFactor17(), 0.2);
+    EXPECT_DOUBLE_EQ(material->GetdynamicFactor18(), 1.0);
+    EXPECT_DOUBLE_EQ(material->GetkAmps(), 1.0);
+    EXPECT_DOUBLE_EQ(material->GetkAmpc(), 1.0);
+    EXPECT_DOUBLE_EQ(material->GetmodifierCanti(), 2.0);
+    EXPECT_DOUBLE_EQ(material->GetmodifierSingle(), 1.0);
+    EXPECT_DOUBLE_EQ(material->GetmodifierOuter(), 0.9);
+    EXPECT_DOUBLE_EQ(material->GetmodifierInner(), 0.85);
+    const QStringList attributes = AttributeNames(*material);
+    EXPECT_TRUE(attributes.contains(QStringLiteral("SortNumber")));
+    for (const char* absent : {"CostPerTonne", "EmbodiedEnergy", "DynamicFactor1", "DynamicFactor6", "KAmps",
+                               "ModifierInner", "Import"}) {
+        EXPECT_FALSE(attributes.contains(QLatin1StringView(absent))) << absent;
+    }
+    EXPECT_TRUE(material->ValidateDynamicFactors(false));
+}
+
+TEST_F(CatalogueMaterialTest, ChangeWithinToleranceIsNeitherStoredNorWritten)
+{
+    material->SetdynamicFactor1(0.88 + 5e-7);
+    EXPECT_FALSE(material->Getmodified());
+    EXPECT_FALSE(AttributeNames(*material).contains(QStringLiteral("DynamicFactor1")));
+    material->SetdynamicFactor1(0.9);
+    EXPECT_TRUE(material->Getmodified());
+    EXPECT_TRUE(AttributeNames(*material).contains(QStringLiteral("DynamicFactor1")));
+}
+
+// Every field set away from its default survives the data file and a snapshot, and a paste.
+TEST_F(CatalogueMaterialTest, ChangedFieldsSurviveFileSnapshotAndPaste)
+{
+    material->SetsortNumber(7);
+    material->SetcostPerTonne(1250.5);
+    material->SetembodiedEnergy(3.2);
+    material->SetdynamicFactor1(1.1);
+    material->SetdynamicFactor4(20000);
+    material->SetdynamicFactor6(QStringLiteral("12000/spn^1.2"));
+    material->SetkAmpc(1.4);
+    material->SetmodifierInner(0.7);
+    AddFormat(QStringLiteral("<DEPTH>"), QStringLiteral("mm & <x>"), true);
+    AddFormat(QStringLiteral("<WIDTH>"), QString(), false);
+
+    const auto check = [](const DorvMaterialClass& copy, bool withSortNumber) {
+        if (withSortNumber) {
+            EXPECT_EQ(copy.GetsortNumber(), 7);
+        }
+        EXPECT_DOUBLE_EQ(copy.GetcostPerTonne(), 1250.5);
+        EXPECT_DOUBLE_EQ(copy.GetembodiedEnergy(), 3.2);
+        EXPECT_DOUBLE_EQ(copy.GetdynamicFactor1(), 1.1);
+        EXPECT_DOUBLE_EQ(copy.GetdynamicFactor4(), 20000);
+        EXPECT_EQ(copy.GetdynamicFactor6(), QStringLiteral("12000/spn^1.2"));
+        EXPECT_DOUBLE_EQ(copy.GetkAmpc(), 1.4);
+        EXPECT_DOUBLE_EQ(copy.GetmodifierInner(), 0.7);
+        ASSERT_EQ(copy.GetnumberOfSizeFormats(), 2);
+        EXPECT_EQ(copy.GetSizeFormat(1)->Gettext(), QStringLiteral("mm & <x>"));
+        EXPECT_TRUE(copy.GetSizeFormat(1)->Getapply());
+        EXPECT_EQ(copy.GetSizeFormat(2)->Getcode(), QStringLiteral("<WIDTH>"));
+        EXPECT_FALSE(copy.GetSizeFormat(2)->Getapply());
+    };
+    auto fromFile = XmlRoundTrip(*material);
+    ASSERT_TRUE(fromFile);
+    check(*fromFile, true);
+    auto fromSnapshot = SnapshotRoundTrip(*material);
+    ASSERT_TRUE(fromSnapshot);
+    check(*fromSnapshot, true);
+
+    auto target = DorvCreate<TestCatalogueMaterial>(nullptr);
+    target->CreateAndAddMaterialSizeFormat()->Setcode(QStringLiteral("<OLD>"));
+    material->PastePropertiesTo(*target, true);
+    check(*target, false);
+    EXPECT_EQ(target->GetsortNumber(), 0) << "the user's order is the target's own";
+}
+
+// A letter-case change of the expression is an edit of the user's like any other: it is stored, and it
+// is written, so that the saved material reads back as the user left it.
+TEST_F(CatalogueMaterialTest, LetterCaseChangeOfTheExpressionIsKeptThroughSaving)
+{
+    material->SetdynamicFactor6(QStringLiteral("16500/SPN^1.1"));
+    EXPECT_TRUE(material->Getmodified());
+    EXPECT_TRUE(AttributeNames(*material).contains(QStringLiteral("DynamicFactor6")));
+    auto copy = XmlRoundTrip(*material);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->GetdynamicFactor6(), QStringLiteral("16500/SPN^1.1"));
+}
+
+TEST_F(CatalogueMaterialTest, TextsAreCutToTheirFieldWidths)
+{
+    material->SetdynamicFactor6(QString(70, u'1'));
+    EXPECT_EQ(material->GetdynamicFactor6().size(), 60);
+    MaterialSizeFormatClass* entry = AddFormat(QString(20, u'C'), QString(70, u'T'), true);
+    EXPECT_EQ(entry->Getcode().size(), 15);
+    EXPECT_EQ(entry->Gettext().size(), 60);
+}
+
+TEST_F(CatalogueMaterialTest, DefaultDynamicFactorsRestoreEveryFactorWithoutMarking)
+{
+    material->SetdynamicFactor2(3);
+    material->SetdynamicFactor6(QStringLiteral("1"));
+    material->SetmodifierCanti(4);
+    material->ReSetModified();
+    material->SetDefaultDynamicFactors();
+    EXPECT_DOUBLE_EQ(material->GetdynamicFactor2(), 0.34);
+    EXPECT_EQ(material->GetdynamicFactor6(), QStringLiteral("16500/spn^1.1"));
+    EXPECT_DOUBLE_EQ(material->GetmodifierCanti(), 2.0);
+    EXPECT_FALSE(material->Getmodified());
+}
+
+// -------------------- Dynamic factor check --------------------
+
+struct FactorCase
+{
+    std::function<void(DorvMaterialClass&)> change;
+    const char* message; // nullptr: the check passes
+};
+
+TEST_F(CatalogueMaterialTest, DynamicFactorCheckGivesTheFirstFailingMessage)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const FactorCase cases[] = {
+        {[](DorvMaterialClass& m) { m.SetdynamicFactor4(100000); }, nullptr},
+        {[](DorvMaterialClass& m) { m.SetdynamicFactor4(100000.01); },
+         "The value for Min Dynamic Load Distribution must be between 0 and 100000."},
+        {[](DorvMaterialClass& m) { m.SetdynamicFactor1(-0.01); },
+         "The value for Dynamics Factor 1 must be between 0 and 5."},
+        {[nan](DorvMaterialClass& m) { m.SetdynamicFactor2(nan); },
+         "The value for Dynamics Factor 2 must be between 0 and 5."},
+        {[](DorvMaterialClass& m) { m.SetdynamicFactor3(5.1); },
+         "The value for Dynamics Factor 3 must be between 0 and 5."},
+        {[](DorvMaterialClass& m) { m.SetdynamicFactor5(6); },
+         "The value for Max Dynamic Load Distribution must be between 0 and 5."},
+        {[](DorvMaterialClass& m) { m.SetdynamicFactor6(QStringLiteral("16500/xyz")); },
+         "The value for Max Load Distribution factor is NOT a valid equation."},
+        {[](DorvMaterialClass& m) { m.SetdynamicFactor17(2.5); },
+         "The value for Single Span Shear amplitude must be between 0 and 2."},
+        {[](DorvMaterialClass& m) { m.SetdynamicFactor18(-1); },
+         "The value for Dynamic Factor 18 must be between 0 and 2."},
+        {[](DorvMaterialClass& m) { m.SetkAmps(9); },
+         "The value for Single Span Amplification Factor must be between 0 and 5."},
+        {[](DorvMaterialClass& m) { m.SetkAmpc(9); },
+         "The value for Continuous Span Amplification factor must be between 0 and 5."},
+        {[](DorvMaterialClass& m) { m.SetmodifierCanti(0.4); },
+         "The value for Cantilever Span length factor must be between 0.5 and 5."},
+        {[](DorvMaterialClass& m) { m.SetmodifierSingle(0.4); },
+         "The value for Single Span length factor must be between 0.5 and 5."},
+        {[](DorvMaterialClass& m) { m.SetmodifierOuter(5.5); },
+         "The value for End Span of a continuous member must be between 0.5 and 5."},
+        {[](DorvMaterialClass& m) { m.SetmodifierInner(0.49); },
+         "The value for Internal Span of a continuous member must be between 0.5 and 5."},
+        // Only the first failing field is told.
+        {[](DorvMaterialClass& m) {
+             m.SetkAmps(9);
+             m.SetdynamicFactor1(9);
+         },
+         "The value for Dynamics Factor 1 must be between 0 and 5."},
+        // The expression comes after the fifth factor and before the sixth range.
+        {[](DorvMaterialClass& m) {
+             m.SetdynamicFactor17(9);
+             m.SetdynamicFactor6(QStringLiteral("(("));
+         },
+         "The value for Max Load Distribution factor is NOT a valid equation."},
+    };
+    for (const FactorCase& c : cases) {
+        auto subject = DorvCreate<TestCatalogueMaterial>(nullptr);
+        subject->Setname(QStringLiteral("Oregon"));
+        c.change(*subject);
+        RecordingMessageSink sink;
+        const QString expected = c.message ? QString::fromUtf8(c.message) : QString();
+        EXPECT_EQ(subject->DynamicFactorsFault(), expected);
+        EXPECT_EQ(subject->ValidateDynamicFactors(true), c.message == nullptr) << c.message;
+        if (c.message) {
+            EXPECT_EQ(sink.messages, QStringList{QStringLiteral("Oregon - dynamic factors - ") + expected});
+        } else {
+            EXPECT_TRUE(sink.messages.isEmpty());
+        }
+        EXPECT_FALSE(subject->ValidateDynamicFactors(false) != (c.message == nullptr));
+    }
+}
+
+TEST_F(CatalogueMaterialTest, SilentCheckShowsNothing)
+{
+    material->SetdynamicFactor1(9);
+    RecordingMessageSink sink;
+    EXPECT_FALSE(material->ValidateDynamicFactors(false));
+    EXPECT_TRUE(sink.messages.isEmpty());
+}
+
+// -------------------- Size display format --------------------
+
+TEST_F(CatalogueMaterialTest, DisplayFormatJoinsTheAppliedCodesAndTheirTexts)
+{
+    AddFormat(QStringLiteral("<DEPTH>"), QStringLiteral("  "), true);
+    AddFormat(QStringLiteral("x"), QString(), true);
+    AddFormat(QStringLiteral("<WIDTH>"), QString(), true);
+    AddFormat(QStringLiteral("<GRADE>"), QStringLiteral("grade"), false);
+    EXPECT_EQ(material->GetdisplayFormat(), QStringLiteral("<DEPTH> x <WIDTH>"));
+
+    material->GetSizeFormat(4)->Setapply(true);
+    material->GetSizeFormat(1)->Settext(QStringLiteral("mm"));
+    EXPECT_EQ(material->GetdisplayFormat(), QStringLiteral("<DEPTH> mm x <WIDTH> <GRADE> grade"));
+}
+
+TEST_F(CatalogueMaterialTest, AddingAFormatEntryMarksNothingButMovingAlwaysMarks)
+{
+    MaterialSizeFormatClass* first = AddFormat(QStringLiteral("A"), QString(), true);
+    MaterialSizeFormatClass* second = AddFormat(QStringLiteral("B"), QString(), true);
+    material->ReSetModified();
+    material->CreateAndAddMaterialSizeFormat();
+    EXPECT_FALSE(material->Getmodified());
+
+    struct Move
+    {
+        MaterialSizeFormatClass* entry;
+        bool up;
+        const char* order;
+    };
+    MaterialSizeFormatClass* third = material->GetSizeFormat(3);
+    third->Setcode(QStringLiteral("C"));
+    third->Setapply(true);
+    const Move moves[] = {
+        {first, true, "A B C"},  // the first cannot go up
+        {third, false, "A B C"}, // the last cannot go down
+        {first, false, "B A C"}, {third, true, "B C A"}, {second, true, "B C A"},
+    };
+    for (const Move& move : moves) {
+        material->ReSetModified();
+        material->MoveSizeFormat(move.entry, move.up);
+        EXPECT_TRUE(material->Getmodified());
+        EXPECT_EQ(material->GetdisplayFormat(), QString::fromUtf8(move.order));
+    }
+}
+
+// -------------------- Treatment links --------------------
+
+// A library holding one treatment of each kind, to resolve the material's links against.
+class TestLibrary : public DorvObjectClass, public DorvTreatmentLibrary
+{
+public:
+    using DorvObjectClass::DorvObjectClass;
+    DorvTreatmentClass* FindTreatment(SpanMaterialTypeSet kind, const QString& name) const override
+    {
+        for (DorvTreatmentClass* treatment : treatments) {
+            const bool sameKind =
+                (kind == smt_Timber && dynamic_cast<DorvTimberTreatmentClass*>(treatment)) ||
+                (kind == smt_Steel && dynamic_cast<DorvSteelTreatmentClass*>(treatment));
+            if (sameKind && treatment->Getname().compare(name, Qt::CaseInsensitive) == 0) {
+                return treatment;
+            }
+        }
+        return nullptr;
+    }
+    std::vector<DorvTreatmentClass*> treatments;
+};
+
+TEST_F(CatalogueMaterialTest, TreatmentLinksResolveByNameAndSurviveRenaming)
+{
+    auto library = DorvCreate<TestLibrary>(nullptr);
+    auto h3 = DorvCreate<DorvTimberTreatmentClass>(library.get());
+    h3->Setname(QStringLiteral("H3 CCA"));
+    library->treatments.push_back(h3.get());
+    auto held = DorvCreate<TestCatalogueMaterial>(library.get());
+    DorvMaterialClass& inLibrary = *held;
+    inLibrary.ReSetModified();
+
+    DorvMaterialTreatmentClass* link = inLibrary.CreateAndAddTreatment();
+    EXPECT_TRUE(inLibrary.Getmodified());
+    link->Settreatment(h3.get());
+    EXPECT_EQ(inLibrary.GetTreatmentByName(QStringLiteral("h3 cca")), link);
+    EXPECT_EQ(inLibrary.GetTreatmentByName(QStringLiteral("H4")), nullptr);
+
+    // The catalogue's edit: links store their names, the treatment is renamed, the links resolve again.
+    inLibrary.StoreSaveTreatmentData();
+    h3->Setname(QStringLiteral("H3 LOSP"));
+    inLibrary.FixUpTreatmentData();
+    EXPECT_EQ(link->Gettreatment(), nullptr);
+    EXPECT_EQ(link->GetsaveData().TreatmentName, QStringLiteral("H3 CCA"));
+    h3->Setname(QStringLiteral("H3 CCA"));
+    inLibrary.FixUpTreatmentData();
+    EXPECT_EQ(link->Gettreatment(), h3.get());
+
+    inLibrary.ReSetModified();
+    inLibrary.RemoveTreatment(link);
+    EXPECT_EQ(inLibrary.GetnumberOfTreatments(), 0);
+    EXPECT_TRUE(inLibrary.Getmodified());
+}
+
+TEST_F(CatalogueMaterialTest, TreatmentLinksAreNeitherPastedNorLostInTheFile)
+{
+    DorvMaterialTreatmentClass* link = material->CreateAndAddTreatment();
+    link->SettoApply(true);
+    auto copy = XmlRoundTrip(*material);
+    ASSERT_TRUE(copy);
+    ASSERT_EQ(copy->GetnumberOfTreatments(), 1);
+    EXPECT_TRUE(copy->GetTreatment(1)->GettoApply());
+
+    auto target = DorvCreate<TestCatalogueMaterial>(nullptr);
+    material->PastePropertiesTo(*target, false);
+    EXPECT_EQ(target->GetnumberOfTreatments(), 0);
+}
+
+} // namespace
