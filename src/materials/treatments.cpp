@@ -10,10 +10,31 @@ namespace {
 using TR = DorvTreatmentSaveDataType;
 using TM = DorvTreatmentClass;
 
+// The description as its attribute holds it: line breaks as "@&", with no break left at the end when the
+// text ends in a blank line, which the description shown to the user drops anyway.
+QString DescriptionAttribute(const QString& description)
+{
+    QString encoded = EncodeLineBreaks(description);
+    if (encoded.endsWith(QStringLiteral("@&"))) {
+        encoded.chop(2);
+    }
+    return EscapeXmlText(encoded);
+}
+
+DorvFieldOps<TR> DescriptionField()
+{
+    DorvFieldOps<TR> ops = DorvField<&TR::Description, TR::DescriptionLength>(DorvMultiLineTextField{});
+    ops.toText = [](const TR& record) { return DescriptionAttribute(record.Description); };
+    ops.put = [](const TR& record, DorvXmlAttributes& attributes, const QString& name) {
+        attributes.setAttribute(name, DescriptionAttribute(record.Description));
+    };
+    return ops;
+}
+
 // clang-format off
 const DorvFieldSpec<TR> treatmentFields[] = {
     {"Description", nullptr, dfr_File, dcr_Setter,
-     DorvField<&TR::Description, TR::DescriptionLength>(DorvMultiLineTextField{}), dww_NotDefault,
+     DescriptionField(), dww_NotDefault,
      DorvPasteBy<TM, &TM::Setdescription, &TR::Description>()},
     {"CostPerMeter", nullptr, dfr_File, dcr_Setter, DorvField<&TR::CostPerMeter>(), dww_NotDefault,
      DorvPasteBy<TM, &TM::SetcostPerMeter, &TR::CostPerMeter>()},
