@@ -23,6 +23,23 @@ const DorvFieldSpec<SR> sizeFormatFields[] = {
      DorvPasteBy<SM, &SM::Setapply, &SR::Apply>()},
 };
 
+using DR = MaterialDataSetSaveDataType;
+using DM = MaterialDataSetClass;
+
+const DorvFieldSpec<DR> dataSetFields[] = {
+    {"MaterialName", nullptr, dfr_RunTime, dcr_Setter, DorvField<&DR::MaterialName, DR::NameLength>(),
+     dww_Always, DorvPasteBy<DM, &DM::SetmaterialName, &DR::MaterialName>()},
+    {"GradeName", nullptr, dfr_RunTime, dcr_Setter, DorvField<&DR::GradeName, DR::NameLength>(),
+     dww_Always, DorvPasteBy<DM, &DM::SetgradeName, &DR::GradeName>()},
+    {"DepthDimensionName", nullptr, dfr_RunTime, dcr_Setter, DorvField<&DR::DepthDimensionName, DR::NameLength>(),
+     dww_Always, DorvPasteBy<DM, &DM::SetdepthDimensionName, &DR::DepthDimensionName>()},
+    {"WidthDimensionName", nullptr, dfr_RunTime, dcr_Setter, DorvField<&DR::WidthDimensionName, DR::NameLength>(),
+     dww_Always, DorvPasteBy<DM, &DM::SetwidthDimensionName, &DR::WidthDimensionName>()},
+    {"MaterialCodeName", nullptr, dfr_RunTime, dcr_Setter, DorvField<&DR::MaterialCodeName, DR::NameLength>(),
+     dww_Always, DorvPasteBy<DM, &DM::SetmaterialCodeName, &DR::MaterialCodeName>()},
+    {"MaterialType", nullptr, dfr_RunTime, dcr_Copy, DorvField<&DR::MaterialType>()},
+};
+
 // A dynamic factor line: written when it differs from its default, pasted through its setter.
 #define DORV_FACTOR(field, setter)                                                                          \
     {#field, nullptr, dfr_File, dcr_Setter, DorvField<&R::field>(), dww_NotDefault,                          \
@@ -105,6 +122,12 @@ const DorvFieldTable<SR>& SR::Fields()
     return table;
 }
 
+const DorvFieldTable<DR>& DR::Fields()
+{
+    static const DorvFieldTable<DR> table("MaterialDataSetClass", dataSetFields);
+    return table;
+}
+
 const DorvFieldTable<R>& R::Fields()
 {
     static const DorvFieldTable<R> table("DorvMaterialClass", materialFields);
@@ -143,6 +166,54 @@ void MaterialSizeFormatClass::Setapply(bool apply)
         data_.Apply = apply;
         SetModified();
     }
+}
+
+// -------------------- Name set --------------------
+
+namespace {
+
+bool Filled(const QString& name)
+{
+    return !name.trimmed().isEmpty();
+}
+
+} // namespace
+
+bool MaterialDataSetClass::GetisSet() const
+{
+    return Filled(data_.MaterialName) || Filled(data_.GradeName) || Filled(data_.DepthDimensionName) ||
+           Filled(data_.WidthDimensionName) || Filled(data_.MaterialCodeName);
+}
+
+bool MaterialDataSetClass::IsSetFor(MDSTypeSet kind) const
+{
+    switch (kind) {
+    case mds_TimberData:
+        return GetisSet();
+    case mds_SteelData:
+    case mds_ConcreteData:
+        return Filled(data_.MaterialName) || Filled(data_.MaterialCodeName) || Filled(data_.GradeName);
+    }
+    return false;
+}
+
+bool MaterialDataSetClass::IsSameAs(const MaterialDataSetClass& other, MDSTypeSet kind) const
+{
+    if (!IsSetFor(kind) || data_.MaterialType != other.data_.MaterialType) {
+        return false;
+    }
+    const bool common = data_.MaterialName == other.data_.MaterialName &&
+                        data_.MaterialCodeName == other.data_.MaterialCodeName &&
+                        data_.GradeName == other.data_.GradeName;
+    switch (kind) {
+    case mds_TimberData:
+        return common && data_.DepthDimensionName == other.data_.DepthDimensionName &&
+               data_.WidthDimensionName == other.data_.WidthDimensionName;
+    case mds_SteelData:
+    case mds_ConcreteData:
+        return common;
+    }
+    return false;
 }
 
 // -------------------- Material --------------------
@@ -307,12 +378,24 @@ void DorvMaterialClass::FixUp()
 void DorvMaterialClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
 {
     Declared::PastePropertiesTo(target, copyName);
-    auto* material = dynamic_cast<DorvMaterialClass*>(&target);
-    if (!material) {
-        return;
+    if (auto* material = dynamic_cast<DorvMaterialClass*>(&target)) {
+        PasteSizeFormatsTo(*material);
     }
-    material->ClearSizeFormatLists();
+}
+
+void DorvMaterialClass::PastePropertiesToImport(DorvMaterialClass& target, bool copyName)
+{
+    if (copyName) {
+        target.Setname(Getname());
+    }
+    PasteFields(target);
+    PasteSizeFormatsTo(target);
+}
+
+void DorvMaterialClass::PasteSizeFormatsTo(DorvMaterialClass& material)
+{
+    material.ClearSizeFormatLists();
     for (MaterialSizeFormatClass* entry : *sizeFormats_) {
-        entry->PastePropertiesTo(*material->CreateAndAddMaterialSizeFormat(), true);
+        entry->PastePropertiesTo(*material.CreateAndAddMaterialSizeFormat(), true);
     }
 }

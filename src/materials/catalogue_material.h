@@ -49,6 +49,55 @@ public:
     using DorvOwnedList<MaterialSizeFormatClass>::DorvOwnedList;
 };
 
+struct MaterialDataSetSaveDataType
+{
+    static constexpr int NameLength = 80;
+
+    QString MaterialName;
+    QString GradeName;
+    QString DepthDimensionName;
+    QString WidthDimensionName;
+    QString MaterialCodeName;
+    SpanMaterialTypeSet MaterialType = smt_Timber;
+
+    static const DorvFieldTable<MaterialDataSetSaveDataType>& Fields();
+};
+
+// The catalogue names by which a member part names its material: for missing-data names and replacement
+// requests. Its owners write the names under their own attribute names, so it has no file form of its own.
+class MaterialDataSetClass : public DorvDeclaredFields<DorvObjectClass, MaterialDataSetSaveDataType>
+{
+public:
+    using Declared::Declared;
+
+    // The setters store the first 80 characters and mark nothing.
+    QString GetmaterialName() const { return data_.MaterialName; }
+    void SetmaterialName(const QString& name) { StoreName(data_.MaterialName, name); }
+    QString GetgradeName() const { return data_.GradeName; }
+    void SetgradeName(const QString& name) { StoreName(data_.GradeName, name); }
+    QString GetdepthDimensionName() const { return data_.DepthDimensionName; }
+    void SetdepthDimensionName(const QString& name) { StoreName(data_.DepthDimensionName, name); }
+    QString GetwidthDimensionName() const { return data_.WidthDimensionName; }
+    void SetwidthDimensionName(const QString& name) { StoreName(data_.WidthDimensionName, name); }
+    QString GetmaterialCodeName() const { return data_.MaterialCodeName; }
+    void SetmaterialCodeName(const QString& name) { StoreName(data_.MaterialCodeName, name); }
+    SpanMaterialTypeSet GetmaterialType() const { return data_.MaterialType; }
+    void SetmaterialType(SpanMaterialTypeSet type) { data_.MaterialType = type; }
+
+    // Any of the five names is not blank.
+    bool GetisSet() const;
+    // Timber: any name; steel and concrete: the material, code or grade name.
+    bool IsSetFor(MDSTypeSet kind) const;
+    // Set for the kind, of the same material type, with the names that kind uses equal letter for letter.
+    bool IsSameAs(const MaterialDataSetClass& other, MDSTypeSet kind) const;
+
+private:
+    static void StoreName(QString& field, const QString& name)
+    {
+        field = name.left(MaterialDataSetSaveDataType::NameLength);
+    }
+};
+
 struct DorvMaterialSaveDataType
 {
     static constexpr int DynamicFactor6Length = 60;
@@ -169,6 +218,9 @@ public:
     void RenumberComponents() override;
     void FixUp() override;
     void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
+    // Copies a material from another library into this one's catalogue: the name when asked, the costs,
+    // factors and size format; the catalogues add their entries.
+    virtual void PastePropertiesToImport(DorvMaterialClass& target, bool copyName);
 
 private:
     friend Declared;
@@ -176,6 +228,8 @@ private:
 
     // The size format entries, then the treatment links, in snapshots and files.
     static const DorvOwnedParts<DorvMaterialClass>& Parts();
+    // The target's size format becomes a copy of this one's.
+    void PasteSizeFormatsTo(DorvMaterialClass& material);
 
     template <class T>
     void SetValue(T Record::*field, T value)

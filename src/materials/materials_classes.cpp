@@ -7,6 +7,7 @@
 void RegisterMaterialsClasses()
 {
     DorvObjectClass::RegisterClass<MaterialSizeFormatClass>();
+    DorvObjectClass::RegisterClass<MaterialDataSetClass>();
     DorvObjectClass::RegisterClass<DorvTimberTreatmentClass>();
     DorvObjectClass::RegisterClass<DorvSteelTreatmentClass>();
     DorvObjectClass::RegisterClass<DorvConcreteTreatmentClass>();

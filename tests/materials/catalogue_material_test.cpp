@@ -352,4 +352,85 @@ TEST_F(CatalogueMaterialTest, TreatmentLinksAreNeitherPastedNorLostInTheFile)
     EXPECT_EQ(target->GetnumberOfTreatments(), 0);
 }
 
+TEST_F(CatalogueMaterialTest, ImportCopiesNameCostsFactorsAndFormatButNoSortNumber)
+{
+    material->SetsortNumber(3);
+    material->SetcostPerTonne(900);
+    material->SetmodifierOuter(0.8);
+    AddFormat(QStringLiteral("<SIZE>"), QString(), true);
+    auto target = DorvCreate<TestCatalogueMaterial>(nullptr);
+    AddFormat(QStringLiteral("<GRADE>"), QString(), true);
+    target->CreateAndAddMaterialSizeFormat()->Setcode(QStringLiteral("<OLD>"));
+    for (const bool copyName : {false, true}) {
+        material->PastePropertiesToImport(*target, copyName);
+        EXPECT_EQ(target->Getname(), copyName ? material->Getname() : QString());
+        EXPECT_DOUBLE_EQ(target->GetcostPerTonne(), 900);
+        EXPECT_DOUBLE_EQ(target->GetmodifierOuter(), 0.8);
+        EXPECT_EQ(target->GetsortNumber(), 0);
+        EXPECT_EQ(target->GetdisplayFormat(), QStringLiteral("<SIZE> <GRADE>"));
+    }
+}
+
+// -------------------- Name sets --------------------
+
+TEST(MaterialDataSet, SetAndSameFollowTheKindOfData)
+{
+    const auto make = [](SpanMaterialTypeSet type, const char* material, const char* grade, const char* depth,
+                         const char* width, const char* code) {
+        auto set = DorvCreate<MaterialDataSetClass>(nullptr);
+        set->SetmaterialType(type);
+        set->SetmaterialName(QString::fromUtf8(material));
+        set->SetgradeName(QString::fromUtf8(grade));
+        set->SetdepthDimensionName(QString::fromUtf8(depth));
+        set->SetwidthDimensionName(QString::fromUtf8(width));
+        set->SetmaterialCodeName(QString::fromUtf8(code));
+        return set;
+    };
+    struct Case
+    {
+        std::unique_ptr<MaterialDataSetClass> a;
+        std::unique_ptr<MaterialDataSetClass> b;
+        MDSTypeSet kind;
+        bool aSet;
+        bool same;
+    };
+    Case cases[] = {
+        {make(smt_Timber, "MGP", "MGP10", "90", "35", ""), make(smt_Timber, "MGP", "MGP10", "90", "35", ""),
+         mds_TimberData, true, true},
+        {make(smt_Timber, "MGP", "MGP10", "90", "35", ""), make(smt_Timber, "MGP", "MGP10", "90", "45", ""),
+         mds_TimberData, true, false},
+        {make(smt_Timber, "MGP", "MGP10", "90", "35", ""), make(smt_Timber, "mgp", "MGP10", "90", "35", ""),
+         mds_TimberData, true, false},
+        // All names agree but the material types differ.
+        {make(smt_Timber, "X", "G", "", "", "C"), make(smt_Steel, "X", "G", "", "", "C"), mds_SteelData, true,
+         false},
+        // A steel set compares no depth or width names, and is not set by them alone.
+        {make(smt_Steel, "UB", "300", "1", "2", "310UB40"), make(smt_Steel, "UB", "300", "3", "4", "310UB40"),
+         mds_SteelData, true, true},
+        {make(smt_Steel, " ", "", "90", "35", ""), make(smt_Steel, " ", "", "90", "35", ""), mds_SteelData,
+         false, false},
+        {make(smt_Timber, " ", "", "90", "", ""), make(smt_Timber, " ", "", "90", "", ""), mds_TimberData,
+         true, true},
+        {make(smt_Timber, "", "", "", "", ""), make(smt_Timber, "", "", "", "", ""), mds_TimberData, false,
+         false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.a->IsSetFor(c.kind), c.aSet) << c.a->GetmaterialName().toStdString();
+        EXPECT_EQ(c.a->IsSameAs(*c.b, c.kind), c.same) << c.a->GetmaterialName().toStdString();
+    }
+    EXPECT_TRUE(cases[5].a->GetisSet());
+    EXPECT_FALSE(cases[7].a->GetisSet());
+
+    auto target = DorvCreate<MaterialDataSetClass>(nullptr);
+    cases[4].a->PastePropertiesTo(*target, false);
+    EXPECT_TRUE(target->IsSameAs(*cases[4].a, mds_TimberData));
+    EXPECT_FALSE(target->Getmodified());
+    target->SetmaterialName(QString(90, u'n'));
+    EXPECT_EQ(target->GetmaterialName().size(), 80);
+    EXPECT_FALSE(target->Getmodified());
+    auto copy = SnapshotRoundTrip(*target);
+    ASSERT_TRUE(copy);
+    EXPECT_TRUE(copy->IsSameAs(*target, mds_TimberData));
+}
+
 } // namespace
