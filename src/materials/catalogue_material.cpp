@@ -2,6 +2,7 @@
 
 #include "common/core/field_table.h"
 #include "common/core/load_expressions.h"
+#include "common/core/text_helpers.h"
 #include "common/core/user_messages.h"
 
 #include <array>
@@ -136,28 +137,18 @@ const DorvFieldTable<R>& R::Fields()
 
 // -------------------- Size format entry --------------------
 
-namespace {
-
-// Stores `text` cut to `width` when it differs exactly; marks `owner` modified then.
-void StoreText(DorvObjectClass& owner, QString& field, const QString& text, int width)
-{
-    const QString cut = text.left(width);
-    if (cut != field) {
-        field = cut;
-        owner.SetModified();
-    }
-}
-
-} // namespace
-
 void MaterialSizeFormatClass::Setcode(const QString& code)
 {
-    StoreText(*this, data_.Code, code, SR::CodeLength);
+    if (StoreCutText(data_.Code, code, SR::CodeLength)) {
+        SetModified();
+    }
 }
 
 void MaterialSizeFormatClass::Settext(const QString& text)
 {
-    StoreText(*this, data_.Text, text, SR::TextLength);
+    if (StoreCutText(data_.Text, text, SR::TextLength)) {
+        SetModified();
+    }
 }
 
 void MaterialSizeFormatClass::Setapply(bool apply)
@@ -230,7 +221,9 @@ const DorvOwnedParts<DorvMaterialClass>& DorvMaterialClass::Parts()
 
 void DorvMaterialClass::SetdynamicFactor6(const QString& value)
 {
-    StoreText(*this, data_.DynamicFactor6, value, Record::DynamicFactor6Length);
+    if (StoreCutText(data_.DynamicFactor6, value, Record::DynamicFactor6Length)) {
+        SetModified();
+    }
 }
 
 void DorvMaterialClass::SetDefaultDynamicFactors()

@@ -77,9 +77,7 @@ const DorvFieldTable<LR>& LR::Fields()
 
 void DorvTreatmentClass::Setdescription(const QString& description)
 {
-    const QString cut = description.left(Record::DescriptionLength);
-    if (cut != data_.Description) {
-        data_.Description = cut;
+    if (StoreCutText(data_.Description, description, Record::DescriptionLength)) {
         SetModified();
     }
 }

@@ -4,6 +4,7 @@
 #include "materials/treatments.h"
 #include "support/model_round_trips.h"
 #include "support/recording_message_sink.h"
+#include "treatment_test_library.h"
 
 #include <functional>
 #include <limits>
@@ -286,29 +287,9 @@ TEST_F(CatalogueMaterialTest, AddingAFormatEntryMarksNothingButMovingAlwaysMarks
 
 // -------------------- Treatment links --------------------
 
-// A library holding one treatment of each kind, to resolve the material's links against.
-class TestLibrary : public DorvObjectClass, public DorvTreatmentLibrary
-{
-public:
-    using DorvObjectClass::DorvObjectClass;
-    DorvTreatmentClass* FindTreatment(SpanMaterialTypeSet kind, const QString& name) const override
-    {
-        for (DorvTreatmentClass* treatment : treatments) {
-            const bool sameKind =
-                (kind == smt_Timber && dynamic_cast<DorvTimberTreatmentClass*>(treatment)) ||
-                (kind == smt_Steel && dynamic_cast<DorvSteelTreatmentClass*>(treatment));
-            if (sameKind && treatment->Getname().compare(name, Qt::CaseInsensitive) == 0) {
-                return treatment;
-            }
-        }
-        return nullptr;
-    }
-    std::vector<DorvTreatmentClass*> treatments;
-};
-
 TEST_F(CatalogueMaterialTest, TreatmentLinksResolveByNameAndSurviveRenaming)
 {
-    auto library = DorvCreate<TestLibrary>(nullptr);
+    auto library = DorvCreate<TreatmentTestLibrary>(nullptr);
     auto h3 = DorvCreate<DorvTimberTreatmentClass>(library.get());
     h3->Setname(QStringLiteral("H3 CCA"));
     library->treatments.push_back(h3.get());

@@ -3,31 +3,11 @@
 #include "common/core/text_helpers.h"
 #include "materials/treatments.h"
 #include "support/model_round_trips.h"
+#include "treatment_test_library.h"
 
 #include <vector>
 
 namespace {
-
-// A library with timber and steel treatments that resolves names as a catalogue does: by kind, without
-// regard to case.
-class TreatmentTestLibrary : public DorvObjectClass, public DorvTreatmentLibrary
-{
-public:
-    using DorvObjectClass::DorvObjectClass;
-    DorvTreatmentClass* FindTreatment(SpanMaterialTypeSet kind, const QString& name) const override
-    {
-        for (DorvTreatmentClass* treatment : treatments) {
-            const bool sameKind =
-                (kind == smt_Timber && dynamic_cast<DorvTimberTreatmentClass*>(treatment)) ||
-                (kind == smt_Steel && dynamic_cast<DorvSteelTreatmentClass*>(treatment));
-            if (sameKind && treatment->Getname().compare(name, Qt::CaseInsensitive) == 0) {
-                return treatment;
-            }
-        }
-        return nullptr;
-    }
-    std::vector<DorvTreatmentClass*> treatments;
-};
 
 class TreatmentTest : public ::testing::Test
 {
