@@ -4,6 +4,7 @@
 #include "common/core/load_expressions.h"
 #include "common/core/text_helpers.h"
 #include "common/core/user_messages.h"
+#include "common/geometry/selectable_object.h"
 
 #include <array>
 
@@ -269,6 +270,15 @@ QString DorvMaterialClass::GetdisplayFormat() const
         }
     }
     return format.trimmed();
+}
+
+TColor DorvMaterialClass::GetMaterialColor(const DorvSystemDataClass& systemData) const
+{
+    const FaceMaterialTypeSet type = GetfaceMaterialType();
+    if (type == fmt_UseFaceColor || type == fmt_RestraintSupport) {
+        return 0;
+    }
+    return MaterialKindColour(systemData, type, Getcolor());
 }
 
 DorvMaterialTreatmentClass* DorvMaterialClass::CreateAndAddTreatment()

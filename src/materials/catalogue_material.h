@@ -7,12 +7,15 @@
 // catalogue's treatments.
 
 #include "common/core/declared_fields.h"
+#include "common/core/dorv_color.h"
 #include "common/core/object_list.h"
 #include "common/core/owned_parts.h"
 #include "common/core/view_types.h"
 #include "materials/treatments.h"
 
 #include <QString>
+
+class DorvSystemDataClass;
 
 #include <cstdint>
 #include <memory>
@@ -208,6 +211,9 @@ public:
     // --- Slots of the catalogues ---
 
     virtual FaceMaterialTypeSet GetfaceMaterialType() const { return fmt_NotDef; }
+    // The settings' colour of the material's kind; its own colour when it has no kind, black for the
+    // kinds drawn in a face's own colour.
+    TColor GetMaterialColor(const DorvSystemDataClass& systemData) const;
     virtual void SetDefaultSizeFormatList() {}
     virtual void UpdateTreatmentList() {}
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "common/settings/module_sections.h"
+#include "common/settings/settings_record.h"
 #include "materials/catalogue_material.h"
 #include "materials/treatments.h"
 #include "support/model_round_trips.h"
@@ -349,6 +351,40 @@ TEST_F(CatalogueMaterialTest, ImportCopiesNameCostsFactorsAndFormatButNoSortNumb
         EXPECT_DOUBLE_EQ(target->GetmodifierOuter(), 0.8);
         EXPECT_EQ(target->GetsortNumber(), 0);
         EXPECT_EQ(target->GetdisplayFormat(), QStringLiteral("<SIZE> <GRADE>"));
+    }
+}
+
+// A catalogue material of a given kind, as the catalogues answer theirs.
+class KindedTestMaterial : public DorvMaterialClass
+{
+public:
+    using DorvMaterialClass::DorvMaterialClass;
+    FaceMaterialTypeSet GetfaceMaterialType() const override { return kind; }
+    FaceMaterialTypeSet kind = fmt_NotDef;
+};
+
+TEST(CatalogueMaterialColour, KindGivesTheSettingsColourOrTheMaterialsOwn)
+{
+    auto settings = DorvCreate<DorvSystemDataClass>(nullptr);
+    DorvMaterialSystemDataSaveDataType& colours = settings->GetmaterialSystemData()->data();
+    colours.UBSteelColor = 0x0000AA;
+    colours.GLBTimberColor = 0x00BB00;
+    colours.UDOConcreteColor = 0xCC0000;
+    colours.TimberColor = 0x111111;
+    auto material = DorvCreate<KindedTestMaterial>(nullptr);
+    material->Setcolor(0x123456);
+    struct Case
+    {
+        FaceMaterialTypeSet kind;
+        TColor colour;
+    };
+    const Case cases[] = {
+        {fmt_UBWeb, 0x0000AA},  {fmt_GLBF1, 0x00BB00}, {fmt_CUDO, 0xCC0000},      {fmt_NotDefTim, 0x111111},
+        {fmt_NotDef, 0x123456}, {fmt_UseFaceColor, 0}, {fmt_RestraintSupport, 0},
+    };
+    for (const Case& c : cases) {
+        material->kind = c.kind;
+        EXPECT_EQ(material->GetMaterialColor(*settings), c.colour) << int(c.kind);
     }
 }
 
