@@ -322,6 +322,13 @@ void DorvMaterialClass::StoreSaveTreatmentData()
     }
 }
 
+void DorvMaterialClass::RestoreItUndoRedoTreatments(DorvStream& stream)
+{
+    treatments_->Clear();
+    RestoreItUndoRedoItems(stream);
+    DoAfterRestoreItUndoRedo();
+}
+
 QString DorvMaterialClass::DynamicFactorsFault() const
 {
     for (size_t i = 0; i < factorRanges.size(); ++i) {

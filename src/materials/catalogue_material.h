@@ -199,6 +199,9 @@ public:
     DorvMaterialTreatmentClass* GetTreatmentByName(const QString& name) const;
     void FixUpTreatmentData();
     void StoreSaveTreatmentData();
+    // The treatment links alone, for undo: the restore empties the list, rebuilds it and resolves it.
+    void SaveItUndoRedoTreatments(DorvStream& stream) { SaveItUndoRedoItems(stream, *treatments_); }
+    void RestoreItUndoRedoTreatments(DorvStream& stream);
 
     // --- Checks ---
 

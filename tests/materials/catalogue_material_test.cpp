@@ -321,6 +321,32 @@ TEST_F(CatalogueMaterialTest, TreatmentLinksResolveByNameAndSurviveRenaming)
     EXPECT_TRUE(inLibrary.Getmodified());
 }
 
+TEST_F(CatalogueMaterialTest, UndoOfTheTreatmentLinksBringsThemBackResolved)
+{
+    auto library = DorvCreate<TreatmentTestLibrary>(nullptr);
+    auto h3 = DorvCreate<DorvTimberTreatmentClass>(library.get());
+    h3->Setname(QStringLiteral("H3"));
+    auto h4 = DorvCreate<DorvTimberTreatmentClass>(library.get());
+    h4->Setname(QStringLiteral("H4"));
+    library->treatments = {h3.get(), h4.get()};
+    auto held = DorvCreate<TestCatalogueMaterial>(library.get());
+    held->CreateAndAddTreatment()->Settreatment(h3.get());
+    held->CreateAndAddTreatment()->Settreatment(h4.get());
+    held->GetTreatment(2)->SettoApply(true);
+
+    DorvStream stream;
+    held->SaveItUndoRedoTreatments(stream);
+    held->RemoveTreatment(held->GetTreatment(1));
+    held->CreateAndAddMaterialSizeFormat();
+    held->RestoreItUndoRedoTreatments(stream);
+    ASSERT_EQ(held->GetnumberOfTreatments(), 2);
+    EXPECT_EQ(held->GetTreatment(1)->Gettreatment(), h3.get());
+    EXPECT_EQ(held->GetTreatment(2)->Gettreatment(), h4.get());
+    EXPECT_TRUE(held->GetTreatment(2)->GettoApply());
+    EXPECT_EQ(held->GetTreatment(2)->Getnumber(), 2);
+    EXPECT_EQ(held->GetnumberOfSizeFormats(), 1) << "only the links are restored";
+}
+
 TEST_F(CatalogueMaterialTest, TreatmentLinksAreNeitherPastedNorLostInTheFile)
 {
     DorvMaterialTreatmentClass* link = material->CreateAndAddTreatment();
