@@ -1,10 +1,18 @@
 #include "materials/materials_classes.h"
 
 #include "common/core/object.h"
+#include "materials/catalogue_material.h"
 #include "materials/timber_grade.h"
+#include "materials/treatments.h"
 
 void RegisterMaterialsClasses()
 {
+    DorvObjectClass::RegisterClass<MaterialSizeFormatClass>();
+    DorvObjectClass::RegisterClass<MaterialDataSetClass>();
+    DorvObjectClass::RegisterClass<DorvTimberTreatmentClass>();
+    DorvObjectClass::RegisterClass<DorvSteelTreatmentClass>();
+    DorvObjectClass::RegisterClass<DorvConcreteTreatmentClass>();
+    DorvObjectClass::RegisterClass<DorvMaterialTreatmentClass>();
     DorvObjectClass::RegisterClass<GradePropertiesClass>();
     DorvObjectClass::RegisterClass<NormalisationClass>();
     DorvObjectClass::RegisterClass<DepthNormalisationClass>();

@@ -280,11 +280,16 @@ TColor DorvSelectableObjectClass::GetFaceColor(const DorvSystemDataClass& system
     if (type == fmt_UseFaceColor) {
         return face->Getcolor();
     }
+    return MaterialKindColour(systemData, type, Getcolor());
+}
+
+TColor MaterialKindColour(const DorvSystemDataClass& systemData, FaceMaterialTypeSet type, TColor own)
+{
     const DorvMaterialSystemDataClass* materials = systemData.GetmaterialSystemData();
-    // A type outside the table can only come from damaged data: it is drawn in the object's colour.
+    // A type outside the table can only come from damaged data: it is drawn in the owner's colour.
     const ColourField field = type < faceColourFields.size() ? faceColourFields[type] : nullptr;
     if (!field || !materials) {
-        return Getcolor();
+        return own;
     }
     return materials->data().*field;
 }

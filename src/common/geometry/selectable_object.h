@@ -16,6 +16,7 @@
 #include "common/core/geometry_types.h"
 #include "common/core/object_list.h"
 #include "common/core/owned_parts.h"
+#include "common/core/view_types.h"
 
 #include <cstdint>
 #include <memory>
@@ -66,6 +67,10 @@ struct DorvSelectableObjectSaveDataType
 
     static const DorvFieldTable<DorvSelectableObjectSaveDataType>& Fields();
 };
+
+// The material section's colour of a material kind; `own` for a kind without a colour field of its own
+// (fmt_NotDef, fmt_UseFaceColor, fmt_RestraintSupport) or when the settings hold no material section.
+TColor MaterialKindColour(const DorvSystemDataClass& systemData, FaceMaterialTypeSet type, TColor own);
 
 class DorvSelectableObjectClass
     : public DorvDeclaredFields<DorvObjectClass, DorvSelectableObjectSaveDataType, DorvSelectableObjectClass>
