@@ -85,20 +85,28 @@ void DorvIniFile::parse(const QString& text)
 
 const DorvIniFile::Section* DorvIniFile::findSection(const QString& name) const
 {
-    const auto it = std::find_if(sections_.begin(), sections_.end(),
-                                 [&](const Section& s) { return SameName(s.name, name); });
-    return it == sections_.end() ? nullptr : &*it;
+    const auto it = sectionIndex_.constFind(name.toCaseFolded());
+    return it == sectionIndex_.constEnd() ? nullptr : &sections_[*it];
 }
 
 DorvIniFile::Section& DorvIniFile::sectionForWrite(const QString& name)
 {
-    const auto it = std::find_if(sections_.begin(), sections_.end(),
-                                 [&](const Section& s) { return SameName(s.name, name); });
-    if (it != sections_.end()) {
-        return *it;
+    const QString key = name.toCaseFolded();
+    const auto it = sectionIndex_.constFind(key);
+    if (it != sectionIndex_.constEnd()) {
+        return sections_[*it];
     }
+    sectionIndex_.insert(key, sections_.size());
     sections_.push_back({name, {}});
     return sections_.back();
+}
+
+void DorvIniFile::indexSections()
+{
+    sectionIndex_.clear();
+    for (size_t position = 0; position < sections_.size(); ++position) {
+        sectionIndex_.insert(sections_[position].name.toCaseFolded(), position);
+    }
 }
 
 const DorvIniFile::Entry* DorvIniFile::findEntry(const QString& section, const QString& key) const
@@ -210,6 +218,7 @@ QStringList DorvIniFile::ReadSection(const QString& section) const
 void DorvIniFile::EraseSection(const QString& section)
 {
     std::erase_if(sections_, [&](const Section& s) { return SameName(s.name, section); });
+    indexSections();
 }
 
 void DorvIniFile::DeleteKey(const QString& section, const QString& key)

@@ -5,6 +5,7 @@
 // pair of matching quotes around a value removed, no escaping, ';' starting a comment line. Numbers
 // are read and written with a decimal point whatever the user's locale.
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -61,5 +62,10 @@ private:
     const Entry* findEntry(const QString& section, const QString& key) const;
 
     QString fileName_;
+    void indexSections();
+
     std::vector<Section> sections_;
+    // Position of each section by its case-folded name, so that a file of many sections reads and is
+    // looked up in linear time.
+    QHash<QString, size_t> sectionIndex_;
 };

@@ -78,3 +78,19 @@ TEST(DorvIniFile, AFileThatCannotBeWrittenIsReportedAsAFailure)
     ini.WriteInteger(QStringLiteral("A"), QStringLiteral("B"), 1);
     EXPECT_FALSE(ini.UpdateFile());
 }
+
+// Sections are found by name without regard to case after earlier ones are erased and new ones added, and
+// a header repeated in another case adds to the section already there.
+TEST(DorvIniFile, SectionsAreFoundAfterEraseAndRepeatedHeaders)
+{
+    DorvIniFile ini =
+        DorvIniFile::FromText(QStringLiteral("[A]\r\nk=1\r\n[B]\r\nk=2\r\n[C]\r\nk=3\r\n[b]\r\nj=4\r\n"));
+    EXPECT_EQ(ini.ReadSections(), QStringList({"A", "B", "C"}));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("B"), QStringLiteral("j"), QString()), "4");
+    ini.EraseSection(QStringLiteral("a"));
+    EXPECT_FALSE(ini.SectionExists(QStringLiteral("A")));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("c"), QStringLiteral("K"), QString()), "3");
+    ini.WriteString(QStringLiteral("a"), QStringLiteral("k"), QStringLiteral("5"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("A"), QStringLiteral("k"), QString()), "5");
+    EXPECT_EQ(ini.ReadString(QStringLiteral("b"), QStringLiteral("k"), QString()), "2");
+}

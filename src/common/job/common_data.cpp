@@ -299,9 +299,10 @@ void DorvCommonDataCollectionClass::LoadFromFile(const QString& databasePath, Do
     StartProgress(progress, QStringLiteral("Loading notes data"), 0, static_cast<int32_t>(names.size()));
     int32_t position = 0;
     for (const QString& name : names) {
-        // The text is kept in numbered parts, joined as they are, up to the first part that is blank.
+        // The text is kept in numbered parts, joined as they are, up to the first part that is blank or
+        // until the note holds all it can keep.
         QString text;
-        for (int part = 1;; ++part) {
+        for (int part = 1; text.size() < DorvCommonSaveDataType::DescriptionLength; ++part) {
             const QString value = file.ReadString(name, QString::number(part), QString());
             if (value.trimmed().isEmpty()) {
                 break;
