@@ -2,6 +2,7 @@
 
 #include "common/core/text_helpers.h"
 #include "common/core/user_messages.h"
+#include "platform/legacy_ini.h"
 
 #include <QDir>
 #include <QFile>
@@ -600,6 +601,18 @@ QString FindPathIgnoringCase(const QString& folder, const QString& relativePath)
         path = next;
     }
     return path;
+}
+
+QString FindFileIgnoringCase(const QString& folder, const QString& name)
+{
+    const QString path = FindPathIgnoringCase(folder, name);
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
+TDrvIniFile OpenLegacyIniFile(const QString& folder, const QString& name)
+{
+    const QString path = FindFileIgnoringCase(folder, name);
+    return path.isEmpty() ? TDrvIniFile() : TDrvIniFile(path);
 }
 
 int64_t GetFileSize64(const QString& file)

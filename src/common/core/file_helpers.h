@@ -16,6 +16,8 @@
 
 #include <cstdint>
 
+class TDrvIniFile;
+
 // Copies every byte of `source` over `target`; true on success. The target is written beside
 // itself and renamed into place when complete, so a failed copy leaves the old target untouched.
 // Raises EFOpenError / EFCreateError when either file cannot be opened.
@@ -60,6 +62,13 @@ QString MakeSafeFileName(const QString& text);
 // part as written is not there: the data files are named in one case, and were kept on a file system
 // that ignores it. Where nothing matches a part, that part and the rest are as written.
 QString FindPathIgnoringCase(const QString& folder, const QString& relativePath);
+
+// The file `name` in `folder`, found whatever the case of its name; empty when there is none.
+QString FindFileIgnoringCase(const QString& folder, const QString& name);
+
+// The older INI file `name` in `folder`, found whatever the case of its name. A file that is not there
+// gives an empty INI file, whose reads give their defaults.
+TDrvIniFile OpenLegacyIniFile(const QString& folder, const QString& name);
 
 int64_t GetFileSize64(const QString& file);
 // Raises EFOpenError when the file cannot be opened; a size beyond the int32 range is given as its maximum.

@@ -290,8 +290,8 @@ bool IsWritableFolder(const QString& folder)
 void DorvCommonDataCollectionClass::LoadFromFile(const QString& databasePath, DorvProgressClass* progress,
                                                  bool /*zip*/, const DorvSystemDataClass* /*systemData*/)
 {
-    const QString fileName = FindPathIgnoringCase(databasePath, QString::fromLatin1(LegacyNoteFileName));
-    if (!QFileInfo(fileName).isFile()) {
+    const QString fileName = FindFileIgnoringCase(databasePath, QString::fromLatin1(LegacyNoteFileName));
+    if (fileName.isEmpty()) {
         return;
     }
     const TDrvIniFile file(fileName);

@@ -1,10 +1,9 @@
 #include "common/settings/module_settings.h"
 
+#include "common/core/file_helpers.h"
 #include "common/settings/view_settings.h"
 #include "platform/legacy_ini.h"
 
-#include <QDir>
-#include <QFileInfo>
 
 namespace {
 
@@ -12,22 +11,6 @@ namespace {
 const QString SystemIniFile = QStringLiteral("Dorvsys.sys");
 const QString ProgramIniFile = QStringLiteral("Dorvprogram.sys");
 const QString SystemIniSection = QStringLiteral("SysData");
-
-// The INI file `name` in `folder`, found without regard to the case of its name (the older files were
-// written on a system that ignores it). A file that is not there gives an empty INI file, whose reads
-// give their defaults.
-TDrvIniFile OpenLegacyIniFile(const QString& folder, const QString& name)
-{
-    const QDir directory(folder);
-    QString path = directory.filePath(name);
-    if (!QFileInfo::exists(path)) {
-        const QStringList matches = directory.entryList({name}, QDir::Files);
-        if (!matches.isEmpty()) {
-            path = directory.filePath(matches.first());
-        }
-    }
-    return TDrvIniFile(path);
-}
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "common/settings/settings_collection.h"
 
 #include "common/core/date_helpers.h"
+#include "common/core/file_helpers.h"
 #include "common/core/natural_sort.h"
 #include "common/core/number_format.h"
 #include "common/settings/module_sections.h"
@@ -15,8 +16,6 @@
 #include "platform/legacy_ini.h"
 
 #include <QDate>
-#include <QDir>
-#include <QFileInfo>
 
 #include <array>
 
@@ -152,29 +151,6 @@ QString Latin(const char* text)
     return QString::fromLatin1(text);
 }
 
-// The file `name` in `folder`, found without regard to the case of its name (the older files were
-// written on a system that ignores it); empty when there is none.
-QString FindFileIgnoringCase(const QString& folder, const QString& name)
-{
-    const QDir directory(folder);
-    const QString exact = directory.filePath(name);
-    if (QFileInfo(exact).isFile()) {
-        return exact;
-    }
-    if (name.contains(u'/') || !directory.exists()) {
-        return {};
-    }
-    const QStringList matches = directory.entryList({name}, QDir::Files);
-    return matches.isEmpty() ? QString() : directory.filePath(matches.first());
-}
-
-// A missing file reads as an empty INI file, whose reads give their defaults.
-TDrvIniFile OpenLegacyFile(const QString& folder, const QString& name)
-{
-    const QString path = FindFileIgnoringCase(folder, name);
-    return path.isEmpty() ? TDrvIniFile() : TDrvIniFile(path);
-}
-
 // The recent-job list of the older files: jobs 4 down to 1 are each put first, so that job 1 ends
 // first; a job whose file is gone is skipped.
 struct LegacyRecentJob
@@ -236,7 +212,7 @@ void ReadLegacyRounding(const TDrvIniFile& program, const LegacyRounding& row, D
 // The project types of the database's front-page catalogue: one per key of its "Project Type" section.
 QStringList ReadLegacyProjectTypes(const QString& databaseFolder)
 {
-    const TDrvIniFile catalogue = OpenLegacyFile(databaseFolder, QStringLiteral("DORVFrontDataBase.dta"));
+    const TDrvIniFile catalogue = OpenLegacyIniFile(databaseFolder, QStringLiteral("DORVFrontDataBase.dta"));
     return catalogue.ReadSection(QStringLiteral("Project Type"));
 }
 
@@ -471,8 +447,8 @@ void DorvSystemDataClass::RestoreItUndoRedoProjects(DorvStream& stream)
 
 void DorvSystemDataClass::LoadFromFile(const QString& folder, DorvProgressClass* progress)
 {
-    const std::array<TDrvIniFile, 2> files{OpenLegacyFile(folder, Latin(LegacySystemFileName)),
-                                           OpenLegacyFile(folder, Latin(LegacyProgramFileName))};
+    const std::array<TDrvIniFile, 2> files{OpenLegacyIniFile(folder, Latin(LegacySystemFileName)),
+                                           OpenLegacyIniFile(folder, Latin(LegacyProgramFileName))};
     const TDrvIniFile& program = files[lf_Program];
     for (const auto& row : legacySwitches) {
         data_.*row.field = files[row.file].ReadBool(Latin(row.section), Latin(row.key), row.defaultValue);

@@ -591,3 +591,20 @@ TEST_F(FileHelpers, LocaliseHelpFileFailsWithoutAHelpFileOrAUsableCopy)
     EXPECT_EQ(helpFile, Path("share/Help.chm"));
     EXPECT_EQ(sink.messages, QStringList{"Can not copy File: " + Path("share/Help.chm")});
 }
+
+// Older files are found whatever the case of their names, by name and never as a wildcard pattern, and a
+// folder of that name is no file.
+TEST(FindFileIgnoringCase, FindsTheFileByNameWhateverItsCase)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile file(dir.filePath(QStringLiteral("NOTEFILE.DTA")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Folder")));
+    EXPECT_EQ(FindFileIgnoringCase(dir.path(), QStringLiteral("NoteFile.Dta")), file.fileName());
+    EXPECT_EQ(FindFileIgnoringCase(dir.path(), QStringLiteral("NOTEFILE.DTA")), file.fileName());
+    EXPECT_TRUE(FindFileIgnoringCase(dir.path(), QStringLiteral("*.DTA")).isEmpty());
+    EXPECT_TRUE(FindFileIgnoringCase(dir.path(), QStringLiteral("folder")).isEmpty());
+    EXPECT_TRUE(FindFileIgnoringCase(dir.path(), QStringLiteral("Other.dta")).isEmpty());
+}
