@@ -681,10 +681,7 @@ void DorvCommonBaseModelClass::UpdateDefaultModels(const DorvSystemDataClass* sy
     int position = 0;
     for (DorvMemberClass* member : *memberList_) {
         member->UpdateDefaultModel(systemData);
-        if (progress) {
-            progress->SetPosition(++position);
-            progress->Update();
-        }
+        StepProgress(progress, ++position);
     }
 }
 
@@ -812,10 +809,7 @@ void DorvCommonBaseModelClass::SaveMembersToXML(const DorvMemberListClass& list,
     int position = 0;
     for (DorvMemberClass* member : list) {
         member->SaveToXML(writer);
-        if (progress) {
-            progress->SetPosition(++position);
-            progress->Update();
-        }
+        StepProgress(progress, ++position);
     }
 }
 
