@@ -249,6 +249,41 @@ TEST_F(CrossSectionPaintTest, SetPaintBoxCentresOnlyAnUnzoomedBox)
     EXPECT_EQ(box_.VAlignement(), va_Center);
 }
 
+TEST_F(CrossSectionPaintTest, DrawAtAnOffsetUsesEveryPointAndWritesTheCadData)
+{
+    // Moved by (10, 5): the right edge, its top corner Dummy, stands at x = 80 (pixel 260) and is drawn
+    // all the same, from y = 15 to 95 (rows 170 to 10); the nodes stay off.
+    auto section = SectionOf({{fct_For23D, Rectangle(10, 10, 70, 90), {3}}});
+    section->SetdrawNodes(true);
+    section->CreateAndAddNode({40, 50, 0});
+    auto cad = DorvCreate<DorvCADDataClass>(nullptr);
+    section->Draw(box_, *settings, {10, 5}, nullptr, cad.get());
+    EXPECT_TRUE(IsInk(260, 90));
+    EXPECT_TRUE(IsInk(140, 90));
+    EXPECT_TRUE(IsWhite(200, 90));
+    EXPECT_EQ(ClickPolygons(), 1);
+    EXPECT_EQ(box_.p_ClickLists.ClickList(DorvMaterialNodeClass::NodeClickListIndex), nullptr);
+    // One CAD line per edge of the outline.
+    EXPECT_EQ(cad->CADImage().ModelSpace().size(), 4U);
+}
+
+TEST(CrossSection, RedrawAndDisplayListResetReachTheMarker)
+{
+    auto section = SectionOf({});
+    DorvCoordinateSystemClass* marker = section->GetcoordinateSystem();
+    marker->SetupdateGLDisplayList(false);
+    section->ResetOpenGL();
+    EXPECT_TRUE(marker->GetupdateGLDisplayList());
+
+    marker->SetupdateGLDisplayList(false);
+    section->SetmodifySelf(false);
+    section->SetToRedraw();
+    EXPECT_FALSE(marker->GetupdateGLDisplayList());
+    section->SetmodifySelf(true);
+    section->SetToRedraw();
+    EXPECT_TRUE(marker->GetupdateGLDisplayList());
+}
+
 // -------------------- Rotation and extents --------------------
 
 TEST(CrossSection, RotationComesFromTheMemberBeforeTheSpanData)
@@ -648,6 +683,29 @@ TEST(MaterialNode, TurnsAboutTheSectionOrigin)
     EXPECT_EQ(section->GetNode(1)->Getparent(), section.get());
     section->ClearNodeList();
     EXPECT_EQ(section->numberOfNodes(), 0);
+}
+
+// The node is no registered class of the program; its snapshot reads back once the test registers it.
+TEST(MaterialNode, SnapshotKeepsPointAndStateAndRefusesAnotherRecordSize)
+{
+    static const bool registered = [] {
+        DorvObjectClass::RegisterClass<DorvMaterialNodeClass>();
+        return true;
+    }();
+    (void)registered;
+    auto node = DorvCreate<DorvMaterialNodeClass>(nullptr);
+    node->Setpoint({12.5f, -4, 1});
+    node->SetnodeState(nst_JNode);
+    const auto copy = SnapshotRoundTrip(*node);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Getpoint(), (TPoint3D{12.5f, -4, 1}));
+    EXPECT_EQ(copy->GetnodeState(), nst_JNode);
+
+    const QByteArray bytes = SnapshotOf(*node);
+    const int32_t recordSize = DorvMaterialNodeSaveDataType::Fields().RecordSize();
+    const qsizetype offset = bytes.size() - recordSize;
+    ASSERT_EQ(Int32At(bytes, offset), recordSize);
+    ExpectRecordSizeRefused(bytes, offset, recordSize - 1, QStringLiteral("DorvMaterialNodeClass"));
 }
 
 class CrossSectionSnapshotTest : public ::testing::Test
