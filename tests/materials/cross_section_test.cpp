@@ -26,6 +26,14 @@ struct FaceSpec
     std::vector<int> dummyPoints;
 };
 
+// A section's faces and how many of something they should give.
+struct ShapeCount
+{
+    const char* shape;
+    std::vector<FaceSpec> faces;
+    int count;
+};
+
 // A closed rectangle, counter-clockwise from the lower-left corner.
 std::vector<TPoint3D> Rectangle(float left, float bottom, float right, float top)
 {
@@ -130,13 +138,7 @@ protected:
 
 TEST_F(CrossSectionPaintTest, RegistersOneClickPolygonPerOutlineFaceAndLineStrip)
 {
-    struct Case
-    {
-        const char* shape;
-        std::vector<FaceSpec> faces;
-        int polygons;
-    };
-    const Case cases[] = {
+    const ShapeCount cases[] = {
         {"rectangle", {{fct_For23D, Rectangle(10, 10, 70, 90), {}}}, 1},
         {"rectangle with a hole",
          {{fct_For2D, Rectangle(10, 10, 70, 90), {}}, {fct_For2DHole, Rectangle(30, 40, 50, 60), {}}},
@@ -149,13 +151,13 @@ TEST_F(CrossSectionPaintTest, RegistersOneClickPolygonPerOutlineFaceAndLineStrip
           {fct_Hole, Rectangle(30, 40, 50, 60), {}}},
          2},
     };
-    for (const Case& c : cases) {
+    for (const ShapeCount& c : cases) {
         SCOPED_TRACE(c.shape);
         StartAfresh();
         auto section = SectionOf(c.faces);
         section->Setnumber(5);
         section->DrawTo(box_, *settings, nullptr, nullptr);
-        EXPECT_EQ(ClickPolygons(), c.polygons);
+        EXPECT_EQ(ClickPolygons(), c.count);
         // (40, 50) lies in every shape, (40, 10) on each bottom edge, (30, 65) on none.
         EXPECT_EQ(HitID(TestSection::ClickList, 180, 100), 5);
         EXPECT_TRUE(IsInk(180, 180));
@@ -516,14 +518,8 @@ TEST(CrossSection, AxisLabelIsYOnlyForAQuarterTurnBack)
 
 TEST(CrossSection, ExtrusionGivesEndAndSideFacesPerSolidOutline)
 {
-    struct Case
-    {
-        const char* shape;
-        std::vector<FaceSpec> faces;
-        int allFaces;
-    };
     // Two end faces per solid outline and one side face per edge.
-    const Case cases[] = {
+    const ShapeCount cases[] = {
         {"rectangle", {{fct_For23D, Rectangle(0, 0, 60, 80), {}}}, 2 + 4},
         {"two-dimensional outline and hole",
          {{fct_For2D, Rectangle(0, 0, 60, 80), {}}, {fct_For2DHole, Rectangle(20, 20, 40, 40), {}}},
@@ -535,11 +531,11 @@ TEST(CrossSection, ExtrusionGivesEndAndSideFacesPerSolidOutline)
           {fct_LineStrip, {{0, 0, 0}, {60, 0, 0}}, {}}},
          6 + 6},
     };
-    for (const Case& c : cases) {
+    for (const ShapeCount& c : cases) {
         SCOPED_TRACE(c.shape);
         auto section = SectionOf(c.faces);
         section->RecalculateDrawingData();
-        EXPECT_EQ(section->GetallFaces().count(), c.allFaces);
+        EXPECT_EQ(section->GetallFaces().count(), c.count);
         for (const DorvFaceClass* face : section->GetallFaces()) {
             EXPECT_EQ(face->GetfaceType(), fct_For3D);
         }
