@@ -602,6 +602,8 @@ void DorvCommonMaterialDataClass::BuildOpenGL(TDorvOpenGLBase& view, const DorvS
     if (coordinateSystem_ && systemData.GetshowCoordinateSystem()) {
         const auto diameter = static_cast<int32_t>(std::lround(view.GetDotSize() * 2000));
         coordinateSystem_->Setdiameter(diameter);
+        // The faces may not have been built yet: the first build of the view comes here first.
+        RefreshData();
         if (numberOfFaces() > 0) {
             const TDorvVolumeF volume = GetboundingVolume();
             coordinateSystem_->SetlengthX(
