@@ -288,6 +288,29 @@ TEST(BuiltUpSection, BoundingRectangleUnitesTheElements)
     EXPECT_FLOAT_EQ(rect.Top, 70);
 }
 
+namespace {
+
+// The message of the EDBBlobSize that reading a record of `Record` raises when its size field is wrong.
+template <class Record>
+QString DamagedRecordMessage()
+{
+    Record record;
+    DorvStream written;
+    Record::Fields().Write(written, record);
+    QByteArray bytes = written.data();
+    const int32_t wrongSize = Record::Fields().RecordSize() + 8;
+    std::memcpy(bytes.data(), &wrongSize, sizeof wrongSize);
+    DorvStream damaged(bytes);
+    try {
+        Record::Fields().Read(damaged, record);
+    } catch (const EDBBlobSize& error) {
+        return error.message();
+    }
+    return QStringLiteral("read");
+}
+
+} // namespace
+
 // Records of the snapshots: every field takes 8 bytes, and a record of the wrong size names its class.
 TEST(BuiltUpSection, RecordsHoldEightBytesAFieldAndNameTheirClass)
 {
@@ -296,56 +319,19 @@ TEST(BuiltUpSection, RecordsHoldEightBytesAFieldAndNameTheirClass)
         const char* className;
         int32_t size;
         int32_t fields;
-        void (*write)(DorvStream&);
-        void (*read)(DorvStream&);
+        QString (*damagedMessage)();
     };
     using E = DorvBuilUpElementSaveDataType;
     using S = DorvBuilUpSectionSaveDataType;
     using F = DorvSectionFaceSaveDataType;
     const Case cases[] = {
-        {"DorvBuilUpElementClass", E::Fields().RecordSize(), 10,
-         [](DorvStream& s) {
-             E r;
-             E::Fields().Write(s, r);
-         },
-         [](DorvStream& s) {
-             E r;
-             E::Fields().Read(s, r);
-         }},
-        {"DorvBuilUpSectionClass", S::Fields().RecordSize(), 14,
-         [](DorvStream& s) {
-             S r;
-             S::Fields().Write(s, r);
-         },
-         [](DorvStream& s) {
-             S r;
-             S::Fields().Read(s, r);
-         }},
-        {"DorvSectionFaceClass", F::Fields().RecordSize(), 7,
-         [](DorvStream& s) {
-             F r;
-             F::Fields().Write(s, r);
-         },
-         [](DorvStream& s) {
-             F r;
-             F::Fields().Read(s, r);
-         }},
+        {"DorvBuilUpElementClass", E::Fields().RecordSize(), 10, &DamagedRecordMessage<E>},
+        {"DorvBuilUpSectionClass", S::Fields().RecordSize(), 14, &DamagedRecordMessage<S>},
+        {"DorvSectionFaceClass", F::Fields().RecordSize(), 7, &DamagedRecordMessage<F>},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.size, 8 * c.fields) << c.className;
-        DorvStream written;
-        c.write(written);
-        QByteArray bytes = written.data();
-        const int32_t wrongSize = c.size + 8;
-        std::memcpy(bytes.data(), &wrongSize, sizeof wrongSize);
-        DorvStream damaged(bytes);
-        QString message = QStringLiteral("read");
-        try {
-            c.read(damaged);
-        } catch (const EDBBlobSize& error) {
-            message = error.message();
-        }
-        EXPECT_EQ(message, QString::fromLatin1(c.className));
+        EXPECT_EQ(c.damagedMessage(), QString::fromLatin1(c.className));
     }
 }
 
