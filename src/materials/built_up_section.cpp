@@ -2,11 +2,16 @@
 
 #include "common/core/field_table.h"
 #include "common/geometry/paint_surface.h"
+#include "common/geometry/world_primitives.h"
+#include "common/settings/settings_record.h"
+
+#include <QPainter>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <vector>
 
 namespace {
@@ -34,22 +39,6 @@ const DorvFieldSpec<ER> elementFields[] = {
     RunTimeField<ER, &ER::EffWebThick>("EffWebThick"),
 };
 
-const DorvFieldSpec<SR> sectionFields[] = {
-    RunTimeField<SR, &SR::ymod>("ymod"),
-    RunTimeField<SR, &SR::Ixx>("Ixx"),
-    RunTimeField<SR, &SR::Zxx>("Zxx"),
-    RunTimeField<SR, &SR::Sxx>("Sxx"),
-    RunTimeField<SR, &SR::Rxx>("Rxx"),
-    RunTimeField<SR, &SR::Cx>("Cx"),
-    RunTimeField<SR, &SR::Iyy>("Iyy"),
-    RunTimeField<SR, &SR::Zyy>("Zyy"),
-    RunTimeField<SR, &SR::Syy>("Syy"),
-    RunTimeField<SR, &SR::Ryy>("Ryy"),
-    RunTimeField<SR, &SR::Cy>("Cy"),
-    RunTimeField<SR, &SR::CSA>("CSA"),
-    RunTimeField<SR, &SR::Jxy>("Jxy"),
-};
-
 const DorvFieldSpec<FR> faceFields[] = {
     RunTimeField<FR, &FR::CSA>("CSA"),
     RunTimeField<FR, &FR::Cax>("Cax"),
@@ -58,6 +47,38 @@ const DorvFieldSpec<FR> faceFields[] = {
     RunTimeField<FR, &FR::Iy>("Iy"),
     RunTimeField<FR, &FR::Ixy>("Ixy"),
 };
+using FER = DorvBuilUpFaceElementSaveDataType;
+
+const DorvFieldSpec<FER> faceElementFields[] = {
+    RunTimeField<FER, &FER::ymod>("ymod"),
+    RunTimeField<FER, &FER::CSA>("CSA"),
+    RunTimeField<FER, &FER::Cax>("Cax"),
+    RunTimeField<FER, &FER::Cay>("Cay"),
+    RunTimeField<FER, &FER::Ix>("Ix"),
+    RunTimeField<FER, &FER::Iy>("Iy"),
+    RunTimeField<FER, &FER::Ixy>("Ixy"),
+};
+
+template <class R>
+std::span<const DorvFieldSpec<R>> SectionResultFields()
+{
+    static const DorvFieldSpec<R> fields[] = {
+        RunTimeField<R, &R::ymod>("ymod"),
+        RunTimeField<R, &R::Ixx>("Ixx"),
+        RunTimeField<R, &R::Zxx>("Zxx"),
+        RunTimeField<R, &R::Sxx>("Sxx"),
+        RunTimeField<R, &R::Rxx>("Rxx"),
+        RunTimeField<R, &R::Cx>("Cx"),
+        RunTimeField<R, &R::Iyy>("Iyy"),
+        RunTimeField<R, &R::Zyy>("Zyy"),
+        RunTimeField<R, &R::Syy>("Syy"),
+        RunTimeField<R, &R::Ryy>("Ryy"),
+        RunTimeField<R, &R::Cy>("Cy"),
+        RunTimeField<R, &R::CSA>("CSA"),
+        RunTimeField<R, &R::Jxy>("Jxy"),
+    };
+    return fields;
+}
 // clang-format on
 
 constexpr double Pi = std::numbers::pi;
@@ -262,6 +283,20 @@ double RadiusOfGyration(double secondMoment, double area)
     return area > 0 ? std::sqrt(secondMoment / area) : 0;
 }
 
+// The faces of a 2D picture; 3D faces and the holes of 3D faces are left out.
+bool DrawnIn2D(FaceTypeSet type)
+{
+    return type == fct_For2D || type == fct_For23D || type == fct_LineStrip || type == fct_For2DHole;
+}
+
+TDorvRectF UnionOfExtents(TDorvRectF rect, const DorvOwnedListBase& items)
+{
+    for (const DorvObjectClass* item : items) {
+        rect.Union(item->GetboundingRect());
+    }
+    return rect;
+}
+
 } // namespace
 
 const DorvFieldTable<ER>& ER::Fields()
@@ -270,9 +305,24 @@ const DorvFieldTable<ER>& ER::Fields()
     return table;
 }
 
+template <>
 const DorvFieldTable<SR>& SR::Fields()
 {
-    static const DorvFieldTable<SR> table("DorvBuilUpSectionClass", sectionFields);
+    static const DorvFieldTable<SR> table("DorvBuilUpSectionClass", SectionResultFields<SR>());
+    return table;
+}
+
+template <>
+const DorvFieldTable<DorvBuilUpFaceSectionSaveDataType>& DorvBuilUpFaceSectionSaveDataType::Fields()
+{
+    using R = DorvBuilUpFaceSectionSaveDataType;
+    static const DorvFieldTable<R> table("DorvBuilUpFaceSectionClass", SectionResultFields<R>());
+    return table;
+}
+
+const DorvFieldTable<FER>& FER::Fields()
+{
+    static const DorvFieldTable<FER> table("DorvBuilUpFaceElementClass", faceElementFields);
     return table;
 }
 
@@ -376,11 +426,7 @@ void DorvBuilUpSectionClass::RecalculateProperties()
 
 TDorvRectF DorvBuilUpSectionClass::GetboundingRect() const
 {
-    TDorvRectF rect = Declared::GetboundingRect();
-    for (const DorvBuilUpElementClass* element : *elements_) {
-        rect.Union(element->GetboundingRect());
-    }
-    return rect;
+    return UnionOfExtents(Declared::GetboundingRect(), *elements_);
 }
 
 void DorvBuilUpSectionClass::DrawTo(DorvPaintSurface& box, const DorvSystemDataClass& systemData,
@@ -438,4 +484,125 @@ void DorvSectionFaceClass::RecalculateProperties()
     data_.Ix = -(data_.CSA * centroidY * centroidY + sxx) * 1e-6;
     data_.Iy = -(data_.CSA * centroidX * centroidX + syy) * 1e-6;
     data_.Ixy = -(data_.CSA * centroidX * centroidY + sxy) * 1e-6;
+}
+
+// -------------------- Face-based variant --------------------
+
+const DorvOwnedParts<DorvBuilUpFaceElementClass>& DorvBuilUpFaceElementClass::Parts()
+{
+    static constexpr DorvOwnedPart<DorvBuilUpFaceElementClass> parts[] = {
+        DorvOwnedItems<&DorvBuilUpFaceElementClass::faces_>("faces", dow_SnapshotOnly),
+    };
+    static constexpr DorvOwnedParts<DorvBuilUpFaceElementClass> table(parts);
+    return table;
+}
+
+void DorvBuilUpFaceElementClass::CreateLists()
+{
+    Declared::CreateLists();
+    faces_ = std::make_unique<DorvSectionFaceListClass>(this);
+}
+
+void DorvBuilUpFaceElementClass::ClearLists()
+{
+    Declared::ClearLists();
+    if (faces_) {
+        faces_->Clear();
+    }
+}
+
+DorvSectionFaceClass* DorvBuilUpFaceElementClass::CreateAndAddFace()
+{
+    auto face = DorvCreate<DorvSectionFaceClass>(this);
+    DorvSectionFaceClass* raw = face.get();
+    faces_->Add(std::move(face));
+    return raw;
+}
+
+TDorvRectF DorvBuilUpFaceElementClass::GetboundingRect() const
+{
+    return UnionOfExtents(Declared::GetboundingRect(), *faces_);
+}
+
+void DorvBuilUpFaceElementClass::DrawTo(DorvPaintSurface& box, const DorvSystemDataClass& systemData,
+                                        DorvObjectClass* selectedObject, DorvCADDataClass* cadData)
+{
+    Declared::DrawTo(box, systemData, selectedObject, cadData);
+    QPainter* canvas = box.canvas();
+    if (!canvas) {
+        return;
+    }
+    TColor color = GetDrawColor(systemData);
+    if (box.printing()) {
+        color = systemData.GetprintingInColor() ? color : 0;
+    } else if (systemData.GetdrawSelected() && selectedObject == this) {
+        color = systemData.GetselectedColor();
+    }
+    // A page printed with no printer behind it is a PDF page.
+    const bool toPdf = box.printing() && !systemData.GetprintToPrinter();
+    const QPen savedPen = canvas->pen();
+    QPen pen = savedPen;
+    pen.setColor(ColorToQColor(color));
+    canvas->setPen(pen);
+    for (const DorvSectionFaceClass* face : *faces_) {
+        if (!DrawnIn2D(face->GetfaceType())) {
+            continue;
+        }
+        std::vector<TPointF> points;
+        for (const DorvFacePointClass* point : face->GetfacePoints()) {
+            points.push_back({point->GetX(), point->GetY()});
+        }
+        if (toPdf && face->GetfaceType() != fct_LineStrip) {
+            box.DPolygon(points);
+        } else {
+            box.DPolyline(points);
+        }
+        AddFaceClickPolygon(box, *face, Getnumber(), GetClickListIndex());
+    }
+    canvas->setPen(savedPen);
+}
+
+const DorvOwnedParts<DorvBuilUpFaceSectionClass>& DorvBuilUpFaceSectionClass::Parts()
+{
+    static constexpr DorvOwnedPart<DorvBuilUpFaceSectionClass> parts[] = {
+        DorvOwnedItems<&DorvBuilUpFaceSectionClass::elements_>("builUpFaceElements", dow_SnapshotOnly),
+    };
+    static constexpr DorvOwnedParts<DorvBuilUpFaceSectionClass> table(parts);
+    return table;
+}
+
+void DorvBuilUpFaceSectionClass::CreateLists()
+{
+    Declared::CreateLists();
+    elements_ = std::make_unique<DorvBuilUpFaceElementListClass>(this);
+}
+
+void DorvBuilUpFaceSectionClass::ClearLists()
+{
+    Declared::ClearLists();
+    if (elements_) {
+        elements_->Clear();
+    }
+}
+
+DorvBuilUpFaceElementClass* DorvBuilUpFaceSectionClass::CreateAndAddBuilUpFaceElement()
+{
+    auto element = DorvCreate<DorvBuilUpFaceElementClass>(this);
+    DorvBuilUpFaceElementClass* raw = element.get();
+    elements_->Add(std::move(element));
+    return raw;
+}
+
+TDorvRectF DorvBuilUpFaceSectionClass::GetboundingRect() const
+{
+    return UnionOfExtents(Declared::GetboundingRect(), *elements_);
+}
+
+void DorvBuilUpFaceSectionClass::DrawTo(DorvPaintSurface& box, const DorvSystemDataClass& systemData,
+                                        DorvObjectClass* selectedObject, DorvCADDataClass* cadData)
+{
+    Declared::DrawTo(box, systemData, selectedObject, cadData);
+    for (DorvBuilUpFaceElementClass* element : *elements_) {
+        element->DrawTo(box, systemData, selectedObject, cadData);
+    }
 }

@@ -4,7 +4,8 @@
 // rectangular plates and circular tubes placed in one plane (steel sizes add their plates, a concrete
 // outline fills one with its grid cells); a section face is one polygon whose exact area, centroid and
 // second moments follow from its points. Both are calculators built in memory by their users: they are
-// never written to data files, and their records serve snapshots only.
+// never written to data files, and their records serve snapshots only. A face-based variant of the section
+// holds elements made of section faces, with no calculation of its own.
 //
 // Units: lengths and coordinates in mm, y upwards; areas in mm2, second moments in 10^6 mm4, section
 // moduli in 10^3 mm3, torsion constant in 10^3 mm4, radii in mm.
@@ -81,7 +82,10 @@ public:
 
 using DorvBuilUpElementListClass = DorvOwnedList<DorvBuilUpElementClass>;
 
-struct DorvBuilUpSectionSaveDataType
+// The results of a section, shared by the built-up section and its face-based variant; `Kind` keeps
+// their records apart, each naming its own class when a snapshot of it is damaged.
+template <int Kind>
+struct DorvSectionResultsSaveDataType
 {
     double ymod = 0;
     double Ixx = 0;
@@ -97,8 +101,15 @@ struct DorvBuilUpSectionSaveDataType
     double CSA = 0;
     double Jxy = 0;
 
-    static const DorvFieldTable<DorvBuilUpSectionSaveDataType>& Fields();
+    static const DorvFieldTable<DorvSectionResultsSaveDataType>& Fields();
 };
+
+using DorvBuilUpSectionSaveDataType = DorvSectionResultsSaveDataType<0>;
+using DorvBuilUpFaceSectionSaveDataType = DorvSectionResultsSaveDataType<1>;
+template <>
+const DorvFieldTable<DorvBuilUpSectionSaveDataType>& DorvBuilUpSectionSaveDataType::Fields();
+template <>
+const DorvFieldTable<DorvBuilUpFaceSectionSaveDataType>& DorvBuilUpFaceSectionSaveDataType::Fields();
 
 // A section assembled from elements. Each element counts in the elastic properties with the modular ratio
 // of its modulus to the section's; the plastic moduli are those of the plain areas.
@@ -186,4 +197,91 @@ public:
 
     // Fills CSA, Cax, Cay and the centroidal Ix, Iy, Ixy from the points.
     void RecalculateProperties();
+};
+
+struct DorvBuilUpFaceElementSaveDataType
+{
+    double ymod = 0;
+    double CSA = 0;
+    double Cax = 0;
+    double Cay = 0;
+    double Ix = 0;
+    double Iy = 0;
+    double Ixy = 0;
+
+    static const DorvFieldTable<DorvBuilUpFaceElementSaveDataType>& Fields();
+};
+
+using DorvSectionFaceListClass = DorvOwnedList<DorvSectionFaceClass>;
+
+// An element of the face-based variant of a built-up section: a set of section faces. It holds its
+// results as they are given to it; nothing calculates them.
+class DorvBuilUpFaceElementClass
+    : public DorvDeclaredFields<DorvSelectableObjectClass, DorvBuilUpFaceElementSaveDataType,
+                                DorvBuilUpFaceElementClass>
+{
+public:
+    using Declared::Declared;
+
+    const DorvBuilUpFaceElementSaveDataType& GetsaveData() const { return data_; }
+    double Getymod() const { return data_.ymod; }
+    void Setymod(double value) { data_.ymod = value; }
+
+    // A new section face owned by the element, appended to its faces.
+    DorvSectionFaceClass* CreateAndAddFace() override;
+    DorvSectionFaceClass* GetFace(int index) const { return faces_->GetItem(index); }
+    int GetnumberOfFaces() const { return faces_->count(); }
+
+    void CreateLists() override;
+    void ClearLists() override;
+    // The union of the faces' extents, joined to the base's.
+    TDorvRectF GetboundingRect() const override;
+    // The faces of the 2D types (fct_For2D, fct_For23D, fct_LineStrip, fct_For2DHole) as open lines
+    // through their points, each a click polygon with the element's number. The pen: the settings'
+    // selected colour on screen for the selected element (when the settings draw the selection), the
+    // element's colour otherwise, black on paper unless the settings print in colour. On a PDF page the
+    // faces other than line strips are drawn as polygons. The canvas pen is restored afterwards.
+    void DrawTo(DorvPaintSurface& box, const DorvSystemDataClass& systemData, DorvObjectClass* selectedObject,
+                DorvCADDataClass* cadData) override;
+
+private:
+    friend Declared;
+    static const DorvOwnedParts<DorvBuilUpFaceElementClass>& Parts();
+
+    std::unique_ptr<DorvSectionFaceListClass> faces_;
+};
+
+using DorvBuilUpFaceElementListClass = DorvOwnedList<DorvBuilUpFaceElementClass>;
+
+// The face-based variant of a built-up section: its elements and a results record, without a calculation
+// of its own.
+class DorvBuilUpFaceSectionClass
+    : public DorvDeclaredFields<DorvSelectableObjectClass, DorvBuilUpFaceSectionSaveDataType,
+                                DorvBuilUpFaceSectionClass>
+{
+public:
+    using Declared::Declared;
+
+    const DorvBuilUpFaceSectionSaveDataType& GetsaveData() const { return data_; }
+    double Getymod() const { return data_.ymod; }
+    void Setymod(double value) { data_.ymod = value; }
+
+    // A new element with its defaults, owned by the section and appended.
+    DorvBuilUpFaceElementClass* CreateAndAddBuilUpFaceElement();
+    DorvBuilUpFaceElementClass* GetBuilUpFaceElement(int index) const { return elements_->GetItem(index); }
+    int GetnumberOfBuilUpFaceElements() const { return elements_->count(); }
+
+    void CreateLists() override;
+    void ClearLists() override;
+    // The union of the elements' extents.
+    TDorvRectF GetboundingRect() const override;
+    // Every element.
+    void DrawTo(DorvPaintSurface& box, const DorvSystemDataClass& systemData, DorvObjectClass* selectedObject,
+                DorvCADDataClass* cadData) override;
+
+private:
+    friend Declared;
+    static const DorvOwnedParts<DorvBuilUpFaceSectionClass>& Parts();
+
+    std::unique_ptr<DorvBuilUpFaceElementListClass> elements_;
 };

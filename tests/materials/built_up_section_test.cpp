@@ -3,6 +3,8 @@
 #include "base/dorv_exception.h"
 #include "common/core/dorv_stream.h"
 #include "common/core/field_table.h"
+#include "common/geometry/world_drawing_fixture.h"
+#include "common/settings/settings_record.h"
 #include "materials/built_up_section.h"
 
 #include <cmath>
@@ -324,10 +326,14 @@ TEST(BuiltUpSection, RecordsHoldEightBytesAFieldAndNameTheirClass)
     using E = DorvBuilUpElementSaveDataType;
     using S = DorvBuilUpSectionSaveDataType;
     using F = DorvSectionFaceSaveDataType;
+    using FE = DorvBuilUpFaceElementSaveDataType;
+    using FS = DorvBuilUpFaceSectionSaveDataType;
     const Case cases[] = {
         {"DorvBuilUpElementClass", E::Fields().RecordSize(), 10, &DamagedRecordMessage<E>},
         {"DorvBuilUpSectionClass", S::Fields().RecordSize(), 14, &DamagedRecordMessage<S>},
         {"DorvSectionFaceClass", F::Fields().RecordSize(), 7, &DamagedRecordMessage<F>},
+        {"DorvBuilUpFaceElementClass", FE::Fields().RecordSize(), 8, &DamagedRecordMessage<FE>},
+        {"DorvBuilUpFaceSectionClass", FS::Fields().RecordSize(), 14, &DamagedRecordMessage<FS>},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.size, 8 * c.fields) << c.className;
@@ -416,4 +422,116 @@ TEST(SectionFace, PolygonGivesExactAreaCentroidAndSecondMoments)
         EXPECT_NEAR(face->GetIy(), c.Iy, 1e-6 * std::max(1e-6, std::fabs(c.Iy))) << c.label;
         EXPECT_NEAR(face->GetIxy(), c.Ixy, 1e-6 * std::max(1e-6, std::fabs(c.Ixy))) << c.label;
     }
+}
+
+// -------------------- Face-based variant --------------------
+
+namespace {
+
+// A face-based section of one element with a 2D square at x, y 20 .. 40 and a 3D square at 60 .. 80 (on
+// the fixture's mapping, pixel (2x + 100, 200 - 2y): the left sides fall on pixels x 140 and 220, the middle
+// row on y 140).
+class BuiltUpFaceSectionDrawing : public WorldDrawingTest
+{
+protected:
+    static constexpr TColor ElementColour = 0x00FF0000;  // blue
+    static constexpr TColor SelectedColour = 0x000000FF; // red
+
+    BuiltUpFaceSectionDrawing()
+    {
+        element_ = section_->CreateAndAddBuilUpFaceElement();
+        element_->Setcolor(ElementColour);
+        AddSquare(20, fct_For2D);
+        AddSquare(60, fct_For3D);
+        settings_->SetselectedColor(SelectedColour);
+    }
+
+    void AddSquare(float low, FaceTypeSet type)
+    {
+        DorvSectionFaceClass* face = element_->CreateAndAddFace();
+        face->SetfaceType(type);
+        const float high = low + 20;
+        for (const TPoint3D& p : {TPoint3D{low, low, 0}, TPoint3D{low, high, 0}, TPoint3D{high, high, 0},
+                                  TPoint3D{high, low, 0}, TPoint3D{low, low, 0}}) {
+            face->CreateAndAddFacePoint(p);
+        }
+    }
+
+    std::unique_ptr<DorvBuilUpFaceSectionClass> section_ = DorvCreate<DorvBuilUpFaceSectionClass>(nullptr);
+    std::unique_ptr<DorvSystemDataClass> settings_ = DorvCreate<DorvSystemDataClass>(nullptr);
+    DorvBuilUpFaceElementClass* element_ = nullptr;
+};
+
+// The colour of an ink pixel: which of the three channels leads.
+QRgb Leading(QRgb pixel)
+{
+    if (qBlue(pixel) > 128 && qRed(pixel) < 128) {
+        return qRgb(0, 0, 255);
+    }
+    if (qRed(pixel) > 128 && qBlue(pixel) < 128) {
+        return qRgb(255, 0, 0);
+    }
+    return qGray(pixel) < 128 ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+}
+
+} // namespace
+
+TEST_F(BuiltUpFaceSectionDrawing, ScreenPenFollowsTheSelectionAndSkipsThreeDimensionalFaces)
+{
+    struct Case
+    {
+        const char* label;
+        bool selected;
+        bool drawSelected;
+        QRgb expected;
+    };
+    const Case cases[] = {
+        {"not selected", false, true, qRgb(0, 0, 255)},
+        {"selected", true, true, qRgb(255, 0, 0)},
+        {"selected, selection not drawn", true, false, qRgb(0, 0, 255)},
+    };
+    for (const Case& c : cases) {
+        StartAfresh();
+        settings_->SetdrawSelected(c.drawSelected);
+        const QPen before = canvas_->pen();
+        section_->DrawTo(box_, *settings_, c.selected ? element_ : nullptr, nullptr);
+        EXPECT_EQ(canvas_->pen(), before) << c.label;
+        EXPECT_EQ(Leading(Pixel(140, 140)), c.expected) << c.label;
+        EXPECT_TRUE(IsWhite(220, 140)) << c.label;
+    }
+}
+
+TEST_F(BuiltUpFaceSectionDrawing, PaperIsBlackUnlessPrintedInColour)
+{
+    for (const bool inColour : {false, true}) {
+        settings_->SetprintingInColor(inColour);
+        settings_->SetprintToPrinter(true);
+        QImage page(BoxWidth, BoxHeight, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        {
+            QPainter printer(&page);
+            box_.OnPaint = [this](DorvPaintSurface& surface) {
+                section_->DrawTo(surface, *settings_, element_, nullptr);
+            };
+            box_.Print(printer, QRect(0, 0, BoxWidth, BoxHeight));
+        }
+        EXPECT_EQ(Leading(page.pixel(140, 140)), inColour ? qRgb(0, 0, 255) : qRgb(0, 0, 0)) << inColour;
+    }
+}
+
+TEST(BuiltUpFaceSection, BoundingRectangleUnitesTheFacesOfEveryElement)
+{
+    const auto section = DorvCreate<DorvBuilUpFaceSectionClass>(nullptr);
+    const TPoint3D corners[][2] = {{{-10, 0, 0}, {5, 20, 0}}, {{0, -30, 0}, {40, 1, 0}}};
+    for (const auto& pair : corners) {
+        DorvSectionFaceClass* face = section->CreateAndAddBuilUpFaceElement()->CreateAndAddFace();
+        face->CreateAndAddFacePoint(pair[0]);
+        face->CreateAndAddFacePoint(pair[1]);
+    }
+    const TDorvRectF rect = section->GetboundingRect();
+    EXPECT_FLOAT_EQ(rect.Left, -10);
+    EXPECT_FLOAT_EQ(rect.Right, 40);
+    EXPECT_FLOAT_EQ(rect.Bottom, -30);
+    EXPECT_FLOAT_EQ(rect.Top, 20);
+    EXPECT_EQ(section->GetBuilUpFaceElement(2)->GetnumberOfFaces(), 1);
 }
