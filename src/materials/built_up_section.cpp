@@ -154,9 +154,10 @@ struct Strip
     }
 };
 
-// The torsion constant of the element. A plate as a thin rectangle, J = tmax tmin^3 (0.333 - 0.21
-// (tmin/tmax)(1 - tmin^4 / (12 tmax^4))) (Roark, Formulas for Stress and Strain, Table 10.1); a tube as a
-// closed ring, J = 2 I = pi/2 (ro^4 - ri^4).
+// The torsion constant of the element. A plate as a solid rectangle, J = tmax tmin^3 (1/3 - 0.21
+// (tmin/tmax)(1 - (tmin/tmax)^4 / 12)) (Roark, Formulas for Stress and Strain, torsion of a solid
+// rectangular section), with 1/3 taken as 0.333 as the catalogue values are; a tube as a closed ring,
+// J = 2 I = pi/2 (ro^4 - ri^4).
 double TorsionConstant(const DorvBuilUpElementClass& element, const Strip& strip)
 {
     if (strip.tube) {
@@ -232,8 +233,8 @@ struct PassResult
 };
 
 // False when no element has area.
-bool CalculatePass(const DorvBuilUpElementListClass& elements, PassAxis axis, double sectionModulus,
-                   PassResult& result)
+bool CalculatePass(const DorvOwnedList<DorvBuilUpElementClass>& elements, PassAxis axis,
+                   double sectionModulus, PassResult& result)
 {
     std::vector<Strip> strips;
     strips.reserve(static_cast<size_t>(elements.count()));
@@ -287,14 +288,6 @@ double RadiusOfGyration(double secondMoment, double area)
 bool DrawnIn2D(FaceTypeSet type)
 {
     return type == fct_For2D || type == fct_For23D || type == fct_LineStrip || type == fct_For2DHole;
-}
-
-TDorvRectF UnionOfExtents(TDorvRectF rect, const DorvOwnedListBase& items)
-{
-    for (const DorvObjectClass* item : items) {
-        rect.Union(item->GetboundingRect());
-    }
-    return rect;
 }
 
 } // namespace
@@ -367,44 +360,13 @@ void DorvBuilUpElementClass::DrawTo(DorvPaintSurface& box, const DorvSystemDataC
 
 // -------------------- Section --------------------
 
-const DorvOwnedParts<DorvBuilUpSectionClass>& DorvBuilUpSectionClass::Parts()
-{
-    static constexpr DorvOwnedPart<DorvBuilUpSectionClass> parts[] = {
-        DorvOwnedItems<&DorvBuilUpSectionClass::elements_>("builUpElements", dow_SnapshotOnly),
-    };
-    static constexpr DorvOwnedParts<DorvBuilUpSectionClass> table(parts);
-    return table;
-}
-
-void DorvBuilUpSectionClass::CreateLists()
-{
-    Declared::CreateLists();
-    elements_ = std::make_unique<DorvBuilUpElementListClass>(this);
-}
-
-void DorvBuilUpSectionClass::ClearLists()
-{
-    Declared::ClearLists();
-    if (elements_) {
-        elements_->Clear();
-    }
-}
-
-DorvBuilUpElementClass* DorvBuilUpSectionClass::CreateAndAddBuilUpElement()
-{
-    auto element = DorvCreate<DorvBuilUpElementClass>(this);
-    DorvBuilUpElementClass* raw = element.get();
-    elements_->Add(std::move(element));
-    return raw;
-}
-
 void DorvBuilUpSectionClass::RecalculateProperties()
 {
     PassResult about;  // positions along y: the horizontal axis
     PassResult across; // positions along x: the vertical axis
     const double sectionModulus = data_.ymod;
-    if (!CalculatePass(*elements_, pa_Horizontal, sectionModulus, about) ||
-        !CalculatePass(*elements_, pa_Vertical, sectionModulus, across)) {
+    if (!CalculatePass(items(), pa_Horizontal, sectionModulus, about) ||
+        !CalculatePass(items(), pa_Vertical, sectionModulus, across)) {
         // Results of elements that are gone would describe another section.
         data_ = SR{};
         data_.ymod = sectionModulus;
@@ -424,16 +386,11 @@ void DorvBuilUpSectionClass::RecalculateProperties()
     data_.Jxy = about.torsion / 1000;
 }
 
-TDorvRectF DorvBuilUpSectionClass::GetboundingRect() const
-{
-    return UnionOfExtents(Declared::GetboundingRect(), *elements_);
-}
-
 void DorvBuilUpSectionClass::DrawTo(DorvPaintSurface& box, const DorvSystemDataClass& systemData,
                                     DorvObjectClass* selectedObject, DorvCADDataClass* cadData)
 {
     Declared::DrawTo(box, systemData, selectedObject, cadData);
-    for (DorvBuilUpElementClass* element : *elements_) {
+    for (DorvBuilUpElementClass* element : items()) {
         element->DrawTo(box, systemData, selectedObject, cadData);
     }
 }
@@ -488,42 +445,6 @@ void DorvSectionFaceClass::RecalculateProperties()
 
 // -------------------- Face-based variant --------------------
 
-const DorvOwnedParts<DorvBuilUpFaceElementClass>& DorvBuilUpFaceElementClass::Parts()
-{
-    static constexpr DorvOwnedPart<DorvBuilUpFaceElementClass> parts[] = {
-        DorvOwnedItems<&DorvBuilUpFaceElementClass::faces_>("faces", dow_SnapshotOnly),
-    };
-    static constexpr DorvOwnedParts<DorvBuilUpFaceElementClass> table(parts);
-    return table;
-}
-
-void DorvBuilUpFaceElementClass::CreateLists()
-{
-    Declared::CreateLists();
-    faces_ = std::make_unique<DorvSectionFaceListClass>(this);
-}
-
-void DorvBuilUpFaceElementClass::ClearLists()
-{
-    Declared::ClearLists();
-    if (faces_) {
-        faces_->Clear();
-    }
-}
-
-DorvSectionFaceClass* DorvBuilUpFaceElementClass::CreateAndAddFace()
-{
-    auto face = DorvCreate<DorvSectionFaceClass>(this);
-    DorvSectionFaceClass* raw = face.get();
-    faces_->Add(std::move(face));
-    return raw;
-}
-
-TDorvRectF DorvBuilUpFaceElementClass::GetboundingRect() const
-{
-    return UnionOfExtents(Declared::GetboundingRect(), *faces_);
-}
-
 void DorvBuilUpFaceElementClass::DrawTo(DorvPaintSurface& box, const DorvSystemDataClass& systemData,
                                         DorvObjectClass* selectedObject, DorvCADDataClass* cadData)
 {
@@ -544,7 +465,7 @@ void DorvBuilUpFaceElementClass::DrawTo(DorvPaintSurface& box, const DorvSystemD
     QPen pen = savedPen;
     pen.setColor(ColorToQColor(color));
     canvas->setPen(pen);
-    for (const DorvSectionFaceClass* face : *faces_) {
+    for (const DorvSectionFaceClass* face : items()) {
         if (!DrawnIn2D(face->GetfaceType())) {
             continue;
         }
@@ -562,47 +483,11 @@ void DorvBuilUpFaceElementClass::DrawTo(DorvPaintSurface& box, const DorvSystemD
     canvas->setPen(savedPen);
 }
 
-const DorvOwnedParts<DorvBuilUpFaceSectionClass>& DorvBuilUpFaceSectionClass::Parts()
-{
-    static constexpr DorvOwnedPart<DorvBuilUpFaceSectionClass> parts[] = {
-        DorvOwnedItems<&DorvBuilUpFaceSectionClass::elements_>("builUpFaceElements", dow_SnapshotOnly),
-    };
-    static constexpr DorvOwnedParts<DorvBuilUpFaceSectionClass> table(parts);
-    return table;
-}
-
-void DorvBuilUpFaceSectionClass::CreateLists()
-{
-    Declared::CreateLists();
-    elements_ = std::make_unique<DorvBuilUpFaceElementListClass>(this);
-}
-
-void DorvBuilUpFaceSectionClass::ClearLists()
-{
-    Declared::ClearLists();
-    if (elements_) {
-        elements_->Clear();
-    }
-}
-
-DorvBuilUpFaceElementClass* DorvBuilUpFaceSectionClass::CreateAndAddBuilUpFaceElement()
-{
-    auto element = DorvCreate<DorvBuilUpFaceElementClass>(this);
-    DorvBuilUpFaceElementClass* raw = element.get();
-    elements_->Add(std::move(element));
-    return raw;
-}
-
-TDorvRectF DorvBuilUpFaceSectionClass::GetboundingRect() const
-{
-    return UnionOfExtents(Declared::GetboundingRect(), *elements_);
-}
-
 void DorvBuilUpFaceSectionClass::DrawTo(DorvPaintSurface& box, const DorvSystemDataClass& systemData,
                                         DorvObjectClass* selectedObject, DorvCADDataClass* cadData)
 {
     Declared::DrawTo(box, systemData, selectedObject, cadData);
-    for (DorvBuilUpFaceElementClass* element : *elements_) {
+    for (DorvBuilUpFaceElementClass* element : items()) {
         element->DrawTo(box, systemData, selectedObject, cadData);
     }
 }

@@ -80,8 +80,6 @@ public:
                 DorvCADDataClass* cadData) override;
 };
 
-using DorvBuilUpElementListClass = DorvOwnedList<DorvBuilUpElementClass>;
-
 // The results of a section, shared by the built-up section and its face-based variant; `Kind` keeps
 // their records apart, each naming its own class when a snapshot of it is damaged.
 template <int Kind>
@@ -111,18 +109,77 @@ const DorvFieldTable<DorvBuilUpSectionSaveDataType>& DorvBuilUpSectionSaveDataTy
 template <>
 const DorvFieldTable<DorvBuilUpFaceSectionSaveDataType>& DorvBuilUpFaceSectionSaveDataType::Fields();
 
+// The level shared by the built-up section, the face-based section and its elements: a record of results
+// with the reference modulus, and a list of owned parts (kept in snapshots only) whose extents unite into
+// the owner's.
+template <class Record, class Item>
+class DorvBuilUpPartsLevel
+    : public DorvDeclaredFields<DorvSelectableObjectClass, Record, DorvBuilUpPartsLevel<Record, Item>>
+{
+    using Level = DorvDeclaredFields<DorvSelectableObjectClass, Record, DorvBuilUpPartsLevel<Record, Item>>;
+
+public:
+    using Level::Level;
+
+    const Record& GetsaveData() const { return this->data_; }
+    double Getymod() const { return this->data_.ymod; }
+    void Setymod(double value) { this->data_.ymod = value; }
+
+    void CreateLists() override
+    {
+        Level::CreateLists();
+        items_ = std::make_unique<DorvOwnedList<Item>>(this);
+    }
+    // Frees all parts.
+    void ClearLists() override
+    {
+        Level::ClearLists();
+        if (items_) {
+            items_->Clear();
+        }
+    }
+    TDorvRectF GetboundingRect() const override
+    {
+        TDorvRectF rect = Level::GetboundingRect();
+        for (const Item* item : *items_) {
+            rect.Union(item->GetboundingRect());
+        }
+        return rect;
+    }
+
+protected:
+    const DorvOwnedList<Item>& items() const { return *items_; }
+    // A new part with its defaults, owned and appended.
+    Item* CreateAndAddItem()
+    {
+        auto item = DorvCreate<Item>(this);
+        Item* raw = item.get();
+        items_->Add(std::move(item));
+        return raw;
+    }
+
+private:
+    friend Level;
+    static const DorvOwnedParts<DorvBuilUpPartsLevel>& Parts()
+    {
+        static constexpr DorvOwnedPart<DorvBuilUpPartsLevel> parts[] = {
+            DorvOwnedItems<&DorvBuilUpPartsLevel::items_>("items", dow_SnapshotOnly),
+        };
+        static constexpr DorvOwnedParts<DorvBuilUpPartsLevel> table(parts);
+        return table;
+    }
+
+    std::unique_ptr<DorvOwnedList<Item>> items_;
+};
+
 // A section assembled from elements. Each element counts in the elastic properties with the modular ratio
 // of its modulus to the section's; the plastic moduli are those of the plain areas.
 class DorvBuilUpSectionClass
-    : public DorvDeclaredFields<DorvSelectableObjectClass, DorvBuilUpSectionSaveDataType,
-                                DorvBuilUpSectionClass>
+    : public DorvBuilUpPartsLevel<DorvBuilUpSectionSaveDataType, DorvBuilUpElementClass>
 {
 public:
-    using Declared::Declared;
+    using DorvBuilUpPartsLevel::DorvBuilUpPartsLevel;
 
-    const DorvBuilUpSectionSaveDataType& GetsaveData() const { return data_; }
-    double Getymod() const { return data_.ymod; }
-    void Setymod(double value) { data_.ymod = value; }
     double GetIxx() const { return data_.Ixx; }
     double GetZxx() const { return data_.Zxx; }
     double GetSxx() const { return data_.Sxx; }
@@ -138,30 +195,18 @@ public:
 
     // A new element with its defaults, owned by the section and appended; the caller sets its box,
     // modulus and, for a tube, its shape, grade and wall.
-    DorvBuilUpElementClass* CreateAndAddBuilUpElement();
-    DorvBuilUpElementClass* GetBuilUpElement(int index) const { return elements_->GetItem(index); }
-    int GetnumberOfBuilUpElements() const { return elements_->count(); }
-    const DorvBuilUpElementListClass& GetbuilUpElements() const { return *elements_; }
+    DorvBuilUpElementClass* CreateAndAddBuilUpElement() { return CreateAndAddItem(); }
+    DorvBuilUpElementClass* GetBuilUpElement(int index) const { return items().GetItem(index); }
+    int GetnumberOfBuilUpElements() const { return items().count(); }
 
     // Fills every result from the elements. Centroids are measured from the left and bottom edges of the
     // elements' extent; the elastic moduli are taken at the extreme fibre. Elements without area (zero or
     // negative sizes, a tube without wall) take no part; a section without any has every result 0.
     void RecalculateProperties();
 
-    void CreateLists() override;
-    // Frees all elements.
-    void ClearLists() override;
-    // The union of the elements' boxes.
-    TDorvRectF GetboundingRect() const override;
     // Every element.
     void DrawTo(DorvPaintSurface& box, const DorvSystemDataClass& systemData, DorvObjectClass* selectedObject,
                 DorvCADDataClass* cadData) override;
-
-private:
-    friend Declared;
-    static const DorvOwnedParts<DorvBuilUpSectionClass>& Parts();
-
-    std::unique_ptr<DorvBuilUpElementListClass> elements_;
 };
 
 struct DorvSectionFaceSaveDataType
@@ -212,30 +257,19 @@ struct DorvBuilUpFaceElementSaveDataType
     static const DorvFieldTable<DorvBuilUpFaceElementSaveDataType>& Fields();
 };
 
-using DorvSectionFaceListClass = DorvOwnedList<DorvSectionFaceClass>;
-
 // An element of the face-based variant of a built-up section: a set of section faces. It holds its
 // results as they are given to it; nothing calculates them.
 class DorvBuilUpFaceElementClass
-    : public DorvDeclaredFields<DorvSelectableObjectClass, DorvBuilUpFaceElementSaveDataType,
-                                DorvBuilUpFaceElementClass>
+    : public DorvBuilUpPartsLevel<DorvBuilUpFaceElementSaveDataType, DorvSectionFaceClass>
 {
 public:
-    using Declared::Declared;
-
-    const DorvBuilUpFaceElementSaveDataType& GetsaveData() const { return data_; }
-    double Getymod() const { return data_.ymod; }
-    void Setymod(double value) { data_.ymod = value; }
+    using DorvBuilUpPartsLevel::DorvBuilUpPartsLevel;
 
     // A new section face owned by the element, appended to its faces.
-    DorvSectionFaceClass* CreateAndAddFace() override;
-    DorvSectionFaceClass* GetFace(int index) const { return faces_->GetItem(index); }
-    int GetnumberOfFaces() const { return faces_->count(); }
+    DorvSectionFaceClass* CreateAndAddFace() override { return CreateAndAddItem(); }
+    DorvSectionFaceClass* GetFace(int index) const { return items().GetItem(index); }
+    int GetnumberOfFaces() const { return items().count(); }
 
-    void CreateLists() override;
-    void ClearLists() override;
-    // The union of the faces' extents, joined to the base's.
-    TDorvRectF GetboundingRect() const override;
     // The faces of the 2D types (fct_For2D, fct_For23D, fct_LineStrip, fct_For2DHole) as open lines
     // through their points, each a click polygon with the element's number. The pen: the settings'
     // selected colour on screen for the selected element (when the settings draw the selection), the
@@ -243,45 +277,22 @@ public:
     // faces other than line strips are drawn as polygons. The canvas pen is restored afterwards.
     void DrawTo(DorvPaintSurface& box, const DorvSystemDataClass& systemData, DorvObjectClass* selectedObject,
                 DorvCADDataClass* cadData) override;
-
-private:
-    friend Declared;
-    static const DorvOwnedParts<DorvBuilUpFaceElementClass>& Parts();
-
-    std::unique_ptr<DorvSectionFaceListClass> faces_;
 };
-
-using DorvBuilUpFaceElementListClass = DorvOwnedList<DorvBuilUpFaceElementClass>;
 
 // The face-based variant of a built-up section: its elements and a results record, without a calculation
 // of its own.
 class DorvBuilUpFaceSectionClass
-    : public DorvDeclaredFields<DorvSelectableObjectClass, DorvBuilUpFaceSectionSaveDataType,
-                                DorvBuilUpFaceSectionClass>
+    : public DorvBuilUpPartsLevel<DorvBuilUpFaceSectionSaveDataType, DorvBuilUpFaceElementClass>
 {
 public:
-    using Declared::Declared;
-
-    const DorvBuilUpFaceSectionSaveDataType& GetsaveData() const { return data_; }
-    double Getymod() const { return data_.ymod; }
-    void Setymod(double value) { data_.ymod = value; }
+    using DorvBuilUpPartsLevel::DorvBuilUpPartsLevel;
 
     // A new element with its defaults, owned by the section and appended.
-    DorvBuilUpFaceElementClass* CreateAndAddBuilUpFaceElement();
-    DorvBuilUpFaceElementClass* GetBuilUpFaceElement(int index) const { return elements_->GetItem(index); }
-    int GetnumberOfBuilUpFaceElements() const { return elements_->count(); }
+    DorvBuilUpFaceElementClass* CreateAndAddBuilUpFaceElement() { return CreateAndAddItem(); }
+    DorvBuilUpFaceElementClass* GetBuilUpFaceElement(int index) const { return items().GetItem(index); }
+    int GetnumberOfBuilUpFaceElements() const { return items().count(); }
 
-    void CreateLists() override;
-    void ClearLists() override;
-    // The union of the elements' extents.
-    TDorvRectF GetboundingRect() const override;
     // Every element.
     void DrawTo(DorvPaintSurface& box, const DorvSystemDataClass& systemData, DorvObjectClass* selectedObject,
                 DorvCADDataClass* cadData) override;
-
-private:
-    friend Declared;
-    static const DorvOwnedParts<DorvBuilUpFaceSectionClass>& Parts();
-
-    std::unique_ptr<DorvBuilUpFaceElementListClass> elements_;
 };

@@ -365,7 +365,8 @@ std::unique_ptr<DorvSectionFaceClass> FaceOf(const std::vector<FacePoint>& point
 
 // Closed forms (mm, second moments in 10^6 mm4): a b x h rectangle has I = b h^3/12 about its centroid;
 // a right triangle with legs b along +x and h along +y from the right angle has its centroid at b/3, h/3,
-// Ix = b h^3/36, Iy = h b^3/36 and Ixy = -b^2 h^2/72 (Gere, Mechanics of Materials, Appendix D).
+// Ix = b h^3/36, Iy = h b^3/36 and Ixy = -b^2 h^2/72 (Gere, Mechanics of Materials, table of
+// properties of plane areas).
 TEST(SectionFace, PolygonGivesExactAreaCentroidAndSecondMoments)
 {
     struct Case
