@@ -211,6 +211,34 @@ TEST(BuiltUpSection, TubeGivesTheHollowCircleClosedForms)
     }
 }
 
+// The wall counts in full up to (D/t) fy = 23000 and in proportion beyond: D 100, t 5, fy 350 gives
+// 20 x 350 = 7000, the full 5; D 500, t 3, fy 450 gives 75000, 3 x 23000 / 75000 = 0.92. Without a grade or a
+// diameter nothing reduces the wall, and a wall not given is none.
+TEST(BuiltUpElement, EffectiveWallOfASlenderTube)
+{
+    struct Case
+    {
+        double diameter;
+        double wall;
+        double grade;
+        double effective;
+    };
+    const Case cases[] = {
+        {100, 5, 350, 5}, {500, 3, 450, 0.92}, {100, 5, 0, 5},
+        {0, 5, 350, 5},   {100, 0, 350, 0},    {100, -2, 350, 0},
+    };
+    const auto section = DorvCreate<DorvBuilUpSectionClass>(nullptr);
+    DorvBuilUpElementClass* tube = section->CreateAndAddBuilUpElement();
+    tube->SetshapeType(est_Circle);
+    for (const Case& c : cases) {
+        tube->Setdepth(c.diameter);
+        tube->SetwebThick(c.wall);
+        tube->SetgradeValues(c.grade);
+        EXPECT_NEAR(tube->GeteffWebThick(), c.effective, 1e-12)
+            << c.diameter << " / " << c.wall << " at " << c.grade;
+    }
+}
+
 // A tube resting on a plate: the plate holds less than half the area, so the plastic axis cuts the tube
 // off its centre. Checked against the same shape built from 0.5 mm cells whose centres lie in the ring.
 TEST(BuiltUpSection, TubeCutOffCentreByThePlasticAxisMatchesFineCells)
