@@ -508,6 +508,21 @@ TEST_F(MemberElementDrawing, FacesAreTurnedAndPlacedOnTheMemberUnlessDrawnOnTheA
     EXPECT_EQ(HitID(3, 200, 100), 7);
 }
 
+// A circular hole of depth 40 at the node: radius 20, 40 pixels. Its outline is drawn, not filled.
+TEST_F(MemberElementDrawing, HoleOutlineIsDrawnUnfilled)
+{
+    auto hole = NewHole();
+    hole->SetshapeType(est_Circle);
+    hole->Setdepth(40);
+    hole->Setnode(node_.get());
+    StartAfresh();
+    hole->DrawTo(box_, *systemData_, nullptr, nullptr);
+    EXPECT_TRUE(InkNear(240, 100));
+    EXPECT_TRUE(InkNear(200, 60));
+    EXPECT_EQ(Pixel(200, 100), white);
+    EXPECT_EQ(Pixel(230, 100), white);
+}
+
 // -------------------- Hole: sizes, limits and positions --------------------
 
 TEST(MemberHole, NewHoleIsAnAppliedTenByTenRectangleWritingOnlyItsSizes)
