@@ -13,39 +13,3 @@ void DorvClickResultClass::StoreRectangle(const TDorvRect& rectangle, int32_t lo
     data_.Y2 = rectangle.Bottom;
     data_.LoadCombination = loadCombination;
 }
-
-std::unique_ptr<DorvCompClickResultClass>
-DorvCompClickResultClass::CreateClickResult(const TDorvRect& rectangle, ActionTypeSet resultType,
-                                            int32_t loadCombination)
-{
-    auto result = DorvCreate<DorvCompClickResultClass>(nullptr);
-    result->StoreRectangle(rectangle, loadCombination);
-    result->resultType_ = resultType;
-    return result;
-}
-
-bool DorvCompClickResultClass::Clicked(int32_t x, int32_t y, ActionTypeSet& resultType,
-                                       int32_t& loadCombination) const
-{
-    resultType = resultType_;
-    loadCombination = GetsaveData().LoadCombination;
-    return Contains(x, y);
-}
-
-std::unique_ptr<DorvConnectClickResultClass>
-DorvConnectClickResultClass::CreateClickResult(const TDorvRect& rectangle, ConnectResultTypeSet resultType,
-                                               int32_t loadCombination)
-{
-    auto result = DorvCreate<DorvConnectClickResultClass>(nullptr);
-    result->StoreRectangle(rectangle, loadCombination);
-    result->resultType_ = resultType;
-    return result;
-}
-
-bool DorvConnectClickResultClass::Clicked(int32_t x, int32_t y, ConnectResultTypeSet& resultType,
-                                          int32_t& loadCombination) const
-{
-    resultType = resultType_;
-    loadCombination = GetsaveData().LoadCombination;
-    return Contains(x, y);
-}

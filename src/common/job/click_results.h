@@ -67,41 +67,51 @@ private:
     DorvClickResultSaveDataType data_;
 };
 
-// A rectangle of a member-design result page.
-class DorvCompClickResultClass : public DorvClickResultClass
+// A click result whose result is of type T, for the page class `Derived`.
+template <class Derived, class T>
+class DorvTypedClickResultClass : public DorvClickResultClass
 {
 public:
     using DorvClickResultClass::DorvClickResultClass;
-    using ResultType = ActionTypeSet;
+    using ResultType = T;
 
     // A free-standing result with the rectangle, the result type and the load combination.
-    static std::unique_ptr<DorvCompClickResultClass>
-    CreateClickResult(const TDorvRect& rectangle, ActionTypeSet resultType, int32_t loadCombination);
+    static std::unique_ptr<Derived> CreateClickResult(const TDorvRect& rectangle, ResultType resultType,
+                                                      int32_t loadCombination)
+    {
+        auto result = DorvCreate<Derived>(nullptr);
+        result->StoreRectangle(rectangle, loadCombination);
+        result->resultType_ = resultType;
+        return result;
+    }
 
-    ActionTypeSet GetresultType() const { return resultType_; }
+    ResultType GetresultType() const { return resultType_; }
     // Whether the pixel lies in the rectangle; the result type and load combination are handed back
     // either way.
-    bool Clicked(int32_t x, int32_t y, ActionTypeSet& resultType, int32_t& loadCombination) const;
+    bool Clicked(int32_t x, int32_t y, ResultType& resultType, int32_t& loadCombination) const
+    {
+        resultType = resultType_;
+        loadCombination = GetsaveData().LoadCombination;
+        return Contains(x, y);
+    }
 
 private:
-    ActionTypeSet resultType_ = at_Axial;
+    ResultType resultType_{};
+};
+
+// A rectangle of a member-design result page.
+class DorvCompClickResultClass : public DorvTypedClickResultClass<DorvCompClickResultClass, ActionTypeSet>
+{
+public:
+    using DorvTypedClickResultClass::DorvTypedClickResultClass;
 };
 
 // A rectangle of a connection result page.
-class DorvConnectClickResultClass : public DorvClickResultClass
+class DorvConnectClickResultClass
+    : public DorvTypedClickResultClass<DorvConnectClickResultClass, ConnectResultTypeSet>
 {
 public:
-    using DorvClickResultClass::DorvClickResultClass;
-    using ResultType = ConnectResultTypeSet;
-
-    static std::unique_ptr<DorvConnectClickResultClass>
-    CreateClickResult(const TDorvRect& rectangle, ConnectResultTypeSet resultType, int32_t loadCombination);
-
-    ConnectResultTypeSet GetresultType() const { return resultType_; }
-    bool Clicked(int32_t x, int32_t y, ConnectResultTypeSet& resultType, int32_t& loadCombination) const;
-
-private:
-    ConnectResultTypeSet resultType_ = crt_FlangeWeld;
+    using DorvTypedClickResultClass::DorvTypedClickResultClass;
 };
 
 class DorvClickResultListClass : public DorvOwnedList<DorvClickResultClass>
