@@ -7,12 +7,14 @@
 #include "common/job/member.h"
 #include "common/job/member_models.h"
 #include "common/job/member_schedule.h"
+#include "common/job/revision.h"
 
 void RegisterJobClasses()
 {
     DorvObjectClass::RegisterClass<DorvMemberClass>();
     DorvObjectClass::RegisterClass<DorvMemberScheduleClass>();
     DorvObjectClass::RegisterClass<DorvMemberScheduleUndoRedoClass>();
+    DorvObjectClass::RegisterClass<DorvRevisionClass>();
     DorvObjectClass::RegisterClass<DorvMemberRevisionUndoRedoClass>();
     DorvObjectClass::RegisterClass<DorvCommonModelSystemDataClass>();
     DorvObjectClass::RegisterClass<DorvCommonBaseModelClass>();
