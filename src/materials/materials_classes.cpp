@@ -14,6 +14,7 @@ void RegisterMaterialsClasses()
     DorvObjectClass::RegisterClass<DorvSteelTreatmentClass>();
     DorvObjectClass::RegisterClass<DorvConcreteTreatmentClass>();
     DorvObjectClass::RegisterClass<DorvMaterialTreatmentClass>();
+    DorvObjectClass::RegisterClass<DorvMaterialDataTreatmentClass>();
     DorvObjectClass::RegisterClass<MatchMissingGradeClass>();
     DorvObjectClass::RegisterClass<MatchMissingSizeClass>();
     DorvObjectClass::RegisterClass<MatchMissingDepthClass>();

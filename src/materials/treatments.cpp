@@ -154,3 +154,9 @@ void DorvMaterialTreatmentClass::PastePropertiesTo(DorvObjectClass& target, bool
             treatment_ ? GettreatmentName().left(Record::NameLength) : data_.TreatmentName;
     }
 }
+
+const DorvTreatmentLibrary* DorvMaterialDataTreatmentClass::GetTreatmentLibrary() const
+{
+    const auto* materialData = GetParent<DorvTreatmentLibraryHolder>();
+    return materialData ? materialData->GetmaterialCollection() : nullptr;
+}
