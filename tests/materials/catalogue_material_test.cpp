@@ -606,4 +606,28 @@ TEST_F(CatalogueMaterialTest, TreatmentListFollowsTheCatalogueAndKeepsLinkSettin
     }
 }
 
+// -------------------- Snapshot records --------------------
+
+// A snapshot whose record has another size than the class's is refused, naming the class of the record.
+TEST_F(CatalogueMaterialTest, RecordsOfAnotherSizeAreRefusedWithTheirClassName)
+{
+    // Class ID, the terminator of the (empty) children, then the base record of 188 bytes.
+    constexpr qsizetype recordOffset = 4 + 4 + 188;
+    struct Case
+    {
+        std::function<std::unique_ptr<DorvObjectClass>()> make;
+        const char* className;
+    };
+    const Case cases[] = {
+        {[] { return DorvCreate<TestCatalogueMaterial>(nullptr); }, "DorvMaterialClass"},
+        {[] { return DorvCreate<MaterialSizeFormatClass>(nullptr); }, "MaterialSizeFormatClass"},
+        {[] { return DorvCreate<MaterialDataSetClass>(nullptr); }, "MaterialDataSetClass"},
+    };
+    for (const Case& c : cases) {
+        const QByteArray snapshot = SnapshotOf(*c.make());
+        ExpectRecordSizeRefused(snapshot, recordOffset, Int32At(snapshot, recordOffset) + 4,
+                                QString::fromLatin1(c.className));
+    }
+}
+
 } // namespace
