@@ -608,7 +608,8 @@ TEST_F(CatalogueMaterialTest, TreatmentListFollowsTheCatalogueAndKeepsLinkSettin
 
 // -------------------- Snapshot records --------------------
 
-// A snapshot whose record has another size than the class's is refused, naming the class of the record.
+// A snapshot whose record has another size than the class's is refused, naming the class of the record:
+// the catalogue material's records and those of the treatments it links to.
 TEST_F(CatalogueMaterialTest, RecordsOfAnotherSizeAreRefusedWithTheirClassName)
 {
     // Class ID, the terminator of the (empty) children, then the base record of 188 bytes.
@@ -622,6 +623,9 @@ TEST_F(CatalogueMaterialTest, RecordsOfAnotherSizeAreRefusedWithTheirClassName)
         {[] { return DorvCreate<TestCatalogueMaterial>(nullptr); }, "DorvMaterialClass"},
         {[] { return DorvCreate<MaterialSizeFormatClass>(nullptr); }, "MaterialSizeFormatClass"},
         {[] { return DorvCreate<MaterialDataSetClass>(nullptr); }, "MaterialDataSetClass"},
+        {[] { return DorvCreate<DorvSteelTreatmentClass>(nullptr); }, "DorvTreatmentClass"},
+        {[] { return DorvCreate<DorvMaterialTreatmentClass>(nullptr); }, "DorvMaterialTreatmentClass"},
+        {[] { return DorvCreate<DorvMaterialDataTreatmentClass>(nullptr); }, "DorvMaterialTreatmentClass"},
     };
     for (const Case& c : cases) {
         const QByteArray snapshot = SnapshotOf(*c.make());

@@ -5,7 +5,6 @@
 #include "support/model_round_trips.h"
 #include "treatment_test_library.h"
 
-#include <functional>
 #include <vector>
 
 namespace {
@@ -275,29 +274,6 @@ TEST_F(TreatmentTest, MaterialDataLinkKeepsItsClassInFileAndSnapshot)
         EXPECT_EQ(copy->GetsaveData().TreatmentName, QStringLiteral("Hot dip galvanised"));
         EXPECT_EQ(copy->GetmaterialType(), smt_Steel);
         EXPECT_TRUE(copy->GettoApply());
-    }
-}
-
-// -------------------- Snapshot records --------------------
-
-TEST(TreatmentRecords, RecordsOfAnotherSizeAreRefusedWithTheirClassName)
-{
-    // Class ID, the terminator of the (empty) children, then the base record of 188 bytes.
-    constexpr qsizetype recordOffset = 4 + 4 + 188;
-    struct Case
-    {
-        std::function<std::unique_ptr<DorvObjectClass>()> make;
-        const char* className;
-    };
-    const Case cases[] = {
-        {[] { return DorvCreate<DorvSteelTreatmentClass>(nullptr); }, "DorvTreatmentClass"},
-        {[] { return DorvCreate<DorvMaterialTreatmentClass>(nullptr); }, "DorvMaterialTreatmentClass"},
-        {[] { return DorvCreate<DorvMaterialDataTreatmentClass>(nullptr); }, "DorvMaterialTreatmentClass"},
-    };
-    for (const Case& c : cases) {
-        const QByteArray snapshot = SnapshotOf(*c.make());
-        ExpectRecordSizeRefused(snapshot, recordOffset, Int32At(snapshot, recordOffset) - 4,
-                                QString::fromLatin1(c.className));
     }
 }
 
