@@ -5,6 +5,7 @@
 #include "common/job/common_data.h"
 #include "common/job/common_model.h"
 #include "common/job/member.h"
+#include "common/job/member_element.h"
 #include "common/job/member_models.h"
 #include "common/job/member_schedule.h"
 #include "common/job/revision.h"
@@ -16,6 +17,8 @@ void RegisterJobClasses()
     DorvObjectClass::RegisterClass<DorvMemberScheduleUndoRedoClass>();
     DorvObjectClass::RegisterClass<DorvRevisionClass>();
     DorvObjectClass::RegisterClass<DorvMemberRevisionUndoRedoClass>();
+    DorvObjectClass::RegisterClass<DorvMemberElementClass>();
+    DorvObjectClass::RegisterClass<DorvMemberHoleClass>();
     DorvObjectClass::RegisterClass<DorvCommonModelSystemDataClass>();
     DorvObjectClass::RegisterClass<DorvCommonBaseModelClass>();
     DorvObjectClass::RegisterClass<DorvCommonModelClass>();
