@@ -13,10 +13,6 @@
 #include "common/settings/settings_record.h"
 #include "materials/cross_section.h"
 
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
-#include <QOpenGLFramebufferObject>
-
 #include <GL/gl.h>
 
 #include <array>
@@ -63,39 +59,16 @@ public:
     double SectionRotation() const override { return rotation; }
 };
 
-class CrossSectionGL : public ::testing::Test
+class CrossSectionGL : public GLContextTest
 {
 protected:
-    void SetUp() override
-    {
-        if (const QString why = WhyNoFixedFunctionGL(nullptr); !why.isEmpty()) {
-            GTEST_SKIP() << why.toStdString();
-        }
-        surface.create();
-        context.create();
-        if (const QString why = WhyNoFixedFunctionGL(&context); !why.isEmpty()) {
-            GTEST_SKIP() << why.toStdString();
-        }
-        if (!context.makeCurrent(&surface)) {
-            GTEST_SKIP() << "the OpenGL context cannot draw on this display";
-        }
-        framebuffer = std::make_unique<QOpenGLFramebufferObject>(PictureSide, PictureSide,
-                                                                 QOpenGLFramebufferObject::Depth);
-        framebuffer->bind();
-    }
+    void SetUp() override { MakeCurrent(PictureSide); }
     void TearDown() override
     {
         section.reset();
-        if (framebuffer) {
-            framebuffer->release();
-            framebuffer.reset();
-        }
-        context.doneCurrent();
+        GLContextTest::TearDown();
     }
 
-    QOffscreenSurface surface;
-    QOpenGLContext context;
-    std::unique_ptr<QOpenGLFramebufferObject> framebuffer;
     ModelView view;
     std::unique_ptr<DorvSystemDataClass> settings = DorvCreate<DorvSystemDataClass>(nullptr);
     std::unique_ptr<Member> member = DorvCreate<Member>(nullptr);
