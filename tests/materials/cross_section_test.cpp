@@ -12,8 +12,10 @@
 #include <QPainter>
 #include <QRect>
 
+#include <algorithm>
+#include <array>
 #include <memory>
-#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
