@@ -178,6 +178,28 @@ TEST_F(CrossSectionPaintTest, OutlineLeavesDummyPointsOut)
     EXPECT_TRUE(IsInk(120, 100));
 }
 
+TEST_F(CrossSectionPaintTest, LineStripsAndPdfOutlinesAreDrawnWhole)
+{
+    // Line strips always go through the face drawing, which takes every point; for a PDF so do the
+    // outlines, whose right edge (x = 70, pixel 240) then shows despite its Dummy corner.
+    struct Case
+    {
+        bool pdf;
+        bool rightEdge;
+    };
+    const Case cases[] = {{false, false}, {true, true}};
+    auto section = SectionOf(
+        {{fct_For23D, Rectangle(10, 10, 70, 90), {3}}, {fct_LineStrip, {{10, 95, 0}, {70, 95, 0}}, {}}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pdf ? "PDF" : "screen");
+        StartAfresh();
+        settings->SetprintToPDF(c.pdf);
+        section->DrawTo(box_, *settings, nullptr, nullptr);
+        EXPECT_TRUE(IsInk(180, 10));
+        EXPECT_EQ(IsInk(240, 100), c.rightEdge);
+    }
+}
+
 TEST_F(CrossSectionPaintTest, PenColourFollowsPrintingAndSelection)
 {
     struct Case
