@@ -2,6 +2,7 @@
 
 #include "common/core/object.h"
 #include "materials/catalogue_material.h"
+#include "materials/concrete_shapes.h"
 #include "materials/missing_entries.h"
 #include "materials/timber_grade.h"
 #include "materials/treatments.h"
@@ -29,4 +30,16 @@ void RegisterMaterialsClasses()
     DorvObjectClass::RegisterClass<DepthNormalisationClass>();
     DorvObjectClass::RegisterClass<WidthNormalisationClass>();
     DorvObjectClass::RegisterClass<TimberGradeClass>();
+    DorvObjectClass::RegisterClass<ConcreteMaterialGradeClass>();
+    DorvObjectClass::RegisterClass<ConcreteMaterialSizeClass>();
+    DorvObjectClass::RegisterClass<ConcreteMaterialEqualAnglesSizeClass>();
+    DorvObjectClass::RegisterClass<ConcreteMaterialUnEqualAnglesSizeClass>();
+    DorvObjectClass::RegisterClass<ConcreteMaterialUniversalBeamSizeClass>();
+    DorvObjectClass::RegisterClass<ConcreteMaterialTaperedFlangeBeamSizeClass>();
+    DorvObjectClass::RegisterClass<ConcreteMaterialChannelsSizeClass>();
+    DorvObjectClass::RegisterClass<ConcreteMaterialCirculiarHollowSectionSizeClass>();
+    DorvObjectClass::RegisterClass<ConcreteMaterialRectangularHollowSectionSizeClass>();
+    DorvObjectClass::RegisterClass<ConcreteMaterialSquareHollowSectionSizeClass>();
+    DorvObjectClass::RegisterClass<ConcreteMaterialInvertTSizeClass>();
+    DorvObjectClass::RegisterClass<ConcreteMaterialMildFlatPlateSizeClass>();
 }
