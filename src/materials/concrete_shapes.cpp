@@ -32,11 +32,9 @@ public:
         point->Setdummy(dummy);
         return *this;
     }
-    OutlineWriter& PointIf(bool condition, double x, double y)
-    {
-        return condition ? Point(x, y) : *this;
-    }
-    OutlineWriter& Arc(double centreX, double centreY, double from, double to, double radius, bool locked = false)
+    OutlineWriter& PointIf(bool condition, double x, double y) { return condition ? Point(x, y) : *this; }
+    OutlineWriter& Arc(double centreX, double centreY, double from, double to, double radius,
+                       bool locked = false)
     {
         AddArcPointsToFace(face_, locked, false, centreX, centreY, from, to, radius, false, arcStep);
         return *this;
@@ -129,9 +127,9 @@ std::optional<Assignments> ChannelProperties(const SectionDimensions& s)
     const double bo = s.b - s.tw;
     const double sxx = bo * s.tf * (s.D - s.tf) + s.D * s.D * s.tw / 4;
     const bool axisInWeb = s.D * s.tw >= 2 * s.tf * bo;
-    const double syy = axisInWeb ? s.D * s.tw * s.tw / 4 + s.tf * bo * (s.tw + bo - s.tf * bo / s.D)
-                                 : s.b * s.D * s.tw / 2 + bo * bo * s.tf / 2 -
-                                       s.D * s.D * s.tw * s.tw / (8 * s.tf);
+    const double syy = axisInWeb
+                           ? s.D * s.tw * s.tw / 4 + s.tf * bo * (s.tw + bo - s.tf * bo / s.D)
+                           : s.b * s.D * s.tw / 2 + bo * bo * s.tf / 2 - s.D * s.D * s.tw * s.tw / (8 * s.tf);
     return Assignments{{&S::SetSxx, sxx / 1000}, {&S::SetSyy, syy / 1000}};
 }
 
@@ -167,12 +165,12 @@ std::optional<Assignments> CircularHollowProperties(const SectionDimensions& s)
     const double rx = std::sqrt(I / csa);
     const double plastic = (std::pow(R, 3) - std::pow(R - t, 3)) * 1.333 / 1000;
     return Assignments{
-        {&S::Setcsa, csa},       {&S::Setmass, csa * s.density / 1e6},
-        {&S::SetIxx, I / 1e6},   {&S::SetZxx, Z},
-        {&S::SetIyy, I / 1e6},   {&S::SetZyy, Z},
-        {&S::SetRxx, rx},        {&S::SetRyy, rx},
-        {&S::SetCx, 0},          {&S::SetCy, 0},
-        {&S::SetSxx, plastic},   {&S::SetSyy, plastic},
+        {&S::Setcsa, csa},     {&S::Setmass, csa * s.density / 1e6},
+        {&S::SetIxx, I / 1e6}, {&S::SetZxx, Z},
+        {&S::SetIyy, I / 1e6}, {&S::SetZyy, Z},
+        {&S::SetRxx, rx},      {&S::SetRyy, rx},
+        {&S::SetCx, 0},        {&S::SetCy, 0},
+        {&S::SetSxx, plastic}, {&S::SetSyy, plastic},
     };
 }
 
@@ -284,7 +282,8 @@ std::optional<Assignments> ClosedFormProperties(ConcreteType type, const Section
 
 bool ConcreteMaterialSizeClass::RecalculateProperties()
 {
-    const std::optional<Assignments> assignments = ClosedFormProperties(GettypeOfConcrete(), DimensionsOf(*this));
+    const std::optional<Assignments> assignments =
+        ClosedFormProperties(GettypeOfConcrete(), DimensionsOf(*this));
     if (!assignments) {
         return false;
     }
@@ -526,7 +525,8 @@ void ConcreteMaterialTaperedFlangeBeamSizeClass::UpdateWebStiffnerFacePoints(Dor
 
 // -------------------- Channel --------------------
 
-ConcreteMaterialChannelsSizeClass::ConcreteMaterialChannelsSizeClass(DorvCreateKey key, DorvObjectClass* parent)
+ConcreteMaterialChannelsSizeClass::ConcreteMaterialChannelsSizeClass(DorvCreateKey key,
+                                                                     DorvObjectClass* parent)
     : ConcreteMaterialSizeClass(key, parent)
 {
     SetdoFlip(true);

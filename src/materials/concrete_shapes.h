@@ -92,7 +92,8 @@ public:
 class ConcreteMaterialSquareHollowSectionSizeClass : public ConcreteMaterialRectangularHollowSectionSizeClass
 {
 public:
-    using ConcreteMaterialRectangularHollowSectionSizeClass::ConcreteMaterialRectangularHollowSectionSizeClass;
+    using ConcreteMaterialRectangularHollowSectionSizeClass::
+        ConcreteMaterialRectangularHollowSectionSizeClass;
 
     double Getwidth() const override { return Getdepth(); }
     FaceMaterialTypeSet GetoutlineMaterial() const override { return fmt_CSHS; }

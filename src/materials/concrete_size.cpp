@@ -210,7 +210,8 @@ bool ConcreteMaterialGradeClass::Validate(bool showError)
         return true;
     }
     if (showError) {
-        ShowDorvMessage(QStringLiteral("Concrete material grade ") + Getname() + QStringLiteral(" - ") + message,
+        ShowDorvMessage(QStringLiteral("Concrete material grade ") + Getname() + QStringLiteral(" - ") +
+                            message,
                         mtError);
     }
     RecordValidationError(ValidationCode);
@@ -225,7 +226,8 @@ bool ConcreteMaterialGradeClass::ValidateAllData(bool showError)
         return true;
     }
     if (showError) {
-        QString text = QStringLiteral("Concrete material grade ") + Getname() + QStringLiteral(" - ") + message;
+        QString text =
+            QStringLiteral("Concrete material grade ") + Getname() + QStringLiteral(" - ") + message;
         if (const auto* size = dynamic_cast<const ConcreteMaterialSizeClass*>(Getparent())) {
             text = QStringLiteral("Concrete material size ") + size->Getname() + QStringLiteral(" - ") + text;
         }
@@ -295,7 +297,8 @@ ConcreteMaterialGradeClass* ConcreteMaterialSizeClass::GetGradeByName(const QStr
     return nullptr;
 }
 
-ConcreteMaterialGradeClass* ConcreteMaterialSizeClass::GetNextGrade(const ConcreteMaterialGradeClass* grade) const
+ConcreteMaterialGradeClass*
+ConcreteMaterialSizeClass::GetNextGrade(const ConcreteMaterialGradeClass* grade) const
 {
     const int index = grades_->IndexOf(grade);
     return index > 0 && index < grades_->count() ? grades_->GetItem(index + 1) : nullptr;
@@ -303,9 +306,8 @@ ConcreteMaterialGradeClass* ConcreteMaterialSizeClass::GetNextGrade(const Concre
 
 bool ConcreteMaterialSizeClass::GradeNameAlreadyExists(const QString& name) const
 {
-    return std::ranges::any_of(*grades_, [&](const ConcreteMaterialGradeClass* grade) {
-        return grade->Getname() == name;
-    });
+    return std::ranges::any_of(
+        *grades_, [&](const ConcreteMaterialGradeClass* grade) { return grade->Getname() == name; });
 }
 
 ConcreteMaterialGradeClass* ConcreteMaterialSizeClass::GetdefaultGrade() const
@@ -561,7 +563,8 @@ double ConcreteMaterialSizeClass::GetMass_u() const
     const QString name = Getname();
     qsizetype start = name.size();
     const auto isLetter = [](QChar c) {
-        return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+        return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+               (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
     };
     while (start > 0 && !isLetter(name[start - 1])) {
         --start;
@@ -675,7 +678,14 @@ const SizeCheck sizeChecks[] = {
     {{ct_CHS}, sck_Positive, &S::Getdepth, "Diameter"},
     {{ct_IT}, sck_Positive, &S::Getdepth, "Stem Depth"},
     {ConcreteTypeSet::AllBut({ct_EA, ct_UDO}), sck_Positive, &S::Getwidth, "Width"},
-    {{ct_CHS}, sck_RangeOfSize, &S::Getwidth, "Minimim diameter", 0, 0, &S::GetminWidth, &S::GetmaxWidth,
+    {{ct_CHS},
+     sck_RangeOfSize,
+     &S::Getwidth,
+     "Minimim diameter",
+     0,
+     0,
+     &S::GetminWidth,
+     &S::GetmaxWidth,
      bt_General},
     {{ct_NotDef}, sck_Positive, &S::Getd, "D"},
     {{ct_NotDef}, sck_Positive, &S::Getsp1, "Sp1"},
@@ -824,8 +834,8 @@ bool ConcreteMaterialSizeClass::Validate(bool showError)
         return true;
     }
     if (showError) {
-        ShowDorvMessage(QStringLiteral("Concrete material size ") + Getname() + QStringLiteral(" - ") + message,
-                        mtError);
+        ShowDorvMessage(
+            QStringLiteral("Concrete material size ") + Getname() + QStringLiteral(" - ") + message, mtError);
     }
     RecordValidationError(ValidationCode);
     return false;
@@ -844,8 +854,8 @@ bool ConcreteMaterialSizeClass::ValidateAllData(bool showError)
             }
         }
     } else if (showError) {
-        ShowDorvMessage(QStringLiteral("Concrete material size ") + Getname() + QStringLiteral(" - ") + message,
-                        mtError);
+        ShowDorvMessage(
+            QStringLiteral("Concrete material size ") + Getname() + QStringLiteral(" - ") + message, mtError);
     }
     if (!valid) {
         RecordValidationError(ValidationCode);
