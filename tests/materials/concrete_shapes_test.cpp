@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "common/settings/module_sections.h"
+#include "common/settings/settings_record.h"
 #include "materials/catalogue_material.h"
 #include "materials/concrete_shapes.h"
 
@@ -580,6 +582,46 @@ TEST_F(ConcreteShapesTest, AnglesAndChannelsAreFlipped)
     EXPECT_TRUE(Size<ConcreteMaterialUnEqualAnglesSizeClass>(ct_UA, {})->GetdoFlip());
     EXPECT_TRUE(Size<ConcreteMaterialChannelsSizeClass>(ct_CH, {})->GetdoFlip());
     EXPECT_FALSE(Size<ConcreteMaterialUniversalBeamSizeClass>(ct_UB, {})->GetdoFlip());
+}
+
+TEST_F(ConcreteShapesTest, EachFamilyIsShownInItsOwnSettingsColour)
+{
+    auto settings = DorvCreate<DorvSystemDataClass>(nullptr);
+    DorvMaterialSystemDataSaveDataType& colours = settings->GetmaterialSystemData()->data();
+    colours.EAConcreteColor = 0x000001;
+    colours.UAConcreteColor = 0x000002;
+    colours.UBConcreteColor = 0x000003;
+    colours.TFBConcreteColor = 0x000004;
+    colours.CHConcreteColor = 0x000005;
+    colours.CHSConcreteColor = 0x000006;
+    colours.RHSConcreteColor = 0x000007;
+    colours.SHSConcreteColor = 0x000008;
+    colours.ITConcreteColor = 0x000009;
+    colours.MSFConcreteColor = 0x00000A;
+    colours.SPConcreteColor = 0x00000B;
+    struct Case
+    {
+        const char* what;
+        std::unique_ptr<S> size;
+        TColor colour;
+    };
+    Case cases[] = {
+        {"EqualAngle", Size<ConcreteMaterialEqualAnglesSizeClass>(ct_EA, {}), 0x000001},
+        {"UnequalAngle", Size<ConcreteMaterialUnEqualAnglesSizeClass>(ct_UA, {}), 0x000002},
+        {"UniversalBeam", Size<ConcreteMaterialUniversalBeamSizeClass>(ct_UB, {}), 0x000003},
+        {"TaperedFlangeBeam", Size<ConcreteMaterialTaperedFlangeBeamSizeClass>(ct_TFB, {}), 0x000004},
+        {"Channel", Size<ConcreteMaterialChannelsSizeClass>(ct_CH, {}), 0x000005},
+        {"HollowCircle", Size<ConcreteMaterialCirculiarHollowSectionSizeClass>(ct_CHS, {}), 0x000006},
+        {"RectangularHollow", Size<ConcreteMaterialRectangularHollowSectionSizeClass>(ct_RHS, {}), 0x000007},
+        {"SquareHollow", Size<ConcreteMaterialSquareHollowSectionSizeClass>(ct_SHS, {}), 0x000008},
+        {"InvertedTee", Size<ConcreteMaterialInvertTSizeClass>(ct_IT, {}), 0x000009},
+        {"FlatPlate", Size<ConcreteMaterialMildFlatPlateSizeClass>(ct_MSF, {}), 0x00000A},
+        // the special section has no outline and stays blue, whatever its settings colour
+        {"Special", Size(ct_SP, {}), 0xFF0000},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.size->Get3DColor(*settings), c.colour) << c.what;
+    }
 }
 
 // -------------------- Stiffeners and partial faces --------------------
