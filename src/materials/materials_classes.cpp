@@ -2,6 +2,7 @@
 
 #include "common/core/object.h"
 #include "materials/catalogue_material.h"
+#include "materials/dimensions.h"
 #include "materials/timber_grade.h"
 #include "materials/treatments.h"
 
@@ -13,9 +14,14 @@ void RegisterMaterialsClasses()
     DorvObjectClass::RegisterClass<DorvSteelTreatmentClass>();
     DorvObjectClass::RegisterClass<DorvConcreteTreatmentClass>();
     DorvObjectClass::RegisterClass<DorvMaterialTreatmentClass>();
+    DorvObjectClass::RegisterClass<DimensionClass>();
+    DorvObjectClass::RegisterClass<WidthDimensionClass>();
+    DorvObjectClass::RegisterClass<DepthDimensionClass>();
+    DorvObjectClass::RegisterClass<DorvDimensionsCollectionClass>();
     DorvObjectClass::RegisterClass<GradePropertiesClass>();
     DorvObjectClass::RegisterClass<NormalisationClass>();
     DorvObjectClass::RegisterClass<DepthNormalisationClass>();
     DorvObjectClass::RegisterClass<WidthNormalisationClass>();
+    DorvObjectClass::RegisterClass<TimberSizeClass>();
     DorvObjectClass::RegisterClass<TimberGradeClass>();
 }
