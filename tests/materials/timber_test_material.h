@@ -25,7 +25,12 @@ public:
     int GetnumberOfGrades() const override { return grades_.count(); }
     TimberGradeClass* GetGrade(int index) const override { return grades_.GetItem(index); }
 
-    TimberGradeClass* AddGrade() { return grades_.GetItem(grades_.Add(DorvCreate<TimberGradeClass>(this))); }
+    TimberGradeClass* AddGrade() { return PutGrade(DorvCreate<TimberGradeClass>(this)); }
+    // Appends a grade made elsewhere, such as one read from a file.
+    TimberGradeClass* PutGrade(std::unique_ptr<TimberGradeClass> grade)
+    {
+        return grades_.GetItem(grades_.Add(std::move(grade)));
+    }
     DorvDimensionsCollectionClass& dimensions() const { return *dimensions_; }
     // Depths and widths of the given sizes, appended in the order given.
     void AddDimensions(std::initializer_list<double> depthSizes, std::initializer_list<double> widthSizes)
