@@ -2,11 +2,14 @@
 
 #include "common/core/calculation_errors.h"
 #include "common/core/user_messages.h"
+#include "common/core/xml_values.h"
 #include "materials/dimensions.h"
+#include "platform/ini_file.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -577,6 +580,171 @@ void TimberGradeClass::SortTimberSizes(int32_t order)
         timberSizes_.Sort(byDepth);
     } else if (order == 1) {
         timberSizes_.Sort(byWidth);
+    }
+}
+
+// -------------------- The legacy timber data file --------------------
+
+namespace {
+
+// Where one value stands in a legacy list (1-based) and the setter that takes it.
+template <class Target>
+struct LegacyItem
+{
+    int position;
+    void (Target::*set)(double);
+};
+
+using SetItem = LegacyItem<GradePropertiesClass>;
+using EntryItem = LegacyItem<NormalisationClass>;
+
+constexpr SetItem strengthItems[] = {
+    {1, &GradePropertiesClass::SetFb}, {2, &GradePropertiesClass::SetFt}, {3, &GradePropertiesClass::SetFs},
+    {4, &GradePropertiesClass::SetFc}, {7, &GradePropertiesClass::SetFp}, {8, &GradePropertiesClass::SetFsj},
+};
+constexpr SetItem capacityFactorItems[] = {
+    {1, &GradePropertiesClass::SetFb}, {2, &GradePropertiesClass::SetFt}, {3, &GradePropertiesClass::SetFs},
+    {4, &GradePropertiesClass::SetFc}, {7, &GradePropertiesClass::SetFp}, {9, &GradePropertiesClass::SetFsj},
+};
+constexpr EntryItem normalisationItems[] = {
+    {1, &NormalisationClass::SetFb}, {2, &NormalisationClass::SetFt}, {3, &NormalisationClass::SetFs},
+    {4, &NormalisationClass::SetFc}, {5, &NormalisationClass::SetFp}, {6, &NormalisationClass::SetFsj},
+    {7, &NormalisationClass::SetE},  {8, &NormalisationClass::SetG},
+};
+
+// The position of the strength group in working-stress and softwood lists.
+constexpr int strengthGroupItem = 9;
+
+const QString strengthDefaults = QStringLiteral("0 0 0 0 0 0 0 0 0 0 0");
+const QString capacityFactorDefaults = QStringLiteral("0.8 0.8 0.8 0.8 0.8 0.8 0.8 0.8 0.8");
+const QString normalisationDefaults = QStringLiteral("1 1 1 1 1 1 1 1");
+
+QStringList LegacyList(const DorvIniFile& file, const QString& section, const QString& key,
+                       const QString& defaults)
+{
+    return file.ReadString(section, key, defaults).split(u' ', Qt::SkipEmptyParts);
+}
+
+// The item at a 1-based position; false when the list is shorter.
+bool ItemAt(const QStringList& items, int position, QString& item)
+{
+    if (position > items.size()) {
+        return false;
+    }
+    item = items[position - 1];
+    return true;
+}
+
+template <class Target, size_t N>
+void ReadItems(const QStringList& items, Target& target, const LegacyItem<Target> (&positions)[N])
+{
+    QString item;
+    for (const LegacyItem<Target>& value : positions) {
+        if (ItemAt(items, value.position, item)) {
+            (target.*value.set)(XmlToReal(item));
+        }
+    }
+}
+
+// The strength group a list names as "SD3" and the like; nothing when it names none.
+std::optional<StrengthGroupTypeSet> StrengthGroupOf(const QStringList& items)
+{
+    QString item;
+    if (!ItemAt(items, strengthGroupItem, item)) {
+        return std::nullopt;
+    }
+    return EnumFromName<StrengthGroupTypeSet>(QString(QStringLiteral("sgt_") + item));
+}
+
+} // namespace
+
+QString TimberGradeClass::MaterialName() const
+{
+    for (const DorvObjectClass* ancestor = Getparent(); ancestor; ancestor = ancestor->Getparent()) {
+        if (dynamic_cast<const DorvTimberGradeMaterial*>(ancestor)) {
+            return ancestor->Getname();
+        }
+    }
+    return {};
+}
+
+void TimberGradeClass::LoadFromFile(const QString& fileName)
+{
+    LoadFromFile(DorvIniFile(fileName));
+}
+
+void TimberGradeClass::LoadFromFile(const DorvIniFile& file)
+{
+    const QString material = MaterialName();
+    const QString name = Getname();
+    const bool fGrade = name.startsWith(u'F', Qt::CaseInsensitive);
+
+    const QString workingSection =
+        fGrade ? QStringLiteral("AS1720 Properties") : material + QStringLiteral(" Ingrade Properties");
+    const QStringList working = LegacyList(file, workingSection, name, strengthDefaults);
+    ReadItems(working, *GetworkingStress(), strengthItems);
+    QString item;
+    if (ItemAt(working, 5, item)) {
+        SetE(XmlToReal(item));
+    }
+    if (ItemAt(working, 6, item)) {
+        SetG(XmlToReal(item));
+    }
+    if (const auto group = StrengthGroupOf(working)) {
+        SetstrengthGroupWS(*group);
+    }
+
+    const QString softwoodSection =
+        fGrade ? QStringLiteral("LS AS1720 Properties Softwood")
+               : QStringLiteral("LS ") + material + QStringLiteral(" Ingrade Properties");
+    const QStringList softwood = LegacyList(file, softwoodSection, name, strengthDefaults);
+    ReadItems(softwood, *GetlimitStateSW(), strengthItems);
+    if (const auto group = StrengthGroupOf(softwood)) {
+        SetstrengthGroupLSSW(*group);
+        SetstrengthGroupLSHW(*group);
+    }
+    // In-grade grades are designed from their softwood values alone.
+    if (fGrade) {
+        ReadItems(LegacyList(file, QStringLiteral("LS AS1720 Properties"), name, strengthDefaults),
+                  *GetlimitStateHW(), strengthItems);
+    }
+
+    const QString prefix = fGrade ? QStringLiteral("FG Thi") : QStringLiteral("IG Thi");
+    const QString keys[] = {prefix, prefix + u'2', prefix + u'3'};
+    GradePropertiesClass* const factors[] = {GetchiCase1(), GetchiCase2(), GetchiCase3()};
+    for (size_t i = 0; i < 3; ++i) {
+        ReadItems(LegacyList(file, material, keys[i], capacityFactorDefaults), *factors[i],
+                  capacityFactorItems);
+    }
+}
+
+void TimberGradeClass::LoadNormalisationDataFromFile(const QString& fileName)
+{
+    LoadNormalisationDataFromFile(DorvIniFile(fileName));
+}
+
+void TimberGradeClass::LoadNormalisationDataFromFile(const DorvIniFile& file)
+{
+    const DorvDimensionsCollectionClass* dimensions = MaterialDimensions();
+    if (!dimensions) {
+        return;
+    }
+    const QString material = MaterialName();
+    const QString depthSection = material + QStringLiteral(" Depth Normalisation ") + Getname();
+    for (int i = 1; i <= dimensions->GetnumberOfDepths(); ++i) {
+        const DepthDimensionClass* depth = dimensions->GetDepth(i);
+        if (DepthNormalisationClass* entry = GetDepthNormalisationForDimension(depth)) {
+            ReadItems(LegacyList(file, depthSection, XmlRealText(depth->Getsize()), normalisationDefaults),
+                      static_cast<NormalisationClass&>(*entry), normalisationItems);
+        }
+    }
+    const QString widthSection = material + QStringLiteral(" Width Normalisation ") + Getname();
+    for (int i = 1; i <= dimensions->GetnumberOfWidths(); ++i) {
+        const WidthDimensionClass* width = dimensions->GetWidth(i);
+        if (WidthNormalisationClass* entry = GetWidthNormalisationForDimension(width)) {
+            ReadItems(LegacyList(file, widthSection, XmlRealText(width->Getsize()), normalisationDefaults),
+                      static_cast<NormalisationClass&>(*entry), normalisationItems);
+        }
     }
 }
 

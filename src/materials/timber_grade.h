@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <memory>
 
+class DorvIniFile;
 class TimberGradeClass;
 
 // What grades, their sizes and a dimensions collection ask of the timber material above them: its
@@ -273,6 +274,15 @@ public:
     // entry for each dimension of the source's material, position by position.
     void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
 
+    // Reads the grade's values from the legacy timber data file: an F-grade (named "F...") from the
+    // F-grade sections, any other grade from its material's in-grade sections. A list item that is not a
+    // number raises EConvertError; a list shorter than its items leaves the missing values as they are.
+    void LoadFromFile(const QString& fileName);
+    void LoadFromFile(const DorvIniFile& file);
+    // Reads the factors of the entries of the material's dimensions from the same file.
+    void LoadNormalisationDataFromFile(const QString& fileName);
+    void LoadNormalisationDataFromFile(const DorvIniFile& file);
+
     // Checks that the design values the rules need are positive. On a failure records the validation
     // error, shows "Timber grade <name> - <text>" when `showError` is set and answers false.
     bool Validate(bool showError);
@@ -310,6 +320,8 @@ private:
         }
     }
 
+    // The name of the material the grade lies in; empty outside one.
+    QString MaterialName() const;
     // The dimensions of the material the grade lies in; nullptr outside one.
     DorvDimensionsCollectionClass* MaterialDimensions() const;
     // Links each entry of the list to the dimension at its DimensionIndex.

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "base/dorv_exception.h"
 #include "common/core/calculation_errors.h"
 #include "materials/timber_grade.h"
 #include "support/model_round_trips.h"
 #include "support/recording_message_sink.h"
 #include "timber_test_material.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <array>
 #include <cstring>
@@ -645,4 +649,97 @@ TEST(TimberGrade, PasteGivesTheTargetAnEntryPerSourceDimension)
     source.material->usesInGrade = false;
     source.grade->PastePropertiesTo(*other.grade, true);
     EXPECT_EQ(other.grade->GetnumberOfDepthNormalisation(), 0);
+}
+
+namespace {
+
+// A legacy timber data file of the given text in a folder of its own.
+class LegacyDataFile
+{
+public:
+    explicit LegacyDataFile(const QString& text)
+    {
+        QFile file(fileName());
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(text.toLatin1());
+        }
+    }
+    QString fileName() const { return folder_.filePath(QStringLiteral("Timber.dta")); }
+
+private:
+    QTemporaryDir folder_;
+};
+
+const QString legacyText = QStringLiteral("[AS1720 Properties]\n"
+                                          "F17=17 10.2 1.45 13 14000 930 7.8 2.95 SD5 0 0\n"
+                                          "F8=8.6 x 1\n"
+                                          "[LS AS1720 Properties Softwood]\n"
+                                          "F17=42 22 3.6 34 0 0 19 7.3 SD2\n"
+                                          "[LS AS1720 Properties]\n"
+                                          "F17=42 25 3.6 34 0 0 19 7.3 XX\n"
+                                          "[Hardwood]\n"
+                                          "FG Thi=0.95 0.94 0.93 0.92 0 0 0.85 0 0.84\n"
+                                          "[Pine Ingrade Properties]\n"
+                                          "MGP10=17 7.7 2.6 18 10000 670 10 4.2 S4\n"
+                                          "[LS Pine Ingrade Properties]\n"
+                                          "MGP10=17 7.7 2.6 18\n"
+                                          "[Pine]\n"
+                                          "IG Thi3=0.7 0.7 0.7 0.7 0 0 0.6 0 0.6\n"
+                                          "[Pine Depth Normalisation MGP10]\n"
+                                          "90=0.9 0.8 0.7 0.6 0.5 0.4 0.95 0.85\n");
+
+} // namespace
+
+TEST(TimberGrade, LegacyFileGivesAnFGradeItsValues)
+{
+    const LegacyDataFile file(legacyText);
+    const auto material = DorvCreate<TimberTestMaterial>(nullptr);
+    material->Setname(QStringLiteral("Hardwood"));
+    TimberGradeClass* grade = material->AddGrade();
+    grade->Setname(QStringLiteral("F17"));
+    grade->LoadFromFile(file.fileName());
+
+    EXPECT_EQ(ValuesOf(*grade->GetworkingStress()), (Seven{17, 10.2, 1.45, 13, 7.8, 2.95, 0.5}));
+    EXPECT_EQ(grade->GetE(), 14000);
+    EXPECT_EQ(grade->GetG(), 930);
+    EXPECT_EQ(grade->GetstrengthGroupWS(), sgt_SD5);
+    EXPECT_EQ(ValuesOf(*grade->GetlimitStateSW()), (Seven{42, 22, 3.6, 34, 19, 7.3, 0.5}));
+    EXPECT_EQ(grade->GetstrengthGroupLSSW(), sgt_SD2);
+    EXPECT_EQ(grade->GetstrengthGroupLSHW(), sgt_SD2);
+    EXPECT_EQ(ValuesOf(*grade->GetlimitStateHW()), (Seven{42, 25, 3.6, 34, 19, 7.3, 0.5}));
+    // Items 1 to 4, 7 and 9 of a factor list; a case the file lacks takes the default 0.8.
+    EXPECT_EQ(ValuesOf(*grade->GetchiCase1()), (Seven{0.95, 0.94, 0.93, 0.92, 0.85, 0.84, 0.5}));
+    EXPECT_EQ(ValuesOf(*grade->GetchiCase2()), (Seven{0.8, 0.8, 0.8, 0.8, 0.8, 0.8, 0.5}));
+
+    TimberGradeClass* damaged = material->AddGrade();
+    damaged->Setname(QStringLiteral("F8"));
+    EXPECT_THROW(damaged->LoadFromFile(file.fileName()), EConvertError);
+}
+
+TEST(TimberGrade, LegacyFileGivesAnInGradeGradeItsValuesAndFactors)
+{
+    const LegacyDataFile file(legacyText);
+    const InGradeFixture fixture({90, 140}, {35});
+    fixture.material->Setname(QStringLiteral("Pine"));
+    TimberGradeClass& grade = *fixture.grade;
+    grade.Setname(QStringLiteral("MGP10"));
+    grade.LoadFromFile(file.fileName());
+
+    EXPECT_EQ(ValuesOf(*grade.GetworkingStress()), (Seven{17, 7.7, 2.6, 18, 10, 4.2, 0.5}));
+    EXPECT_EQ(grade.GetE(), 10000);
+    EXPECT_EQ(grade.GetstrengthGroupWS(), sgt_S4);
+    // A short list leaves the values it lacks as they were.
+    EXPECT_EQ(ValuesOf(*grade.GetlimitStateSW()), (Seven{17, 7.7, 2.6, 18, 1, 1, 0.5}));
+    EXPECT_EQ(grade.GetstrengthGroupLSSW(), sgt_SD3);
+    EXPECT_EQ(ValuesOf(*grade.GetlimitStateHW()), (Seven{1, 1, 1, 1, 1, 1, 0.5}));
+    EXPECT_EQ(ValuesOf(*grade.GetchiCase3()), (Seven{0.7, 0.7, 0.7, 0.7, 0.6, 0.6, 0.5}));
+
+    fixture.AddAllEntries();
+    grade.LoadNormalisationDataFromFile(file.fileName());
+    const DepthNormalisationClass* d90 = grade.GetDepthNormalisation(1);
+    EXPECT_EQ(ValuesOf(*d90), (Seven{0.9, 0.8, 0.7, 0.6, 0.5, 0.4, 1}));
+    EXPECT_EQ(d90->GetE(), 0.95);
+    EXPECT_EQ(d90->GetG(), 0.85);
+    EXPECT_EQ(ValuesOf(*grade.GetDepthNormalisation(2)), (Seven{1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(grade.GetWidthNormalisation(1)->GetE(), 1);
 }
