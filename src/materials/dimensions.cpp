@@ -1,6 +1,7 @@
 #include "materials/dimensions.h"
 
 #include "common/core/calculation_errors.h"
+#include "common/core/module_readers.h"
 #include "common/core/number_format.h"
 #include "common/core/user_messages.h"
 #include "common/core/xml_values.h"
@@ -521,4 +522,20 @@ void DorvDimensionsCollectionClass::PastePropertiesTo(DorvObjectClass& target, b
             copy->AddPreferredWidth(collection->GetExactWidth(width->Getsize()));
         }
     }
+}
+
+namespace {
+
+// Before 3015 the collection carried the "Comp" of the member-design module in its name.
+constexpr DorvElementSubstitution dimensionsElements[] = {
+    {3015, "DorvCompDimensionsCollectionClass", er_Build, "DorvDimensionsCollectionClass"},
+};
+
+constexpr DorvReaderTables dimensionsTables{.elements = dimensionsElements};
+
+} // namespace
+
+const DorvReaderTables& DimensionsReaderTables()
+{
+    return dimensionsTables;
 }

@@ -13,6 +13,8 @@
 
 #include <cstdint>
 
+struct DorvReaderTables;
+
 // Which import marks a reset touches.
 enum ResetImportFlagTypeSet
 {
@@ -186,3 +188,6 @@ private:
     DepthDimensionListClass depths_{this};
     WidthDimensionListClass widths_{this};
 };
+
+// What the material library reader needs to read older dimensions: the collection's former class name.
+const DorvReaderTables& DimensionsReaderTables();

@@ -1,5 +1,6 @@
 #include "materials/materials_classes.h"
 
+#include "common/core/module_readers.h"
 #include "common/core/object.h"
 #include "materials/catalogue_material.h"
 #include "materials/dimensions.h"
@@ -14,6 +15,7 @@ void RegisterMaterialsClasses()
     DorvObjectClass::RegisterClass<DorvSteelTreatmentClass>();
     DorvObjectClass::RegisterClass<DorvConcreteTreatmentClass>();
     DorvObjectClass::RegisterClass<DorvMaterialTreatmentClass>();
+    DorvRegisterReaderTables(mr_Material, DimensionsReaderTables());
     DorvObjectClass::RegisterClass<DimensionClass>();
     DorvObjectClass::RegisterClass<WidthDimensionClass>();
     DorvObjectClass::RegisterClass<DepthDimensionClass>();

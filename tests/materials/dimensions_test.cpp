@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "common/core/calculation_errors.h"
+#include "common/core/module_readers.h"
 #include "common/core/number_format.h"
 #include "materials/dimensions.h"
 #include "support/model_round_trips.h"
 #include "support/recording_message_sink.h"
+#include "timber_test_material.h"
 
 #include <vector>
 
@@ -309,4 +311,22 @@ TEST(Dimensions, SortingReordersEachListBySize)
     EXPECT_EQ(dimensions->GetDepth(3)->Getsize(), 240);
     EXPECT_EQ(dimensions->GetDepth(3)->Getnumber(), 3);
     EXPECT_EQ(dimensions->GetWidth(1)->Getsize(), 35);
+}
+
+TEST(Dimensions, OlderLibrariesNameTheCollectionByItsFormerName)
+{
+    TimberTestMaterial::Register();
+    // A file that states no version is read as the oldest.
+    QByteArray bytes = QStringLiteral("<TimberTestMaterial><DorvCompDimensionsCollectionClass>"
+                                      "<DepthDimensionClass Size=\"90\"/></DorvCompDimensionsCollectionClass>"
+                                      "</TimberTestMaterial>")
+                           .toUtf8();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const std::unique_ptr<DorvObjectClass> read =
+        ReadObjectStream(buffer, DorvReaderFactoryOf<DorvReadMaterialModelClass>(), nullptr, nullptr, nullptr)
+            ->TakeTopObject();
+    const auto* material = dynamic_cast<TimberTestMaterial*>(read.get());
+    ASSERT_TRUE(material);
+    EXPECT_EQ(material->dimensions().GetnumberOfDepths(), 1);
 }

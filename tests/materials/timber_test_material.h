@@ -43,6 +43,26 @@ public:
         }
     }
 
+    // A whole collection read under the material takes the place of its own.
+    void RestoreObject(std::unique_ptr<DorvObjectClass> object) override
+    {
+        if (auto* collection = dynamic_cast<DorvDimensionsCollectionClass*>(object.get())) {
+            object.release();
+            SetOwned(dimensions_, std::unique_ptr<DorvDimensionsCollectionClass>(collection));
+            return;
+        }
+        DorvObjectClass::RestoreObject(std::move(object));
+    }
+    // Registers the class once, for tests that read it from a file.
+    static void Register()
+    {
+        static const bool registered = [] {
+            RegisterClass<TimberTestMaterial>();
+            return true;
+        }();
+        (void)registered;
+    }
+
     bool roundTimber = false;
     bool usesInGrade = false;
 
