@@ -118,27 +118,30 @@ void DepthDimensionClass::AddPreferredWidth(WidthDimensionClass* width)
         }
         preferredWidths_.Exchange(i - 1, i);
     }
+    StorePreferredWidths();
     SetModified();
 }
 
 void DepthDimensionClass::RemovePreferredWidth(WidthDimensionClass* width)
 {
     preferredWidths_.Remove(width);
-    ForgetTextWhenEmpty();
+    StorePreferredWidths();
     SetModified();
 }
 
 void DepthDimensionClass::RemoveAllPreferredWidths()
 {
     preferredWidths_.Clear();
-    ForgetTextWhenEmpty();
+    StorePreferredWidths();
 }
 
-void DepthDimensionClass::ForgetTextWhenEmpty()
+void DepthDimensionClass::StorePreferredWidths()
 {
-    if (preferredWidths_.isEmpty()) {
-        data_.PreferredWidths.clear();
+    QString text;
+    for (const WidthDimensionClass* width : preferredWidths_) {
+        text += XmlRealText(width->Getsize()) + u' ';
     }
+    data_.PreferredWidths = text.left(P::PreferredWidthsLength);
 }
 
 WidthDimensionClass* DepthDimensionClass::GetPreferredWidth(int index) const
@@ -155,14 +158,10 @@ void DepthDimensionClass::CreateLists()
 void DepthDimensionClass::StoreSaveData()
 {
     Declared::StoreSaveData();
-    if (preferredWidths_.isEmpty()) {
-        return;
+    // A text that resolved to no width is kept as it was read.
+    if (!preferredWidths_.isEmpty()) {
+        StorePreferredWidths();
     }
-    QString text;
-    for (const WidthDimensionClass* width : preferredWidths_) {
-        text += XmlRealText(width->Getsize()) + u' ';
-    }
-    data_.PreferredWidths = text.left(P::PreferredWidthsLength);
 }
 
 void DepthDimensionClass::SaveXMLAttributes(DorvXmlAttributes& attributes)

@@ -104,8 +104,9 @@ public:
     void FixUp() override;
 
 private:
-    // The stored text emptied with the last preferred width, so that it cannot bring a width back.
-    void ForgetTextWhenEmpty();
+    // The stored text made from the preferred widths at every change of them, so that a fix-up or an
+    // undo snapshot never brings back a width taken out.
+    void StorePreferredWidths();
 
     DorvLinkList<WidthDimensionClass> preferredWidths_{this};
 };

@@ -190,17 +190,23 @@ TEST(Dimensions, ARemovedWidthLeavesEveryDepth)
     EXPECT_FALSE(xml.contains(QStringLiteral("35"))) << xml.toStdString();
 }
 
-TEST(Dimensions, AnUndoSnapshotDoesNotBringBackARemovedPreferredWidth)
+TEST(Dimensions, ARemovedPreferredWidthStaysRemoved)
 {
-    // Loaded with a stored text; the user then takes the width out again.
+    // Loaded with a stored text; the user then takes widths out again.
     const auto collection = ReadCollection(QStringLiteral(
-        "<DorvDimensionsCollectionClass><DepthDimensionClass Size=\"90\" PreferredWidths=\"35 \"/>"
-        "<WidthDimensionClass Size=\"35\"/></DorvDimensionsCollectionClass>"));
+        "<DorvDimensionsCollectionClass><DepthDimensionClass Size=\"90\" PreferredWidths=\"35 45 \"/>"
+        "<WidthDimensionClass Size=\"35\"/><WidthDimensionClass "
+        "Size=\"45\"/></DorvDimensionsCollectionClass>"));
     ASSERT_TRUE(collection);
     DepthDimensionClass* depth = collection->GetDepth(1);
-    ASSERT_EQ(depth->GetnumberOfPreferredWidths(), 1);
+    ASSERT_EQ(depth->GetnumberOfPreferredWidths(), 2);
+    depth->RemovePreferredWidth(collection->GetWidth(2));
+    // A later fix-up (after a paste or an edit) resolves what is stored.
+    collection->FixUp();
+    EXPECT_EQ(PreferredSizes(*depth), std::vector<double>{35});
+
     depth->RemovePreferredWidth(collection->GetWidth(1));
-    EXPECT_EQ(collection->GetnumberOfWidths(), 1);
+    EXPECT_EQ(collection->GetnumberOfWidths(), 2);
     const auto restored = SnapshotRoundTrip(*collection);
     ASSERT_TRUE(restored);
     EXPECT_EQ(restored->GetDepth(1)->GetnumberOfPreferredWidths(), 0);
