@@ -261,6 +261,14 @@ auto ItemOf(const List& list, int index) -> decltype(list.GetItem(1))
     return index >= 1 && index <= list.count() ? list.GetItem(index) : nullptr;
 }
 
+// The lookup of the size a text holds; nullptr when the text is not a number.
+template <class Lookup>
+auto BySizeText(const QString& text, Lookup&& lookup) -> decltype(lookup(0.0))
+{
+    double size = 0;
+    return TryTextToFloat(text, size) ? lookup(size) : nullptr;
+}
+
 void SortBySize(DorvOwnedListBase& list)
 {
     list.Sort([](const DorvObjectClass* a, const DorvObjectClass* b) {
@@ -354,14 +362,12 @@ WidthDimensionClass* DorvDimensionsCollectionClass::GetExactWidth(double size) c
 
 DepthDimensionClass* DorvDimensionsCollectionClass::GetExactDepth(const QString& size) const
 {
-    double value = 0;
-    return TryTextToFloat(size, value) ? GetExactDepth(value) : nullptr;
+    return BySizeText(size, [this](double value) { return GetExactDepth(value); });
 }
 
 WidthDimensionClass* DorvDimensionsCollectionClass::GetExactWidth(const QString& size) const
 {
-    double value = 0;
-    return TryTextToFloat(size, value) ? GetExactWidth(value) : nullptr;
+    return BySizeText(size, [this](double value) { return GetExactWidth(value); });
 }
 
 DepthDimensionClass* DorvDimensionsCollectionClass::GetClosestDepth(double size) const
@@ -376,14 +382,12 @@ WidthDimensionClass* DorvDimensionsCollectionClass::GetClosestWidth(double size)
 
 DepthDimensionClass* DorvDimensionsCollectionClass::GetClosestDepth(const QString& size) const
 {
-    double value = 0;
-    return TryTextToFloat(size, value) ? GetClosestDepth(value) : nullptr;
+    return BySizeText(size, [this](double value) { return GetClosestDepth(value); });
 }
 
 WidthDimensionClass* DorvDimensionsCollectionClass::GetClosestWidth(const QString& size) const
 {
-    double value = 0;
-    return TryTextToFloat(size, value) ? GetClosestWidth(value) : nullptr;
+    return BySizeText(size, [this](double value) { return GetClosestWidth(value); });
 }
 
 bool DorvDimensionsCollectionClass::DepthSizeAlreadyExists(const DepthDimensionClass* depth,

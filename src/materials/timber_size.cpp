@@ -80,10 +80,10 @@ bool TimberSizeClass::SectionArea(double& areaMm2) const
     return true;
 }
 
-double TimberSizeClass::Getcost() const
+double TimberSizeClass::PerMetre(double userValue, double (*perCubicMetre)(const TimberGradeClass&)) const
 {
     if (data_.ApplyUserCost) {
-        return data_.UserCost;
+        return userValue;
     }
     const auto* grade = GetParent<TimberGradeClass>();
     double areaMm2 = 0;
@@ -91,19 +91,18 @@ double TimberSizeClass::Getcost() const
         return 0;
     }
     // mm² per metre run to m³: 1e-6.
-    return areaMm2 * grade->GetcostPer() / 1e6;
+    return areaMm2 / 1e6 * perCubicMetre(*grade);
+}
+
+double TimberSizeClass::Getcost() const
+{
+    return PerMetre(data_.UserCost, [](const TimberGradeClass& grade) { return grade.GetcostPer(); });
 }
 
 double TimberSizeClass::Getenergy() const
 {
-    if (data_.ApplyUserCost) {
-        return data_.UserEnergy;
-    }
-    const auto* grade = GetParent<TimberGradeClass>();
-    double areaMm2 = 0;
-    if (!grade || !SectionArea(areaMm2)) {
-        return 0;
-    }
-    // MJ/kg × m³/m × kg/m³.
-    return grade->GetembodiedEnergy() * areaMm2 * grade->Getdensity() / 1e6;
+    // MJ/kg × kg/m³.
+    return PerMetre(data_.UserEnergy, [](const TimberGradeClass& grade) {
+        return grade.GetembodiedEnergy() * grade.Getdensity();
+    });
 }

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+class TimberGradeClass;
+
 struct TimberSizeSaveDataType
 {
     // Nominal depth in mm (the diameter of round timber).
@@ -50,6 +52,9 @@ public:
     double Getenergy() const;
 
 private:
+    // The user's value when applied; otherwise the volume of a metre of the section times the grade's
+    // value per cubic metre; 0 outside a timber material.
+    double PerMetre(double userValue, double (*perCubicMetre)(const TimberGradeClass&)) const;
     void SetUserValue(double TimberSizeSaveDataType::*field, double value);
     // The section area in mm² within its material; false outside one.
     bool SectionArea(double& areaMm2) const;
