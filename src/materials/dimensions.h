@@ -8,23 +8,13 @@
 #include "common/core/declared_fields.h"
 #include "common/core/object_link.h"
 #include "common/core/object_list.h"
+#include "materials/catalogue_material.h"
 
 #include <QString>
 
 #include <cstdint>
 
 struct DorvReaderTables;
-
-// Which import marks a reset touches.
-enum ResetImportFlagTypeSet
-{
-    rift_All,
-    rift_Size,
-    rift_Code,
-    rift_Depth,
-    rift_Width,
-    rift_Grade
-};
 
 // `Import` marks the dimension in the material import dialog; it is never written to files.
 struct DimensionSaveDataType

@@ -4,6 +4,7 @@
 #include "common/core/object.h"
 #include "materials/catalogue_material.h"
 #include "materials/dimensions.h"
+#include "materials/missing_entries.h"
 #include "materials/timber_grade.h"
 #include "materials/treatments.h"
 
@@ -15,6 +16,16 @@ void RegisterMaterialsClasses()
     DorvObjectClass::RegisterClass<DorvSteelTreatmentClass>();
     DorvObjectClass::RegisterClass<DorvConcreteTreatmentClass>();
     DorvObjectClass::RegisterClass<DorvMaterialTreatmentClass>();
+    DorvObjectClass::RegisterClass<DorvMaterialDataTreatmentClass>();
+    DorvObjectClass::RegisterClass<MatchMissingGradeClass>();
+    DorvObjectClass::RegisterClass<MatchMissingSizeClass>();
+    DorvObjectClass::RegisterClass<MatchMissingDepthClass>();
+    DorvObjectClass::RegisterClass<MatchMissingWidthClass>();
+    DorvObjectClass::RegisterClass<MatchMissingMaterialClass>();
+    DorvObjectClass::RegisterClass<MatchMissingSupportMaterialClass>();
+    DorvObjectClass::RegisterClass<MatchMissingSteelMaterialClass>();
+    DorvObjectClass::RegisterClass<MatchMissingConcreteMaterialClass>();
+    DorvObjectClass::RegisterClass<MatchMissingTimberMaterialClass>();
     DorvRegisterReaderTables(mr_Material, DimensionsReaderTables());
     DorvObjectClass::RegisterClass<DimensionClass>();
     DorvObjectClass::RegisterClass<WidthDimensionClass>();
