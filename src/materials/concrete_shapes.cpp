@@ -59,6 +59,23 @@ SectionDimensions DimensionsOf(const S& size)
     return {size.Getdepth(), size.Getwidth(), size.Getflange_thk(), size.Getweb_thk(), size.Getdensity()};
 }
 
+// What an outline is drawn from: the dimensions and the class's fillet radii (mm).
+struct OutlineDimensions
+{
+    double D;
+    double b;
+    double tf;
+    double tw;
+    double r;
+    double T;
+};
+
+OutlineDimensions OutlineDimensionsOf(const S& size)
+{
+    return {size.Getdepth(),   size.Getwidth(),      size.Getflange_thk(),
+            size.Getweb_thk(), size.GetrootRadius(), size.GettoeRadius()};
+}
+
 // A stiffener beside a web at x = webX, reaching `side` (+1 or -1) across by `width`: up the web from
 // webA to webB, across along the flange line flangeB, back along flangeA. The chamfer points round the
 // root fillet only when the stiffener is wider than it.
@@ -83,10 +100,8 @@ void AddStiffenerFace(DorvFaceListClass& faceList, double webX, double side, dou
 // Stiffeners each side of the web of an I section, centred on its mid-depth.
 void AddIStiffeners(const S& size, DorvFaceListClass& faceList, double width)
 {
-    const double D = size.Getdepth();
-    const double tf = size.Getflange_thk();
-    const double halfWeb = size.Getweb_thk() / 2;
-    const double r = size.GetrootRadius();
+    const auto [D, b, tf, tw, r, T] = OutlineDimensionsOf(size);
+    const double halfWeb = tw / 2;
     const TPoint3D move{0, static_cast<float>(-D / 2), 0};
     AddStiffenerFace(faceList, halfWeb, 1, tf + r, D - tf - r, tf, D - tf, r, width, move);
     AddStiffenerFace(faceList, -halfWeb, -1, D - tf - r, tf + r, D - tf, tf, r, width, move);
@@ -371,14 +386,9 @@ double ConcreteMaterialUnEqualAnglesSizeClass::GettoeRadius() const
     return std::min(GetsaveToeRadius(), Getflange_thk());
 }
 
-bool ConcreteMaterialUnEqualAnglesSizeClass::CalculateDrawingFaces()
+void ConcreteMaterialUnEqualAnglesSizeClass::AddOutlineFaces()
 {
-    const bool result = ConcreteMaterialSizeClass::CalculateDrawingFaces();
-    const double D = Getdepth();
-    const double b = Getwidth();
-    const double tf = Getflange_thk();
-    const double T = GettoeRadius();
-    const double r = GetrootRadius();
+    const auto [D, b, tf, tw, r, T] = OutlineDimensionsOf(*this);
     OutlineWriter(CreateOutlineFace())
         .Point(0, 0)
         .PointIf(T < tf, 0, D)
@@ -387,7 +397,6 @@ bool ConcreteMaterialUnEqualAnglesSizeClass::CalculateDrawingFaces()
         .Arc(b - T, tf - T, 90, 0, T)
         .PointIf(T < tf, b, 0)
         .Point(0, 0);
-    return result;
 }
 
 // -------------------- Universal beam --------------------
@@ -397,14 +406,9 @@ double ConcreteMaterialUniversalBeamSizeClass::GetrootRadius() const
     return std::min({(Getwidth() - Getweb_thk()) / 2, Getdepth() / 2 - Getflange_thk(), GetsaveRootRadius()});
 }
 
-bool ConcreteMaterialUniversalBeamSizeClass::CalculateDrawingFaces()
+void ConcreteMaterialUniversalBeamSizeClass::AddOutlineFaces()
 {
-    const bool result = ConcreteMaterialSizeClass::CalculateDrawingFaces();
-    const double D = Getdepth();
-    const double b = Getwidth();
-    const double tf = Getflange_thk();
-    const double tw = Getweb_thk();
-    const double r = GetrootRadius();
+    const auto [D, b, tf, tw, r, T] = OutlineDimensionsOf(*this);
     const double left = (b - tw) / 2 - r;
     const double right = (b + tw) / 2 + r;
     OutlineWriter(CreateOutlineFace())
@@ -421,7 +425,6 @@ bool ConcreteMaterialUniversalBeamSizeClass::CalculateDrawingFaces()
         .Point(b, tf)
         .Point(b, 0)
         .Point(0, 0);
-    return result;
 }
 
 void ConcreteMaterialUniversalBeamSizeClass::UpdateWebStiffnerFacePoints(DorvFaceListClass& faceList,
@@ -433,10 +436,7 @@ void ConcreteMaterialUniversalBeamSizeClass::UpdateWebStiffnerFacePoints(DorvFac
 void ConcreteMaterialUniversalBeamSizeClass::UpdateFaceListForHaunch(DorvFaceListClass& faceList)
 {
     ConcreteMaterialSizeClass::UpdateFaceListForHaunch(faceList);
-    const double b = Getwidth();
-    const double tf = Getflange_thk();
-    const double tw = Getweb_thk();
-    const double r = GetrootRadius();
+    const auto [D, b, tf, tw, r, T] = OutlineDimensionsOf(*this);
     auto face = DorvCreate<DorvFaceClass>(this);
     face->SetfaceMaterialType(fmt_CUB);
     OutlineWriter(*face)
@@ -453,11 +453,7 @@ void ConcreteMaterialUniversalBeamSizeClass::UpdateFaceListForHaunch(DorvFaceLis
 void ConcreteMaterialUniversalBeamSizeClass::UpdateFaceListForJoint(DorvFaceListClass& faceList)
 {
     ConcreteMaterialSizeClass::UpdateFaceListForJoint(faceList);
-    const double D = Getdepth();
-    const double b = Getwidth();
-    const double tf = Getflange_thk();
-    const double tw = Getweb_thk();
-    const double r = GetrootRadius();
+    const auto [D, b, tf, tw, r, T] = OutlineDimensionsOf(*this);
     const double left = (b - tw) / 2 - r;
     const double right = (b + tw) / 2 + r;
     auto face = DorvCreate<DorvFaceClass>(this);
@@ -489,15 +485,9 @@ double ConcreteMaterialTaperedFlangeBeamSizeClass::GettoeRadius() const
     return 0.8 * Getflange_thk();
 }
 
-bool ConcreteMaterialTaperedFlangeBeamSizeClass::CalculateDrawingFaces()
+void ConcreteMaterialTaperedFlangeBeamSizeClass::AddOutlineFaces()
 {
-    const bool result = ConcreteMaterialSizeClass::CalculateDrawingFaces();
-    const double D = Getdepth();
-    const double b = Getwidth();
-    const double tf = Getflange_thk();
-    const double tw = Getweb_thk();
-    const double r = GetrootRadius();
-    const double T = GettoeRadius();
+    const auto [D, b, tf, tw, r, T] = OutlineDimensionsOf(*this);
     const double left = (b - tw) / 2 - r;
     const double right = (b + tw) / 2 + r;
     OutlineWriter(CreateOutlineFace())
@@ -514,7 +504,6 @@ bool ConcreteMaterialTaperedFlangeBeamSizeClass::CalculateDrawingFaces()
         .Arc(b - T, tf - T, 90, 0, T)
         .Point(b, 0)
         .Point(0, 0);
-    return result;
 }
 
 void ConcreteMaterialTaperedFlangeBeamSizeClass::UpdateWebStiffnerFacePoints(DorvFaceListClass& faceList,
@@ -537,14 +526,9 @@ double ConcreteMaterialChannelsSizeClass::GetrootRadius() const
     return std::min(1.5 * Getflange_thk(), 1.5 * Getweb_thk());
 }
 
-bool ConcreteMaterialChannelsSizeClass::CalculateDrawingFaces()
+void ConcreteMaterialChannelsSizeClass::AddOutlineFaces()
 {
-    const bool result = ConcreteMaterialSizeClass::CalculateDrawingFaces();
-    const double D = Getdepth();
-    const double b = Getwidth();
-    const double tf = Getflange_thk();
-    const double tw = Getweb_thk();
-    const double r = GetrootRadius();
+    const auto [D, b, tf, tw, r, T] = OutlineDimensionsOf(*this);
     OutlineWriter(CreateOutlineFace())
         .Point(0, 0)
         .Point(0, D)
@@ -555,16 +539,12 @@ bool ConcreteMaterialChannelsSizeClass::CalculateDrawingFaces()
         .Point(b, tf)
         .Point(b, 0)
         .Point(0, 0);
-    return result;
 }
 
 void ConcreteMaterialChannelsSizeClass::UpdateWebStiffnerFacePoints(DorvFaceListClass& faceList,
                                                                     double stiffenerWidth) const
 {
-    const double D = Getdepth();
-    const double tf = Getflange_thk();
-    const double tw = Getweb_thk();
-    const double r = GetrootRadius();
+    const auto [D, b, tf, tw, r, T] = OutlineDimensionsOf(*this);
     const TPoint3D move{static_cast<float>(-stiffenerWidth / 2), static_cast<float>(-D / 2), 0};
     AddStiffenerFace(faceList, tw, 1, tf + r, D - tf - r, tf, D - tf, r, stiffenerWidth, move);
 }
@@ -577,12 +557,10 @@ TPoint3D ConcreteMaterialCirculiarHollowSectionSizeClass::GetoffsetPoint() const
     return {D, D, 0};
 }
 
-bool ConcreteMaterialCirculiarHollowSectionSizeClass::CalculateDrawingFaces()
+void ConcreteMaterialCirculiarHollowSectionSizeClass::AddOutlineFaces()
 {
-    const bool result = ConcreteMaterialSizeClass::CalculateDrawingFaces();
-    const double D = Getdepth();
+    const auto [D, b, tf, tw, r, T] = OutlineDimensionsOf(*this);
     const double R = D / 2;
-    const double tw = Getweb_thk();
     const bool bored = R - tw > noBore;
     // The solid: outside clockwise, a bridge, the bore anticlockwise, back across the bridge.
     OutlineWriter solid(CreateOutlineFace(fct_For3D));
@@ -594,7 +572,6 @@ bool ConcreteMaterialCirculiarHollowSectionSizeClass::CalculateDrawingFaces()
     if (bored) {
         OutlineWriter(CreateOutlineFace(fct_For2DHole)).Arc(R, R, 0, 360, R - tw);
     }
-    return result;
 }
 
 // -------------------- Rectangular and square hollow sections --------------------
@@ -633,23 +610,17 @@ void AddInnerCorners(OutlineWriter& writer, double b, double D, double t, double
 
 } // namespace
 
-bool ConcreteMaterialRectangularHollowSectionSizeClass::CalculateDrawingFaces()
+void ConcreteMaterialRectangularHollowSectionSizeClass::AddOutlineFaces()
 {
-    const bool result = ConcreteMaterialSizeClass::CalculateDrawingFaces();
-    const double D = Getdepth();
-    const double b = Getwidth();
-    const double t = Getflange_thk();
-    const double r = GetrootRadius();
-    const double T = GettoeRadius();
+    const auto [D, b, tf, tw, r, T] = OutlineDimensionsOf(*this);
     OutlineWriter solid(CreateOutlineFace(fct_For3D));
     AddOuterCorners(solid, b, D, r);
-    solid.Point(t, T + t, true, true);
-    AddInnerCorners(solid, b, D, t, T, true);
+    solid.Point(tf, T + tf, true, true);
+    AddInnerCorners(solid, b, D, tf, T, true);
     OutlineWriter outside(CreateOutlineFace(fct_For2D));
     AddOuterCorners(outside, b, D, r);
     OutlineWriter bore(CreateOutlineFace(fct_For2DHole));
-    AddInnerCorners(bore, b, D, t, T, false);
-    return result;
+    AddInnerCorners(bore, b, D, tf, T, false);
 }
 
 // -------------------- Inverted T --------------------
@@ -661,14 +632,9 @@ double ConcreteMaterialInvertTSizeClass::GetrootRadius() const
     return std::min({1.5 * tw, 1.5 * tf, (Getwidth() - tw) / 2, Getdepth() - tf});
 }
 
-bool ConcreteMaterialInvertTSizeClass::CalculateDrawingFaces()
+void ConcreteMaterialInvertTSizeClass::AddOutlineFaces()
 {
-    const bool result = ConcreteMaterialSizeClass::CalculateDrawingFaces();
-    const double D = Getdepth();
-    const double b = Getwidth();
-    const double tf = Getflange_thk();
-    const double tw = Getweb_thk();
-    const double r = GetrootRadius();
+    const auto [D, b, tf, tw, r, T] = OutlineDimensionsOf(*this);
     OutlineWriter(CreateOutlineFace())
         .Point(0, 0)
         .Point(0, tf)
@@ -679,16 +645,12 @@ bool ConcreteMaterialInvertTSizeClass::CalculateDrawingFaces()
         .Point(b, tf)
         .Point(b, 0)
         .Point(0, 0);
-    return result;
 }
 
 // -------------------- Flat plate --------------------
 
-bool ConcreteMaterialMildFlatPlateSizeClass::CalculateDrawingFaces()
+void ConcreteMaterialMildFlatPlateSizeClass::AddOutlineFaces()
 {
-    const bool result = ConcreteMaterialSizeClass::CalculateDrawingFaces();
-    const double D = Getdepth();
-    const double b = Getwidth();
+    const auto [D, b, tf, tw, r, T] = OutlineDimensionsOf(*this);
     OutlineWriter(CreateOutlineFace()).Point(0, 0).Point(0, D).Point(b, D).Point(b, 0).Point(0, 0);
-    return result;
 }

@@ -16,7 +16,7 @@ public:
     FaceMaterialTypeSet GetoutlineMaterial() const override { return fmt_CUA; }
     double GetrootRadius() const override;
     double GettoeRadius() const override;
-    bool CalculateDrawingFaces() override;
+    void AddOutlineFaces() override;
 };
 
 class ConcreteMaterialEqualAnglesSizeClass : public ConcreteMaterialUnEqualAnglesSizeClass
@@ -35,7 +35,7 @@ public:
 
     FaceMaterialTypeSet GetoutlineMaterial() const override { return fmt_CUB; }
     double GetrootRadius() const override;
-    bool CalculateDrawingFaces() override;
+    void AddOutlineFaces() override;
     void UpdateWebStiffnerFacePoints(DorvFaceListClass& faceList, double stiffenerWidth) const override;
     // The bottom flange with its two root fillets.
     void UpdateFaceListForHaunch(DorvFaceListClass& faceList) override;
@@ -52,7 +52,7 @@ public:
     FaceMaterialTypeSet GetoutlineMaterial() const override { return fmt_CTFB; }
     double GetrootRadius() const override;
     double GettoeRadius() const override;
-    bool CalculateDrawingFaces() override;
+    void AddOutlineFaces() override;
     void UpdateWebStiffnerFacePoints(DorvFaceListClass& faceList, double stiffenerWidth) const override;
 };
 
@@ -63,7 +63,7 @@ public:
 
     FaceMaterialTypeSet GetoutlineMaterial() const override { return fmt_CCH; }
     double GetrootRadius() const override;
-    bool CalculateDrawingFaces() override;
+    void AddOutlineFaces() override;
     void UpdateWebStiffnerFacePoints(DorvFaceListClass& faceList, double stiffenerWidth) const override;
 };
 
@@ -74,7 +74,7 @@ public:
 
     FaceMaterialTypeSet GetoutlineMaterial() const override { return fmt_CCHS; }
     TPoint3D GetoffsetPoint() const override;
-    bool CalculateDrawingFaces() override;
+    void AddOutlineFaces() override;
 };
 
 // The root radius is the outer corner's, the toe radius the inner corner's.
@@ -86,7 +86,7 @@ public:
     FaceMaterialTypeSet GetoutlineMaterial() const override { return fmt_CRHS; }
     double GetrootRadius() const override;
     double GettoeRadius() const override;
-    bool CalculateDrawingFaces() override;
+    void AddOutlineFaces() override;
 };
 
 class ConcreteMaterialSquareHollowSectionSizeClass : public ConcreteMaterialRectangularHollowSectionSizeClass
@@ -107,7 +107,7 @@ public:
 
     FaceMaterialTypeSet GetoutlineMaterial() const override { return fmt_CIT; }
     double GetrootRadius() const override;
-    bool CalculateDrawingFaces() override;
+    void AddOutlineFaces() override;
 };
 
 class ConcreteMaterialMildFlatPlateSizeClass : public ConcreteMaterialSizeClass
@@ -116,5 +116,5 @@ public:
     using ConcreteMaterialSizeClass::ConcreteMaterialSizeClass;
 
     FaceMaterialTypeSet GetoutlineMaterial() const override { return fmt_CMSF; }
-    bool CalculateDrawingFaces() override;
+    void AddOutlineFaces() override;
 };

@@ -517,6 +517,13 @@ TColor ConcreteMaterialSizeClass::Get3DColor(const DorvSystemDataClass& systemDa
     return material == fmt_NotDef ? NoOutlineColor : MaterialKindColour(systemData, material, NoOutlineColor);
 }
 
+bool ConcreteMaterialSizeClass::CalculateDrawingFaces()
+{
+    const bool result = Declared::CalculateDrawingFaces();
+    AddOutlineFaces();
+    return result;
+}
+
 DorvFaceClass& ConcreteMaterialSizeClass::CreateOutlineFace(FaceTypeSet type)
 {
     DorvFaceClass* face = CreateAndAddFace();

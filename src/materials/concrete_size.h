@@ -401,6 +401,8 @@ public:
     // Recomputes the properties that have closed forms for the family; false, nothing stored, when the
     // dimensions cannot give finite values.
     virtual bool RecalculateProperties();
+    // Adds the family's outline faces to the drawing faces just emptied; nothing by default.
+    virtual void AddOutlineFaces() {}
 
     // --- Overrides ---
 
@@ -408,6 +410,8 @@ public:
     double GetactualDepth() const override { return data_.depth; }
     double GetactualWidth() const override { return Getwidth(); }
     void CreateLists() override;
+    // The inherited faces emptied, then the family's outline.
+    bool CalculateDrawingFaces() override;
     void StoreSaveData() override;
     void RenumberComponents() override;
     void FixUp() override;

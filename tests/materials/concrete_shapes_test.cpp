@@ -2,6 +2,7 @@
 
 #include "common/settings/module_sections.h"
 #include "common/settings/settings_record.h"
+#include "concrete_test_material.h"
 #include "materials/catalogue_material.h"
 #include "materials/concrete_shapes.h"
 
@@ -14,15 +15,6 @@
 namespace {
 
 using S = ConcreteMaterialSizeClass;
-
-class TestConcreteMaterial : public DorvMaterialClass, public DorvConcreteSizeMaterial
-{
-public:
-    using DorvMaterialClass::DorvMaterialClass;
-    ConcreteType GetTypeOfConcrete() const override { return family; }
-
-    ConcreteType family = ct_UB;
-};
 
 struct Dimensions
 {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/calculation_errors.h"
+#include "concrete_test_material.h"
 #include "materials/catalogue_material.h"
 #include "materials/concrete_shapes.h"
 #include "support/model_round_trips.h"
@@ -13,16 +14,6 @@
 namespace {
 
 using S = ConcreteMaterialSizeClass;
-
-// The concrete material a size asks for its family and costs.
-class TestConcreteMaterial : public DorvMaterialClass, public DorvConcreteSizeMaterial
-{
-public:
-    using DorvMaterialClass::DorvMaterialClass;
-    ConcreteType GetTypeOfConcrete() const override { return family; }
-
-    ConcreteType family = ct_UB;
-};
 
 class ConcreteSizeTest : public ::testing::Test
 {
