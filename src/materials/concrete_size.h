@@ -447,3 +447,10 @@ private:
     DorvLink<ConcreteMaterialGradeClass> defaultGrade_{this};
     bool doFlip_ = false;
 };
+
+// The sizes of a concrete material, 1-based.
+class ConcreteMaterialSizeListClass : public DorvOwnedList<ConcreteMaterialSizeClass>
+{
+public:
+    using DorvOwnedList<ConcreteMaterialSizeClass>::DorvOwnedList;
+};

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <numbers>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -129,6 +130,11 @@ const PlasticCase plasticCases[] = {
     {"SquareHollow", ct_SHS, {100, 999, 5, 0}, 67.75, 67.75},
 };
 
+void PrintTo(const PlasticCase& row, std::ostream* out)
+{
+    *out << row.what;
+}
+
 class ConcretePlasticModuli : public ConcreteShapesTest, public ::testing::WithParamInterface<PlasticCase>
 {};
 
@@ -223,6 +229,11 @@ const GuardCase guardCases[] = {
     {"PlateWithoutWidth", ct_MSF, {10, 0, 0, 0}},
     {"PlateWithNegativeDepth", ct_MSF, {-10, 100, 0, 0}},
 };
+
+void PrintTo(const GuardCase& row, std::ostream* out)
+{
+    *out << row.what;
+}
 
 class ConcreteRecalculationGuard : public ConcreteShapesTest, public ::testing::WithParamInterface<GuardCase>
 {};
@@ -473,6 +484,11 @@ const OutlineCase outlineCases[] = {
      fmt_CMSF,
      {P(0, 0), P(0, 10), P(100, 10), P(100, 0), P(0, 0)}},
 };
+
+void PrintTo(const OutlineCase& row, std::ostream* out)
+{
+    *out << row.what;
+}
 
 class ConcreteOutline : public ConcreteShapesTest, public ::testing::WithParamInterface<OutlineCase>
 {};

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <ostream>
 
 namespace {
 
@@ -487,6 +488,11 @@ struct ValidationCase
     std::function<void(S&)> change;
     const char* message;
 };
+
+void PrintTo(const ValidationCase& row, std::ostream* out)
+{
+    *out << row.what;
+}
 
 class ConcreteSizeValidation : public ConcreteSizeTest, public ::testing::WithParamInterface<ValidationCase>
 {};
