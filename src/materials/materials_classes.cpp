@@ -3,6 +3,8 @@
 #include "common/core/object.h"
 #include "materials/catalogue_material.h"
 #include "materials/missing_entries.h"
+#include "materials/steel_grade.h"
+#include "materials/steel_size.h"
 #include "materials/timber_grade.h"
 #include "materials/treatments.h"
 
@@ -29,4 +31,7 @@ void RegisterMaterialsClasses()
     DorvObjectClass::RegisterClass<DepthNormalisationClass>();
     DorvObjectClass::RegisterClass<WidthNormalisationClass>();
     DorvObjectClass::RegisterClass<TimberGradeClass>();
+    DorvObjectClass::RegisterClass<SteelSupportGradeClass>();
+    DorvObjectClass::RegisterClass<SteelMaterialGradeClass>();
+    DorvObjectClass::RegisterClass<SteelMaterialSizeClass>();
 }
