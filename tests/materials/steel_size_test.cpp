@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/calculation_errors.h"
+#include "materials/built_up_section.h"
 #include "materials/steel_grade.h"
 #include "materials/steel_size.h"
 #include "steel_test_family.h"
@@ -598,4 +599,20 @@ TEST_F(SteelSizeGradesTest, PasteCopiesValuesAndGradesButNotTheLimits)
     SteelTestSize empty(UB);
     size.PastePropertiesTo(*empty.size, false);
     EXPECT_EQ(empty.size->GetnumberOfGrades(), 2) << "missing grades are made";
+}
+
+TEST(SteelSizeTest, BuiltUpRectangleSitsAtTheOffsetWithTheSizesModulus)
+{
+    SteelTestSize fixture(UB);
+    fixture.size->Setymod(205000);
+    auto section = DorvCreate<DorvBuilUpSectionClass>(nullptr);
+    const DorvBuilUpElementClass* plate =
+        fixture.size->CreateAndAddBuilUpRectangle(*section, TPointF{10, -20}, 5, 7.5, 12, 150);
+    ASSERT_EQ(section->GetnumberOfBuilUpElements(), 1);
+    EXPECT_EQ(section->GetBuilUpElement(1), plate);
+    EXPECT_DOUBLE_EQ(plate->GetX(), 15);
+    EXPECT_DOUBLE_EQ(plate->GetY(), -12.5);
+    EXPECT_DOUBLE_EQ(plate->Getdepth(), 12);
+    EXPECT_DOUBLE_EQ(plate->Getwidth(), 150);
+    EXPECT_DOUBLE_EQ(plate->Getymod(), 205000);
 }
