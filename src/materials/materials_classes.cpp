@@ -6,6 +6,8 @@
 #include "materials/concrete_shapes.h"
 #include "materials/dimensions.h"
 #include "materials/missing_entries.h"
+#include "materials/steel_grade.h"
+#include "materials/steel_size.h"
 #include "materials/timber_grade.h"
 #include "materials/treatments.h"
 
@@ -38,6 +40,9 @@ void RegisterMaterialsClasses()
     DorvObjectClass::RegisterClass<WidthNormalisationClass>();
     DorvObjectClass::RegisterClass<TimberSizeClass>();
     DorvObjectClass::RegisterClass<TimberGradeClass>();
+    DorvObjectClass::RegisterClass<SteelSupportGradeClass>();
+    DorvObjectClass::RegisterClass<SteelMaterialGradeClass>();
+    DorvObjectClass::RegisterClass<SteelMaterialSizeClass>();
     DorvObjectClass::RegisterClass<ConcreteMaterialGradeClass>();
     DorvObjectClass::RegisterClass<ConcreteMaterialSizeClass>();
     DorvObjectClass::RegisterClass<ConcreteMaterialEqualAnglesSizeClass>();
