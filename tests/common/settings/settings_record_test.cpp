@@ -430,6 +430,37 @@ TEST(SettingsRecord, DatabaseFolder)
     }
 }
 
+// A paste takes the source's folder as the source reads it, without storing anything in the source; the
+// target's changed mark is the source's, set as well when the folder really changes.
+TEST(SettingsRecord, PasteTakesTheDatabaseFolderAndLeavesTheSourceAsItWas)
+{
+    qputenv("DORV_PROGRAM_DIR", "/opt/dorv");
+    const struct
+    {
+        const char* stored; // in the source
+        bool sourceChanged;
+        const char* pasted; // the target's folder after the paste
+        bool targetChanged;
+    } cases[] = {
+        {"", false, "/opt/dorv/database/", false}, // what a record without a folder reads
+        {"", true, "/opt/dorv/database/", true},   // the mark itself is copied
+        {"/srv/data/", false, "/srv/data/", true}, // a real change marks the target
+        {"/srv/data/old.3dta", false, "/srv/data/", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        const auto source = NewRecord();
+        source->data().DataBaseSystemPath1 = QString::fromLatin1(c.stored);
+        source->data().DBSystemPathChanged = c.sourceChanged;
+        const auto target = NewRecord();
+        source->PastePropertiesTo(*target, true);
+        EXPECT_EQ(target->GetdataBaseSystemPath(), QString::fromLatin1(c.pasted));
+        EXPECT_EQ(target->GetdbSystemPathChanged(), c.targetChanged);
+        EXPECT_EQ(source->Getdata().DataBaseSystemPath1, QString::fromLatin1(c.stored));
+    }
+    qunsetenv("DORV_PROGRAM_DIR");
+}
+
 TEST(SettingsRecord, LoweringTheRecentJobBoundDropsTheOldestEntries)
 {
     const auto record = NewRecord();
