@@ -156,14 +156,26 @@ struct SlotSetter : DorvObjectClass
     }
 };
 
+// The child as a T when it is of class T or, when `exact`, of exactly class T; else nullptr. The exact
+// test compares the type alone and the other remembers its last answer: a child is offered to many
+// parts in turn.
+template <class T>
+T* AsPartClass(DorvObjectClass* object, bool exact)
+{
+    if (exact) {
+        return typeid(*object) == typeid(T) ? static_cast<T*>(object) : nullptr;
+    }
+    return DorvCast<T>(object);
+}
+
 // Moves a rebuilt child of the slot's class into the slot `Member`.
 template <auto Member, bool Parented, bool Exact>
 bool TakeSlot(typename DorvMemberOf<decltype(Member)>::Owner& owner, std::unique_ptr<DorvObjectClass>& child,
               bool exactOnly)
 {
     using T = typename DorvMemberOf<decltype(Member)>::Value::element_type;
-    auto* object = dynamic_cast<T*>(child.get());
-    if (!object || ((Exact || exactOnly) && typeid(*object) != typeid(T))) {
+    auto* object = AsPartClass<T>(child.get(), Exact || exactOnly);
+    if (!object) {
         return false;
     }
     child.release();
@@ -181,8 +193,7 @@ template <class T, auto Member, auto Count, bool Exact, auto... Roles>
 bool TakeRole(typename DorvMemberOf<decltype(Member)>::Owner& owner, std::unique_ptr<DorvObjectClass>& child,
               bool exactOnly)
 {
-    const auto* object = dynamic_cast<const T*>(child.get());
-    if (!object || ((Exact || exactOnly) && typeid(*object) != typeid(T))) {
+    if (!AsPartClass<T>(child.get(), Exact || exactOnly)) {
         return false;
     }
     constexpr std::array roles{Roles...};
@@ -249,8 +260,8 @@ DorvOwnedInOrder(const char* role, DorvOwnedWriteRule write, bool paste, DorvOwn
         }
     };
     part.take = [](Owner& owner, std::unique_ptr<DorvObjectClass>& child, bool exactOnly) {
-        auto* object = dynamic_cast<T*>(child.get());
-        if (!object || (exactOnly && typeid(*object) != typeid(T))) {
+        auto* object = owned_parts_detail::AsPartClass<T>(child.get(), exactOnly);
+        if (!object) {
             return false;
         }
         auto& count = owner.*Count;
@@ -297,9 +308,9 @@ DorvOwnedItems(const char* role, DorvOwnedWriteRule write, DorvOwnedNameRule nam
         }
     };
     part.take = [](Owner& owner, std::unique_ptr<DorvObjectClass>& child, bool exactOnly) {
-        auto* item = dynamic_cast<T*>(child.get());
+        auto* item = owned_parts_detail::AsPartClass<T>(child.get(), exactOnly);
         List* list = Holder::Get(owner.*Member);
-        if (!item || !list || (exactOnly && typeid(*item) != typeid(T))) {
+        if (!item || !list) {
             return false;
         }
         if constexpr (!std::is_null_pointer_v<decltype(Accepts)>) {
