@@ -3,8 +3,11 @@
 #include "common/core/module_readers.h"
 #include "common/core/object.h"
 #include "materials/catalogue_material.h"
+#include "materials/concrete_shapes.h"
 #include "materials/dimensions.h"
 #include "materials/missing_entries.h"
+#include "materials/steel_grade.h"
+#include "materials/steel_size.h"
 #include "materials/timber_grade.h"
 #include "materials/treatments.h"
 
@@ -37,4 +40,19 @@ void RegisterMaterialsClasses()
     DorvObjectClass::RegisterClass<WidthNormalisationClass>();
     DorvObjectClass::RegisterClass<TimberSizeClass>();
     DorvObjectClass::RegisterClass<TimberGradeClass>();
+    DorvObjectClass::RegisterClass<SteelSupportGradeClass>();
+    DorvObjectClass::RegisterClass<SteelMaterialGradeClass>();
+    DorvObjectClass::RegisterClass<SteelMaterialSizeClass>();
+    DorvObjectClass::RegisterClass<ConcreteMaterialGradeClass>();
+    DorvObjectClass::RegisterClass<ConcreteMaterialSizeClass>();
+    DorvObjectClass::RegisterClass<ConcreteMaterialEqualAnglesSizeClass>();
+    DorvObjectClass::RegisterClass<ConcreteMaterialUnEqualAnglesSizeClass>();
+    DorvObjectClass::RegisterClass<ConcreteMaterialUniversalBeamSizeClass>();
+    DorvObjectClass::RegisterClass<ConcreteMaterialTaperedFlangeBeamSizeClass>();
+    DorvObjectClass::RegisterClass<ConcreteMaterialChannelsSizeClass>();
+    DorvObjectClass::RegisterClass<ConcreteMaterialCirculiarHollowSectionSizeClass>();
+    DorvObjectClass::RegisterClass<ConcreteMaterialRectangularHollowSectionSizeClass>();
+    DorvObjectClass::RegisterClass<ConcreteMaterialSquareHollowSectionSizeClass>();
+    DorvObjectClass::RegisterClass<ConcreteMaterialInvertTSizeClass>();
+    DorvObjectClass::RegisterClass<ConcreteMaterialMildFlatPlateSizeClass>();
 }
