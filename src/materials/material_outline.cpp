@@ -1,17 +1,25 @@
 #include "materials/material_outline.h"
 
+#include "common/core/dorv_color.h"
 #include "common/core/field_table.h"
 #include "common/core/geometry_math.h"
 #include "common/core/number_format.h"
 #include "common/core/text_helpers.h"
 #include "common/core/user_messages.h"
 #include "common/core/xml_writer.h"
+#include "common/geometry/click_lists.h"
 #include "common/geometry/face.h"
+#include "common/geometry/paint_surface.h"
+#include "common/settings/settings_record.h"
+
+#include <QPainter>
+#include <QPen>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <numeric>
 
 namespace {
 
@@ -139,6 +147,17 @@ constexpr DorvFieldSpec<HR> holeFields[] = {
 };
 // clang-format on
 
+// Stores a changed value and marks the object modified, to calculate and to redraw.
+void SetMarked(DorvObjectClass& object, int32_t& field, int32_t value)
+{
+    if (value != field) {
+        field = value;
+        object.SetModified();
+        object.SetToCalculate();
+        object.SetToRedraw();
+    }
+}
+
 void PutSaveNumber(const DorvObjectClass& object, DorvXmlAttributes& attributes)
 {
     attributes.setInteger(QStringLiteral("SaveNumber"), object.GetsaveNumber());
@@ -199,22 +218,12 @@ bool outline_geometry::LoopsCross(const std::vector<TPointI>& a, const std::vect
 
 void OutlineNodeClass::SetX(int32_t value)
 {
-    if (value != data_.X) {
-        data_.X = value;
-        SetModified();
-        SetToCalculate();
-        SetToRedraw();
-    }
+    SetMarked(*this, data_.X, value);
 }
 
 void OutlineNodeClass::SetY(int32_t value)
 {
-    if (value != data_.Y) {
-        data_.Y = value;
-        SetModified();
-        SetToCalculate();
-        SetToRedraw();
-    }
+    SetMarked(*this, data_.Y, value);
 }
 
 void OutlineNodeClass::Translate(TPointI offset)
@@ -448,22 +457,12 @@ void CommonOutlineClass::SetapplyOutside(bool value)
 
 void CommonOutlineClass::SetlinkPointX(int32_t value)
 {
-    if (value != data_.LinkPointX) {
-        data_.LinkPointX = value;
-        SetModified();
-        SetToCalculate();
-        SetToRedraw();
-    }
+    SetMarked(*this, data_.LinkPointX, value);
 }
 
 void CommonOutlineClass::SetlinkPointY(int32_t value)
 {
-    if (value != data_.LinkPointY) {
-        data_.LinkPointY = value;
-        SetModified();
-        SetToCalculate();
-        SetToRedraw();
-    }
+    SetMarked(*this, data_.LinkPointY, value);
 }
 
 void CommonOutlineClass::GenerateShapeEdges()
@@ -794,16 +793,23 @@ TDorvRectF CommonOutlineClass::GetboundingRect() const
 
 // -------------------- Outline: the loop --------------------
 
+int64_t CommonOutlineClass::TurnSum(const std::vector<int>& order) const
+{
+    int64_t sum = 0;
+    for (size_t k = 0; k < order.size(); ++k) {
+        const TPointI here = nodes_->GetItem(order[k] + 1)->GetPoint();
+        const TPointI next = nodes_->GetItem(order[(k + 1) % order.size()] + 1)->GetPoint();
+        sum += (static_cast<int64_t>(next.X) - here.X) * (static_cast<int64_t>(next.Y) + here.Y);
+    }
+    return sum;
+}
+
 bool CommonOutlineClass::GetisClockwise() const
 {
     const int count = nodes_->count();
-    int64_t sum = 0;
-    for (int i = 1; i <= count; ++i) {
-        const TPointI here = nodes_->GetItem(i)->GetPoint();
-        const TPointI next = nodes_->GetItem(i == count ? 1 : i + 1)->GetPoint();
-        sum += (static_cast<int64_t>(next.X) - here.X) * (static_cast<int64_t>(next.Y) + here.Y);
-    }
-    return sum > 0;
+    std::vector<int> order(static_cast<size_t>(count));
+    std::iota(order.begin(), order.end(), 0);
+    return TurnSum(order) > 0;
 }
 
 std::optional<QString> CommonOutlineClass::LoopFault() const
@@ -874,13 +880,7 @@ std::optional<std::vector<int>> CommonOutlineClass::LoopOrder() const
         edge = edges.front() == edge ? edges.back() : edges.front();
         node = edge->GetOtherNode(node);
     }
-    int64_t sum = 0;
-    for (size_t k = 0; k < order.size(); ++k) {
-        const TPointI here = nodes_->GetItem(order[k] + 1)->GetPoint();
-        const TPointI next = nodes_->GetItem(order[(k + 1) % order.size()] + 1)->GetPoint();
-        sum += (static_cast<int64_t>(next.X) - here.X) * (static_cast<int64_t>(next.Y) + here.Y);
-    }
-    if (sum <= 0) {
+    if (TurnSum(order) <= 0) {
         std::reverse(order.begin() + 1, order.end());
     }
     return order;
@@ -975,26 +975,150 @@ bool CommonOutlineClass::Validate(const QString& prefix, bool showError) const
     return true;
 }
 
+// -------------------- Outline: drawing --------------------
+
+namespace {
+
+constexpr TColor red = 0x0000FF;
+constexpr TColor blue = 0xFF0000;
+constexpr TColor black = 0x000000;
+constexpr TColor white = 0xFFFFFF;
+// Pixels.
+constexpr int nodeRadius = 6;
+constexpr int edgeClickHalfWidth = 2;
+// World units.
+constexpr double linkCrossSize = 20;
+
+void SetPen(DorvPaintSurface& box, TColor color, int width)
+{
+    if (QPainter* canvas = box.canvas()) {
+        canvas->setPen(QPen(ColorToQColor(color), width));
+    }
+}
+
+void DrawArrow(DorvPaintSurface& box, double x1, double y1, double x2, double y2, double head)
+{
+    box.DDrawLine(x1, y1, x2, y2);
+    const double length = std::hypot(x2 - x1, y2 - y1);
+    if (length <= 0) {
+        return;
+    }
+    const double ux = (x2 - x1) / length, uy = (y2 - y1) / length;
+    box.DDrawLine(x2, y2, x2 - head * ux - head / 2 * uy, y2 - head * uy + head / 2 * ux);
+    box.DDrawLine(x2, y2, x2 - head * ux + head / 2 * uy, y2 - head * uy - head / 2 * ux);
+}
+
+// The band reaching `halfWidth` pixels each side of the pixel segment from a to b.
+std::vector<TPointI> BandAround(QPoint a, QPoint b, double halfWidth)
+{
+    const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
+    const double nx = length > 0 ? -(b.y() - a.y()) / length * halfWidth : 0;
+    const double ny = length > 0 ? (b.x() - a.x()) / length * halfWidth : halfWidth;
+    const auto at = [](QPoint p, double dx, double dy) {
+        return TPointI{RoundToInt(p.x() + dx), RoundToInt(p.y() + dy)};
+    };
+    return {at(a, nx, ny), at(b, nx, ny), at(b, -nx, -ny), at(a, -nx, -ny)};
+}
+
+std::vector<TPointI> DiscAround(QPoint centre)
+{
+    std::vector<TPointI> points;
+    for (int angle = 0; angle < 360; angle += 10) {
+        const double radians = angle * std::numbers::pi / 180;
+        points.push_back({centre.x() + RoundToInt(nodeRadius * std::cos(radians)),
+                          centre.y() + RoundToInt(nodeRadius * std::sin(radians))});
+    }
+    return points;
+}
+
+} // namespace
+
+void CommonOutlineClass::SetPaintBox(DorvPaintSurface& box) const
+{
+    if (std::abs(box.zoomScale - 1) > 1e-6) {
+        return;
+    }
+    box.SetVAlignement(va_Center);
+    box.SetHAlignement(ha_Center);
+    box.SetworldRect(GetboundingRect());
+}
+
+void CommonOutlineClass::DrawOutlineToPaintBox(DorvPaintSurface& box, bool selected,
+                                               const DorvSystemDataClass& settings)
+{
+    DrawPlaced(box, selected, settings, {}, settings.GetshowCoordinateSystem());
+}
+
+void CommonOutlineClass::DrawPlaced(DorvPaintSurface& box, bool selected, const DorvSystemDataClass& settings,
+                                    TPointI offset, bool axes) const
+{
+    const bool hole = dynamic_cast<const MaterialHoleOutlineClass*>(this) != nullptr;
+    if (axes) {
+        const TDorvRectF rect = GetboundingRect();
+        SetPen(box, red, 1);
+        const double head = box.DTextWidth(QStringLiteral("W"));
+        DrawArrow(box, 0, 0, 0, 1.1 * rect.Top, head);
+        DrawArrow(box, 0, 0, 1.1 * rect.Right, 0, head);
+    }
+    const auto placed = [&](const OutlineNodeClass* node) {
+        return QPointF(node->GetX() + offset.X, node->GetY() + offset.Y);
+    };
+    for (const OutlineEdgeClass* edge : *edges_) {
+        if (!edge->GetINode() || !edge->GetJNode()) {
+            continue;
+        }
+        const bool on = selected || edge->Getselected();
+        SetPen(box, on ? settings.GetselectedColor() : (hole ? blue : red), on ? 3 : 2);
+        const QPointF i = placed(edge->GetINode()), j = placed(edge->GetJNode());
+        box.DDrawLine(i.x(), i.y(), j.x(), j.y());
+        box.ClickListAdd(
+            OutlineEdgeClass::ClickListIndex,
+            ClickPolyClass::CreateID(BandAround(box.WorldToCanvas(i.x(), i.y()),
+                                                box.WorldToCanvas(j.x(), j.y()), edgeClickHalfWidth),
+                                     edge->Getnumber()));
+    }
+    for (const OutlineNodeClass* node : *nodes_) {
+        const bool on = selected || node->Getselected();
+        const QPointF at = placed(node);
+        if (on || settings.GetshowNode()) {
+            const QPoint centre = box.WorldToCanvas(at.x(), at.y());
+            if (QPainter* canvas = box.canvas()) {
+                canvas->setPen(QPen(ColorToQColor(white), 1));
+                canvas->setBrush(ColorToQColor(on ? settings.GetselectedColor() : black));
+                canvas->drawEllipse(centre, nodeRadius, nodeRadius);
+                canvas->setBrush(Qt::NoBrush);
+            }
+            box.ClickListAdd(OutlineNodeClass::ClickListIndex,
+                             ClickPolyClass::CreateID(DiscAround(centre), node->Getnumber()));
+        }
+        if (settings.GetshowNodeNumber()) {
+            SetPen(box, black, 1);
+            box.DTextOut(at.x(), at.y(), QString::number(node->GetsaveNumber()));
+        }
+    }
+    // The link point: an upright red cross, or a blue one turned 45 degrees for a hole.
+    SetPen(box, hole ? blue : red, 3);
+    const double x = GetlinkPointX() + offset.X, y = GetlinkPointY() + offset.Y;
+    const double half = linkCrossSize / 2;
+    if (hole) {
+        box.DDrawLine(x - half, y - half, x + half, y + half);
+        box.DDrawLine(x - half, y + half, x + half, y - half);
+    } else {
+        box.DDrawLine(x - half, y, x + half, y);
+        box.DDrawLine(x, y - half, x, y + half);
+    }
+}
+
 // -------------------- Hole --------------------
 
 void MaterialHoleOutlineClass::SetoriginPointX(int32_t value)
 {
-    if (value != data_.OriginPointX) {
-        data_.OriginPointX = value;
-        SetModified();
-        SetToCalculate();
-        SetToRedraw();
-    }
+    SetMarked(*this, data_.OriginPointX, value);
 }
 
 void MaterialHoleOutlineClass::SetoriginPointY(int32_t value)
 {
-    if (value != data_.OriginPointY) {
-        data_.OriginPointY = value;
-        SetModified();
-        SetToCalculate();
-        SetToRedraw();
-    }
+    SetMarked(*this, data_.OriginPointY, value);
 }
 
 TPointI MaterialHoleOutlineClass::GetplacementOffset() const
@@ -1083,6 +1207,15 @@ bool MaterialOutlineClass::Validate(const QString& prefix, bool showError) const
         }
     }
     return true;
+}
+
+void MaterialOutlineClass::DrawOutlineToPaintBox(DorvPaintSurface& box, bool selected,
+                                                 const DorvSystemDataClass& settings)
+{
+    Declared::DrawOutlineToPaintBox(box, selected, settings);
+    for (const MaterialHoleOutlineClass* hole : *holes_) {
+        hole->DrawPlaced(box, hole->Getselected(), settings, hole->GetplacementOffset(), false);
+    }
 }
 
 void MaterialOutlineClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)

@@ -21,6 +21,7 @@
 
 class CommonOutlineClass;
 class DorvFaceClass;
+class DorvPaintSurface;
 class DorvSystemDataClass;
 
 struct OutlineNodeSaveDataType
@@ -197,6 +198,16 @@ public:
     // Shows the first fault, prefixed, when `showError`; fewer than three nodes fail silently.
     virtual bool Validate(const QString& prefix, bool showError) const;
 
+    // The axes (when the settings show them), the edges, the nodes and the link point cross, registering
+    // edges and nodes for clicks; `selected` draws every edge and node as selected.
+    virtual void DrawOutlineToPaintBox(DorvPaintSurface& box, bool selected,
+                                       const DorvSystemDataClass& settings);
+    // The drawing of DrawOutlineToPaintBox moved by `offset`, in the colours of a hole or of a main outline.
+    void DrawPlaced(DorvPaintSurface& box, bool selected, const DorvSystemDataClass& settings, TPointI offset,
+                    bool axes) const;
+    // At zoom 1: the outline's bounding rectangle fills the box, centred both ways.
+    void SetPaintBox(DorvPaintSurface& box) const;
+
     // The rectangle of the nodes, Top at least 10 and Bottom at most 0; (0, 1000, 1000, 0) without nodes.
     TDorvRectF GetboundingRect() const override;
     // The target's nodes and edges become a copy of these, with the shape parameters (no regeneration,
@@ -225,6 +236,9 @@ private:
     void DeselectAllEdges();
     // The node positions (0-based) of the loop walked clockwise from node 1; nullopt for an invalid loop.
     std::optional<std::vector<int>> LoopOrder() const;
+    // Sum of (x(k) - x(i)) (y(k) + y(i)) over the nodes at the 0-based positions, the last joined to the
+    // first, in 64 bits; positive when they run clockwise (y up).
+    int64_t TurnSum(const std::vector<int>& order) const;
 
     std::unique_ptr<OutlineNodeListClass> nodes_;
     std::unique_ptr<OutlineEdgeListClass> edges_;
@@ -276,6 +290,9 @@ public:
     // no edge crossing it), then no two holes sharing any area or boundary.
     bool Validate(const QString& prefix, bool showError) const override;
 
+    // The outline, then each hole at its place without axes.
+    void DrawOutlineToPaintBox(DorvPaintSurface& box, bool selected,
+                               const DorvSystemDataClass& settings) override;
     // Holes are copied as well.
     void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
     void RenumberComponents() override;

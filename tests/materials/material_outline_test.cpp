@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "common/geometry/click_lists.h"
 #include "common/geometry/face.h"
+#include "common/geometry/world_drawing_fixture.h"
+#include "common/settings/settings_record.h"
 #include "materials/material_outline.h"
 #include "support/model_round_trips.h"
 #include "support/recording_message_sink.h"
@@ -494,4 +497,76 @@ TEST(MaterialOutlineTest, NextHoleNameSkipsNamesInUseWhateverTheirCase)
 
     EXPECT_EQ(outline->GetNextHoleName(QStringLiteral("Hole")), QStringLiteral("Hole 3"));
     EXPECT_FALSE(outline->HoleNameAlreadyExists(QStringLiteral("hole 2"), second));
+}
+
+// -------------------- Drawing --------------------
+
+// The fixture's surface maps world (x, y) to pixel (2x + 100, 200 - 2y).
+class MaterialOutlineDrawingTest : public WorldDrawingTest
+{
+protected:
+    MaterialOutlineDrawingTest() : settings(DorvCreate<DorvSystemDataClass>(nullptr))
+    {
+        settings->SetshowCoordinateSystem(false);
+        settings->SetshowNodeNumber(false);
+        // A 50 x 80 outline at (10, 10) with a 10 x 10 hole at (30, 40).
+        DrawRectangle(*outline, {10, 10}, 50, 80);
+        MaterialHoleOutlineClass* hole = outline->CreateAndAddHole();
+        DrawRectangle(*hole, {0, 0}, 10, 10);
+        hole->SetoriginPointX(30);
+        hole->SetoriginPointY(40);
+    }
+
+    int Clicks(int32_t listIndex) const
+    {
+        const ClickListClass* list = box_.p_ClickLists.ClickList(listIndex);
+        return list ? list->Count() : 0;
+    }
+
+    std::unique_ptr<DorvSystemDataClass> settings;
+    std::unique_ptr<MaterialOutlineClass> outline = DorvCreate<MaterialOutlineClass>(nullptr);
+};
+
+TEST_F(MaterialOutlineDrawingTest, DrawsOutlineRedAndHolesBlueAtTheirPlace)
+{
+    outline->DrawOutlineToPaintBox(box_, false, *settings);
+    EndPainting();
+
+    EXPECT_EQ(Pixel(120, 100), qRgb(255, 0, 0)) << "left edge of the outline, x = 10";
+    EXPECT_EQ(Pixel(160, 110), qRgb(0, 0, 255)) << "left edge of the hole, x = 30 at y = 45";
+    EXPECT_TRUE(IsWhite(174, 114)) << "inside the hole, off the diagonals of its link cross";
+    EXPECT_EQ(Clicks(OutlineEdgeClass::ClickListIndex), 8);
+    EXPECT_EQ(HitID(OutlineEdgeClass::ClickListIndex, 120, 100), 1);
+}
+
+TEST_F(MaterialOutlineDrawingTest, NodesShowWhenAskedOrSelected)
+{
+    struct Case
+    {
+        bool showNode;
+        bool selectNode;
+        int discs;
+    };
+    const Case cases[] = {{true, false, 8}, {false, false, 0}, {false, true, 1}};
+    for (const Case& c : cases) {
+        StartAfresh();
+        settings->SetshowNode(c.showNode);
+        outline->GetNode(1)->Setselected(c.selectNode);
+        outline->DrawOutlineToPaintBox(box_, false, *settings);
+        EndPainting();
+        EXPECT_EQ(Clicks(OutlineNodeClass::ClickListIndex), c.discs) << c.showNode << c.selectNode;
+    }
+}
+
+TEST_F(MaterialOutlineDrawingTest, SelectedEdgeTakesTheSelectionColour)
+{
+    settings->SetshowNode(false);
+    outline->GetEdge(2)->Setselected(true);
+
+    outline->DrawOutlineToPaintBox(box_, false, *settings);
+    EndPainting();
+
+    // The settings' colour 0x000080FF is red FF, green 80, blue 00; the top edge runs along y = 90.
+    EXPECT_EQ(Pixel(170, 20), qRgb(255, 128, 0));
+    EXPECT_EQ(Pixel(120, 100), qRgb(255, 0, 0));
 }
