@@ -160,9 +160,12 @@ TEST_F(ClientDatabaseTest, AnEmptyDatabaseIsWrittenOnlyWhenAskedInAWritableFolde
         EXPECT_TRUE(ContactsOf(*database).isEmpty());
         EXPECT_EQ(QFileInfo::exists(DatabaseFile()), c.written);
         EXPECT_TRUE(messages_.messages.isEmpty());
+        if (c.written) {
+            const std::unique_ptr<ClientDatabase> read = ReadModelFile<ClientDatabase>(DatabaseFile());
+            ASSERT_TRUE(read) << "an empty database file";
+            EXPECT_TRUE(ContactsOf(*read).isEmpty());
+        }
     }
-    const std::unique_ptr<ClientDatabase> read = ReadModelFile<ClientDatabase>(DatabaseFile());
-    ASSERT_FALSE(read) << "the last case wrote nothing";
 }
 
 // The file keeps every role's contacts in role order; a contact of another contact class read from the
