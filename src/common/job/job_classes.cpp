@@ -7,6 +7,7 @@
 #include "common/job/common_model.h"
 #include "common/job/contacts.h"
 #include "common/job/member.h"
+#include "common/job/member_element.h"
 #include "common/job/member_models.h"
 #include "common/job/member_schedule.h"
 
@@ -16,6 +17,8 @@ void RegisterJobClasses()
     DorvObjectClass::RegisterClass<DorvMemberScheduleClass>();
     DorvObjectClass::RegisterClass<DorvMemberScheduleUndoRedoClass>();
     DorvObjectClass::RegisterClass<DorvMemberRevisionUndoRedoClass>();
+    DorvObjectClass::RegisterClass<DorvMemberElementClass>();
+    DorvObjectClass::RegisterClass<DorvMemberHoleClass>();
     DorvObjectClass::RegisterClass<DorvCommonModelSystemDataClass>();
     DorvObjectClass::RegisterClass<DorvCommonBaseModelClass>();
     DorvObjectClass::RegisterClass<DorvCommonModelClass>();
