@@ -72,7 +72,9 @@ QStringList ContactsOf(const ClientDatabase& database)
 
 TEST_F(ClientDatabaseTest, TheLegacyFileImportsIntoTheRightRolesAndIsSavedOnce)
 {
-    WriteTextFile(LegacyFile(), LegacyFixture);
+    // Kept on a file system that ignored case, the file's name may be spelt in any case.
+    const QString legacyFile = Path(QStringLiteral("dorvfrontdatabase.DTA"));
+    WriteTextFile(legacyFile, LegacyFixture);
     QStringList shown;
     std::unique_ptr<ClientDatabase> database;
     {
@@ -102,7 +104,7 @@ TEST_F(ClientDatabaseTest, TheLegacyFileImportsIntoTheRightRolesAndIsSavedOnce)
 
     // Written at once, so the next load reads the database file and not the older file.
     ASSERT_TRUE(QFileInfo::exists(DatabaseFile()));
-    ASSERT_TRUE(QFile::remove(LegacyFile()));
+    ASSERT_TRUE(QFile::remove(legacyFile));
     const std::unique_ptr<ClientDatabase> reloaded = LoadClientCollection(Database(), nullptr, true);
     EXPECT_EQ(ContactsOf(*reloaded), expected);
     EXPECT_EQ(reloaded->GetClientData(cdt_Client, 1)->Getsuburb(), QStringLiteral("Carina"));
