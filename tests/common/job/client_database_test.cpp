@@ -196,7 +196,14 @@ TEST_F(ClientDatabaseTest, SavedAndLoadedContactsKeepTheirRolesAndOrder)
     EXPECT_LT(text.indexOf(QStringLiteral("<DorvBuilderClass")),
               text.indexOf(QStringLiteral("<DorvBuildingSurveyorClass")));
 
-    const std::unique_ptr<ClientDatabase> loaded = LoadClientCollection(Database(), nullptr, true);
+    QStringList shown;
+    std::unique_ptr<ClientDatabase> loaded;
+    {
+        DorvProgressClass progress(std::make_unique<ProgressTextRecorder>(shown));
+        loaded = LoadClientCollection(Database(), &progress, true);
+    }
+    EXPECT_TRUE(shown.filter(QStringLiteral("Loading Client data")).size() > 0)
+        << shown.join(u'|').toStdString();
     EXPECT_EQ(ContactsOf(*loaded), expected);
     EXPECT_EQ(loaded->GetClientData(cdt_Client, 1)->Getaddress2(), QStringLiteral("Level 2 & 3"));
     EXPECT_EQ(XmlOf(*loaded), XmlOf(*database));
