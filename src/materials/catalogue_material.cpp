@@ -6,7 +6,9 @@
 #include "common/core/user_messages.h"
 #include "common/geometry/selectable_object.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -215,6 +217,7 @@ const DorvOwnedParts<DorvMaterialClass>& DorvMaterialClass::Parts()
     static constexpr DorvOwnedPart<DorvMaterialClass> parts[] = {
         DorvOwnedItems<&DorvMaterialClass::sizeFormats_>("sizeFormats", dow_Always),
         DorvOwnedItems<&DorvMaterialClass::treatments_>("treatments", dow_Always),
+        DorvOwnedItems<&DorvMaterialClass::revisions_>("revisions", dow_Always),
     };
     static constexpr DorvOwnedParts<DorvMaterialClass> table(parts);
     return table;
@@ -324,9 +327,81 @@ void DorvMaterialClass::StoreSaveTreatmentData()
 
 void DorvMaterialClass::RestoreItUndoRedoTreatments(DorvStream& stream)
 {
-    treatments_->Clear();
+    RestoreItUndoRedoList(*treatments_, stream);
+}
+
+void DorvMaterialClass::RestoreItUndoRedoList(DorvOwnedListBase& list, DorvStream& stream)
+{
+    list.Clear();
     RestoreItUndoRedoItems(stream);
     DoAfterRestoreItUndoRedo();
+}
+
+void DorvMaterialClass::UpdateTreatmentList()
+{
+    std::vector<const DorvMaterialTreatmentClass*> kept;
+    if (const DorvTreatmentCatalogue* catalogue = GetParent<DorvTreatmentCatalogue>()) {
+        for (DorvTreatmentClass* treatment : catalogue->GetCatalogueTreatments()) {
+            DorvMaterialTreatmentClass* link = GetTreatmentByName(treatment->Getname());
+            if (!link) {
+                link = CreateAndAddTreatment();
+                link->Settreatment(treatment);
+                link->SetmaterialType(catalogue->GettreatmentKind());
+            }
+            kept.push_back(link);
+        }
+    }
+    for (int index = treatments_->count(); index >= 1; --index) {
+        DorvMaterialTreatmentClass* link = treatments_->GetItem(index);
+        if (std::find(kept.begin(), kept.end(), link) == kept.end()) {
+            RemoveTreatment(link);
+        }
+    }
+}
+
+// -------------------- Revisions --------------------
+
+DorvRevisionClass* DorvMaterialClass::CreateAndAddRevision()
+{
+    auto revision = DorvCreate<DorvRevisionClass>(this);
+    DorvRevisionClass* added = revision.get();
+    added->Setnumber(revisions_->Add(std::move(revision)));
+    SetModified();
+    return added;
+}
+
+void DorvMaterialClass::RemoveRevision(DorvRevisionClass* revision)
+{
+    if (revisions_->Contains(revision)) {
+        revisions_->Remove(revision);
+        revisions_->RenumberItems();
+    }
+    SetModified();
+}
+
+bool DorvMaterialClass::RevisionNameAlreadyExists(const QString& name, const DorvRevisionClass* except) const
+{
+    for (const DorvRevisionClass* revision : *revisions_) {
+        if (revision != except && revision->Getname().compare(name, Qt::CaseInsensitive) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString DorvMaterialClass::GetNextRevisionName(const QString& name) const
+{
+    for (int number = 1;; ++number) {
+        const QString candidate = name + u'_' + QString::number(number);
+        if (!RevisionNameAlreadyExists(candidate, nullptr)) {
+            return candidate;
+        }
+    }
+}
+
+void DorvMaterialClass::RestoreItUndoRedoRevisions(DorvStream& stream)
+{
+    RestoreItUndoRedoList(*revisions_, stream);
 }
 
 QString DorvMaterialClass::DynamicFactorsFault() const
@@ -360,6 +435,7 @@ void DorvMaterialClass::CreateLists()
     Declared::CreateLists();
     sizeFormats_ = std::make_unique<MaterialSizeFormatListClass>(this);
     treatments_ = std::make_unique<DorvMaterialTreatmentListClass>(this);
+    revisions_ = std::make_unique<DorvRevisionListClass>(this);
 }
 
 void DorvMaterialClass::ClearLists()
@@ -374,6 +450,8 @@ void DorvMaterialClass::RenumberComponents()
 {
     Declared::RenumberComponents();
     treatments_->RenumberItems();
+    // The revisions too, so that their numbers hold after a removal or an undo.
+    revisions_->RenumberItems();
 }
 
 void DorvMaterialClass::FixUp()

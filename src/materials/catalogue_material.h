@@ -3,14 +3,15 @@
 // DorvMaterialClass, the common base of the timber, steel and concrete catalogue materials: one named
 // entry of a catalogue under which its sizes and grades hang. It keeps the user's sort number, the cost
 // per tonne and the embodied energy, the floor dynamic factors used by the floor vibration check, the
-// size display format from which the size texts of schedules and reports are built, and the links to the
-// catalogue's treatments.
+// size display format from which the size texts of schedules and reports are built, the links to the
+// catalogue's treatments and the material's own revision records.
 
 #include "common/core/declared_fields.h"
 #include "common/core/dorv_color.h"
 #include "common/core/object_list.h"
 #include "common/core/owned_parts.h"
 #include "common/core/view_types.h"
+#include "common/job/revision.h"
 #include "materials/treatments.h"
 
 #include <QString>
@@ -99,6 +100,17 @@ private:
     {
         field = name.left(MaterialDataSetSaveDataType::NameLength);
     }
+};
+
+// Which entries of a catalogue the import dialog marks or unmarks for import.
+enum ResetImportFlagTypeSet : int32_t
+{
+    rift_All,
+    rift_Size,
+    rift_Code,
+    rift_Depth,
+    rift_Width,
+    rift_Grade
 };
 
 struct DorvMaterialSaveDataType
@@ -203,6 +215,22 @@ public:
     void SaveItUndoRedoTreatments(DorvStream& stream) { SaveItUndoRedoItems(stream, *treatments_); }
     void RestoreItUndoRedoTreatments(DorvStream& stream);
 
+    // --- Revisions ---
+
+    // Appended under the material, numbered with the new count; marks the material modified.
+    DorvRevisionClass* CreateAndAddRevision();
+    void RemoveRevision(DorvRevisionClass* revision);
+    DorvRevisionClass* GetRevision(int index) const { return revisions_->GetItem(index); }
+    int GetnumberOfRevisions() const { return revisions_->count(); }
+    // Whether a revision other than `except` (nullptr for none) has the name, compared without regard to
+    // case.
+    bool RevisionNameAlreadyExists(const QString& name, const DorvRevisionClass* except) const;
+    // The name, "_" and the smallest number from 1 that no revision has yet.
+    QString GetNextRevisionName(const QString& name) const;
+    // The revisions alone, for undo: the restore empties the list, rebuilds it and renumbers it.
+    void SaveItUndoRedoRevisions(DorvStream& stream) { SaveItUndoRedoItems(stream, *revisions_); }
+    void RestoreItUndoRedoRevisions(DorvStream& stream);
+
     // --- Checks ---
 
     // The first failing dynamic factor's message, in the order the factors are listed; empty when all
@@ -218,7 +246,13 @@ public:
     // kinds drawn in a face's own colour.
     TColor GetMaterialColor(const DorvSystemDataClass& systemData) const;
     virtual void SetDefaultSizeFormatList() {}
-    virtual void UpdateTreatmentList() {}
+    // Marks the catalogue's entries below the material of `kind` for import (`state`) or not; the
+    // material's own mark is the catalogue's to set.
+    virtual void ResetImportFlag(ResetImportFlagTypeSet /*kind*/, bool /*state*/) {}
+    // Makes the treatment links match the treatments of the catalogue above, in its order: a link for
+    // each (a new one for a treatment without), every other link removed. Without a catalogue every
+    // link goes. Links kept keep their own settings.
+    virtual void UpdateTreatmentList();
 
     // --- Overrides of the object ---
 
@@ -235,10 +269,12 @@ private:
     friend Declared;
     using Record = DorvMaterialSaveDataType;
 
-    // The size format entries, then the treatment links, in snapshots and files.
+    // The size format entries, the treatment links, then the revisions, in snapshots and files.
     static const DorvOwnedParts<DorvMaterialClass>& Parts();
     // The target's size format becomes a copy of this one's.
     void PasteSizeFormatsTo(DorvMaterialClass& material);
+    // An undo snapshot of one list taken back: the list emptied, rebuilt, renumbered and resolved.
+    void RestoreItUndoRedoList(DorvOwnedListBase& list, DorvStream& stream);
 
     template <class T>
     void SetValue(T Record::*field, T value)
@@ -251,4 +287,5 @@ private:
 
     std::unique_ptr<MaterialSizeFormatListClass> sizeFormats_;
     std::unique_ptr<DorvMaterialTreatmentListClass> treatments_;
+    std::unique_ptr<DorvRevisionListClass> revisions_;
 };

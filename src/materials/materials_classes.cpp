@@ -2,6 +2,7 @@
 
 #include "common/core/object.h"
 #include "materials/catalogue_material.h"
+#include "materials/missing_entries.h"
 #include "materials/timber_grade.h"
 #include "materials/treatments.h"
 
@@ -13,6 +14,16 @@ void RegisterMaterialsClasses()
     DorvObjectClass::RegisterClass<DorvSteelTreatmentClass>();
     DorvObjectClass::RegisterClass<DorvConcreteTreatmentClass>();
     DorvObjectClass::RegisterClass<DorvMaterialTreatmentClass>();
+    DorvObjectClass::RegisterClass<DorvMaterialDataTreatmentClass>();
+    DorvObjectClass::RegisterClass<MatchMissingGradeClass>();
+    DorvObjectClass::RegisterClass<MatchMissingSizeClass>();
+    DorvObjectClass::RegisterClass<MatchMissingDepthClass>();
+    DorvObjectClass::RegisterClass<MatchMissingWidthClass>();
+    DorvObjectClass::RegisterClass<MatchMissingMaterialClass>();
+    DorvObjectClass::RegisterClass<MatchMissingSupportMaterialClass>();
+    DorvObjectClass::RegisterClass<MatchMissingSteelMaterialClass>();
+    DorvObjectClass::RegisterClass<MatchMissingConcreteMaterialClass>();
+    DorvObjectClass::RegisterClass<MatchMissingTimberMaterialClass>();
     DorvObjectClass::RegisterClass<GradePropertiesClass>();
     DorvObjectClass::RegisterClass<NormalisationClass>();
     DorvObjectClass::RegisterClass<DepthNormalisationClass>();

@@ -3,8 +3,6 @@
 #include "common/core/field_table.h"
 #include "common/core/text_helpers.h"
 
-#include <QStringList>
-
 namespace {
 
 using TR = DorvTreatmentSaveDataType;
@@ -92,19 +90,7 @@ void DorvTreatmentClass::SetCost(double Record::*field, double value)
 
 QString DorvTreatmentClass::GetDecodedDescription() const
 {
-    QStringList lines = data_.Description.split(QStringLiteral("\r\n"));
-    for (QString& line : lines) {
-        line = line.trimmed();
-    }
-    while (!lines.isEmpty() && lines.last().isEmpty()) {
-        lines.removeLast();
-    }
-    for (QString& line : lines) {
-        if (line.isEmpty()) {
-            line = QStringLiteral(" ");
-        }
-    }
-    return lines.join(QStringLiteral("\r\n"));
+    return DescriptionForDisplay(data_.Description);
 }
 
 // -------------------- Link --------------------
@@ -167,4 +153,10 @@ void DorvMaterialTreatmentClass::PastePropertiesTo(DorvObjectClass& target, bool
         link->data_.TreatmentName =
             treatment_ ? GettreatmentName().left(Record::NameLength) : data_.TreatmentName;
     }
+}
+
+const DorvTreatmentLibrary* DorvMaterialDataTreatmentClass::GetTreatmentLibrary() const
+{
+    const auto* materialData = GetParent<DorvTreatmentLibraryHolder>();
+    return materialData ? materialData->GetmaterialCollection() : nullptr;
 }

@@ -12,6 +12,8 @@
 
 #include <QString>
 
+#include <vector>
+
 struct DorvTreatmentSaveDataType
 {
     static constexpr int DescriptionLength = 255;
@@ -98,6 +100,35 @@ protected:
     DorvTreatmentLibrary& operator=(const DorvTreatmentLibrary&) = default;
 };
 
+// What a catalogue material asks of the catalogue above it when it rebuilds its treatment links: the
+// catalogue's treatments in their order, and the kind of catalogue new links point into.
+class DorvTreatmentCatalogue
+{
+public:
+    virtual std::vector<DorvTreatmentClass*> GetCatalogueTreatments() const = 0;
+    virtual SpanMaterialTypeSet GettreatmentKind() const = 0;
+
+protected:
+    DorvTreatmentCatalogue() = default;
+    ~DorvTreatmentCatalogue() = default;
+    DorvTreatmentCatalogue(const DorvTreatmentCatalogue&) = default;
+    DorvTreatmentCatalogue& operator=(const DorvTreatmentCatalogue&) = default;
+};
+
+// What a member part's material data gives its treatment links: the library against which they resolve
+// their names; nullptr when it has none.
+class DorvTreatmentLibraryHolder
+{
+public:
+    virtual const DorvTreatmentLibrary* GetmaterialCollection() const = 0;
+
+protected:
+    DorvTreatmentLibraryHolder() = default;
+    ~DorvTreatmentLibraryHolder() = default;
+    DorvTreatmentLibraryHolder(const DorvTreatmentLibraryHolder&) = default;
+    DorvTreatmentLibraryHolder& operator=(const DorvTreatmentLibraryHolder&) = default;
+};
+
 struct DorvMaterialTreatmentSaveDataType
 {
     static constexpr int NameLength = 80;
@@ -142,6 +173,17 @@ protected:
 private:
     using Record = DorvMaterialTreatmentSaveDataType;
     DorvLink<DorvTreatmentClass> treatment_{this};
+};
+
+// The same link owned by the material data of a member part: it resolves its name in the library that
+// the material data above it gives, and is unresolved without one.
+class DorvMaterialDataTreatmentClass : public DorvMaterialTreatmentClass
+{
+public:
+    using DorvMaterialTreatmentClass::DorvMaterialTreatmentClass;
+
+protected:
+    const DorvTreatmentLibrary* GetTreatmentLibrary() const override;
 };
 
 class DorvMaterialTreatmentListClass : public DorvOwnedList<DorvMaterialTreatmentClass>

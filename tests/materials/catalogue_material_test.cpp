@@ -476,4 +476,162 @@ TEST(MaterialDataSet, SetAndSameFollowTheKindOfData)
     EXPECT_TRUE(copy->IsSameAs(*target, mds_TimberData));
 }
 
+// -------------------- Revisions --------------------
+
+TEST_F(CatalogueMaterialTest, RevisionsAreNumberedAndNamedWithoutRegardToCase)
+{
+    DorvRevisionClass* first = material->CreateAndAddRevision();
+    EXPECT_TRUE(material->Getmodified());
+    first->Setname(QStringLiteral("rev_1"));
+    DorvRevisionClass* second = material->CreateAndAddRevision();
+    second->Setname(QStringLiteral("Rev_2"));
+    EXPECT_EQ(first->Getnumber(), 1);
+    EXPECT_EQ(second->Getnumber(), 2);
+    EXPECT_EQ(second->Getparent(), material.get());
+
+    EXPECT_EQ(material->GetNextRevisionName(QStringLiteral("Rev")), QStringLiteral("Rev_3"));
+    EXPECT_EQ(material->GetNextRevisionName(QStringLiteral("R")), QStringLiteral("R_1"));
+    EXPECT_TRUE(material->RevisionNameAlreadyExists(QStringLiteral("REV_1"), nullptr));
+    EXPECT_TRUE(material->RevisionNameAlreadyExists(QStringLiteral("REV_1"), second));
+    EXPECT_FALSE(material->RevisionNameAlreadyExists(QStringLiteral("REV_1"), first));
+
+    // A removal numbers the revisions after it again, so no two share a number.
+    material->ReSetModified();
+    material->RemoveRevision(first);
+    EXPECT_TRUE(material->Getmodified());
+    ASSERT_EQ(material->GetnumberOfRevisions(), 1);
+    EXPECT_EQ(material->GetRevision(1)->Getnumber(), 1);
+}
+
+// Revisions follow the size formats and treatment links in the file, come back from file and snapshot,
+// and are not pasted.
+TEST_F(CatalogueMaterialTest, RevisionsSurviveFileAndSnapshotButAreNotPasted)
+{
+    AddFormat(QStringLiteral("<DEPTH>"), QString(), true);
+    material->CreateAndAddTreatment();
+    DorvRevisionClass* revision = material->CreateAndAddRevision();
+    revision->Setname(QStringLiteral("R_1"));
+    revision->Setdescription(QStringLiteral("New stress grades"));
+    const QStringList elements = ElementNames(XmlOf(*material));
+    EXPECT_EQ(elements.mid(1),
+              QStringList({"MaterialSizeFormatClass", "DorvMaterialTreatmentClass", "DorvRevisionClass"}));
+
+    auto fromFile = XmlRoundTrip(*material);
+    auto fromSnapshot = SnapshotRoundTrip(*material);
+    for (const TestCatalogueMaterial* copy : {fromFile.get(), fromSnapshot.get()}) {
+        ASSERT_NE(copy, nullptr);
+        ASSERT_EQ(copy->GetnumberOfRevisions(), 1);
+        EXPECT_EQ(copy->GetRevision(1)->Getname(), QStringLiteral("R_1"));
+        EXPECT_EQ(copy->GetRevision(1)->Getdescription(), QStringLiteral("New stress grades"));
+        EXPECT_EQ(copy->GetnumberOfTreatments(), 1);
+    }
+    auto target = DorvCreate<TestCatalogueMaterial>(nullptr);
+    material->PastePropertiesTo(*target, true);
+    EXPECT_EQ(target->GetnumberOfRevisions(), 0);
+}
+
+TEST_F(CatalogueMaterialTest, UndoOfTheRevisionsBringsThemBackNumbered)
+{
+    for (const char* name : {"R_1", "R_2"}) {
+        material->CreateAndAddRevision()->Setname(QString::fromLatin1(name));
+    }
+    DorvStream stream;
+    material->SaveItUndoRedoRevisions(stream);
+    material->RemoveRevision(material->GetRevision(1));
+    material->CreateAndAddTreatment();
+    material->RestoreItUndoRedoRevisions(stream);
+    ASSERT_EQ(material->GetnumberOfRevisions(), 2);
+    for (int index : {1, 2}) {
+        EXPECT_EQ(material->GetRevision(index)->Getname(), QStringLiteral("R_%1").arg(index));
+        EXPECT_EQ(material->GetRevision(index)->Getnumber(), index);
+    }
+    EXPECT_EQ(material->GetnumberOfTreatments(), 1) << "only the revisions are restored";
+}
+
+// -------------------- Treatment list of the catalogue --------------------
+
+// A steel catalogue as far as its treatments go: it gives them in order and resolves links by name.
+class TestTreatmentCatalogue : public TreatmentTestLibrary, public DorvTreatmentCatalogue
+{
+public:
+    using TreatmentTestLibrary::TreatmentTestLibrary;
+    std::vector<DorvTreatmentClass*> GetCatalogueTreatments() const override { return treatments; }
+    SpanMaterialTypeSet GettreatmentKind() const override { return smt_Steel; }
+};
+
+TEST_F(CatalogueMaterialTest, TreatmentListFollowsTheCatalogueAndKeepsLinkSettings)
+{
+    auto catalogue = DorvCreate<TestTreatmentCatalogue>(nullptr);
+    std::vector<std::unique_ptr<DorvSteelTreatmentClass>> owned;
+    for (const char* name : {"Primer", "Galvanised", "Painted"}) {
+        owned.push_back(DorvCreate<DorvSteelTreatmentClass>(catalogue.get()));
+        owned.back()->Setname(QString::fromLatin1(name));
+        catalogue->treatments.push_back(owned.back().get());
+    }
+    struct Case
+    {
+        const char* what;
+        bool inCatalogue;
+        QStringList linked; // the linked treatments after the update, in list order
+    };
+    const Case cases[] = {
+        {"in the catalogue", true, {"Galvanised", "Primer", "Painted"}},
+        {"outside any catalogue", false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto held = DorvCreate<TestCatalogueMaterial>(c.inCatalogue ? catalogue.get() : nullptr);
+        DorvMaterialTreatmentClass* galvanised = held->CreateAndAddTreatment();
+        galvanised->Settreatment(owned[1].get());
+        galvanised->SettoApply(true);
+        // A link whose treatment is gone, and a second link to a treatment already linked.
+        held->CreateAndAddTreatment()->Settreatment(nullptr);
+        held->CreateAndAddTreatment()->Settreatment(owned[1].get());
+        held->ReSetModified();
+
+        held->UpdateTreatmentList();
+        QStringList linked;
+        for (int index = 1; index <= held->GetnumberOfTreatments(); ++index) {
+            const DorvMaterialTreatmentClass* link = held->GetTreatment(index);
+            linked << link->GettreatmentName();
+            EXPECT_EQ(link->GetmaterialType(), link == galvanised ? smt_Timber : smt_Steel)
+                << "a new link points into the catalogue's kind";
+        }
+        EXPECT_EQ(linked, c.linked);
+        EXPECT_TRUE(held->Getmodified());
+        if (c.inCatalogue) {
+            EXPECT_EQ(held->GetTreatment(1), galvanised);
+            EXPECT_TRUE(galvanised->GettoApply()) << "a kept link keeps its settings";
+        }
+    }
+}
+
+// -------------------- Snapshot records --------------------
+
+// A snapshot whose record has another size than the class's is refused, naming the class of the record:
+// the catalogue material's records and those of the treatments it links to.
+TEST_F(CatalogueMaterialTest, RecordsOfAnotherSizeAreRefusedWithTheirClassName)
+{
+    // Class ID, the terminator of the (empty) children, then the base record of 188 bytes.
+    constexpr qsizetype recordOffset = 4 + 4 + 188;
+    struct Case
+    {
+        std::function<std::unique_ptr<DorvObjectClass>()> make;
+        const char* className;
+    };
+    const Case cases[] = {
+        {[] { return DorvCreate<TestCatalogueMaterial>(nullptr); }, "DorvMaterialClass"},
+        {[] { return DorvCreate<MaterialSizeFormatClass>(nullptr); }, "MaterialSizeFormatClass"},
+        {[] { return DorvCreate<MaterialDataSetClass>(nullptr); }, "MaterialDataSetClass"},
+        {[] { return DorvCreate<DorvSteelTreatmentClass>(nullptr); }, "DorvTreatmentClass"},
+        {[] { return DorvCreate<DorvMaterialTreatmentClass>(nullptr); }, "DorvMaterialTreatmentClass"},
+        {[] { return DorvCreate<DorvMaterialDataTreatmentClass>(nullptr); }, "DorvMaterialTreatmentClass"},
+    };
+    for (const Case& c : cases) {
+        const QByteArray snapshot = SnapshotOf(*c.make());
+        ExpectRecordSizeRefused(snapshot, recordOffset, Int32At(snapshot, recordOffset) + 4,
+                                QString::fromLatin1(c.className));
+    }
+}
+
 } // namespace

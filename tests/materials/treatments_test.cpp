@@ -210,4 +210,71 @@ TEST_F(TreatmentTest, PastedLinkTakesTheCurrentNameAndResolvesOnFixUp)
     EXPECT_EQ(target->Gettreatment(), timber.get());
 }
 
+// -------------------- Link of a member part --------------------
+
+// A member part's material data: it gives its links the library it was handed, which does not lie above
+// it in the model tree.
+class TestMaterialData : public DorvObjectClass, public DorvTreatmentLibraryHolder
+{
+public:
+    using DorvObjectClass::DorvObjectClass;
+    const DorvTreatmentLibrary* GetmaterialCollection() const override { return collection; }
+    const DorvTreatmentLibrary* collection = nullptr;
+};
+
+// The member part's link resolves in its material data's library alone: not in a library that merely
+// lies above it, and not at all when the material data has none.
+TEST_F(TreatmentTest, MaterialDataLinkResolvesInTheLibraryOfItsMaterialData)
+{
+    auto elsewhere = DorvCreate<TreatmentTestLibrary>(nullptr);
+    auto otherH3 = DorvCreate<DorvTimberTreatmentClass>(elsewhere.get());
+    otherH3->Setname(QStringLiteral("h3 cca"));
+    elsewhere->treatments = {otherH3.get()};
+
+    struct Case
+    {
+        const char* what;
+        bool underMaterialData;
+        const DorvTreatmentLibrary* given;
+        DorvTreatmentClass* resolved;
+    };
+    const Case cases[] = {
+        {"the material data's library", true, elsewhere.get(), otherH3.get()},
+        {"material data without a library", true, nullptr, nullptr},
+        {"no material data, a library above", false, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        // The material data sits inside `library`, whose own treatments must not be used.
+        auto data = DorvCreate<TestMaterialData>(library.get());
+        data->collection = c.given;
+        auto dataLink = DorvCreate<DorvMaterialDataTreatmentClass>(
+            c.underMaterialData ? static_cast<DorvObjectClass*>(data.get()) : library.get());
+        dataLink->Settreatment(timber.get());
+        dataLink->FixUp();
+        EXPECT_EQ(dataLink->Gettreatment(), c.resolved) << c.what;
+        EXPECT_EQ(dataLink->GetsaveData().TreatmentName, QStringLiteral("H3 CCA")) << c.what;
+    }
+}
+
+TEST_F(TreatmentTest, MaterialDataLinkKeepsItsClassInFileAndSnapshot)
+{
+    auto dataLink = DorvCreate<DorvMaterialDataTreatmentClass>(nullptr);
+    dataLink->Settreatment(galvanised.get());
+    dataLink->SetmaterialType(smt_Steel);
+    dataLink->SettoApply(true);
+    const QString xml = XmlOf(*dataLink);
+    EXPECT_TRUE(xml.contains(
+        QStringLiteral("<DorvMaterialDataTreatmentClass TreatmentName=\"Hot dip galvanised\" ToApply=\"-1\" "
+                       "MaterialType=\"smt_Steel\"")))
+        << qPrintable(xml);
+    const std::unique_ptr<DorvMaterialDataTreatmentClass> copies[] = {
+        ReadXml<DorvMaterialDataTreatmentClass>(xml), SnapshotRoundTrip(*dataLink)};
+    for (const auto& copy : copies) {
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->GetsaveData().TreatmentName, QStringLiteral("Hot dip galvanised"));
+        EXPECT_EQ(copy->GetmaterialType(), smt_Steel);
+        EXPECT_TRUE(copy->GettoApply());
+    }
+}
+
 } // namespace

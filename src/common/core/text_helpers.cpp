@@ -322,6 +322,23 @@ QString DecodeLineBreaks(const QString& text)
     return result.replace(QStringLiteral("@&"), QStringLiteral("\r\n"));
 }
 
+QString DescriptionForDisplay(const QString& text)
+{
+    QStringList lines = text.split(QStringLiteral("\r\n"));
+    for (QString& line : lines) {
+        line = line.trimmed();
+    }
+    while (!lines.isEmpty() && lines.last().isEmpty()) {
+        lines.removeLast();
+    }
+    for (QString& line : lines) {
+        if (line.isEmpty()) {
+            line = QStringLiteral(" ");
+        }
+    }
+    return lines.join(QStringLiteral("\r\n"));
+}
+
 bool StoreCutText(QString& field, const QString& text, qsizetype width)
 {
     const QString cut = text.left(width);

@@ -89,6 +89,9 @@ QString UnescapeXmlText(const QString& text);
 QString EncodeLineBreaks(const QString& text);
 // Each "@&" becomes CR LF.
 QString DecodeLineBreaks(const QString& text);
+// A description of several lines as it is shown and printed: its lines, split at CR LF, trimmed; blank
+// lines at the end dropped and every other blank line kept as a single blank; joined by CR LF.
+QString DescriptionForDisplay(const QString& text);
 
 // The text with the ASCII letters in upper case and every other character as it is: names and folders
 // are compared that way, so that a name never matches another by a locale's case rules.

@@ -188,6 +188,9 @@ public:
                               double centreY, double startAngle, double endAngle, double radius);
 
 protected:
+    // The drawing faces are a cache of the model: a const query may bring them up to date. The flag
+    // stays raised when the calculation fails.
+    void UpdateDrawingFacesIfFlagged() const;
     DorvFaceListClass& drawingFaces() { return MadeFaces().drawing; }
     DorvFaceListClass& allFaces() { return MadeFaces().all; }
 
@@ -207,8 +210,6 @@ private:
             SetModified();
         }
     }
-    // The drawing faces are a cache of the model: a const query may bring them up to date.
-    void UpdateDrawingFacesIfFlagged() const;
     void RaiseUpdateFlags();
 
     struct Faces

@@ -10,12 +10,14 @@
 #include "common/job/member_element.h"
 #include "common/job/member_models.h"
 #include "common/job/member_schedule.h"
+#include "common/job/revision.h"
 
 void RegisterJobClasses()
 {
     DorvObjectClass::RegisterClass<DorvMemberClass>();
     DorvObjectClass::RegisterClass<DorvMemberScheduleClass>();
     DorvObjectClass::RegisterClass<DorvMemberScheduleUndoRedoClass>();
+    DorvObjectClass::RegisterClass<DorvRevisionClass>();
     DorvObjectClass::RegisterClass<DorvMemberRevisionUndoRedoClass>();
     DorvObjectClass::RegisterClass<DorvMemberElementClass>();
     DorvObjectClass::RegisterClass<DorvMemberHoleClass>();

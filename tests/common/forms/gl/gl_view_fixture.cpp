@@ -58,6 +58,32 @@ void GLViewTest::ShowView(int width, int height)
     view->numberOfLists = 0;
 }
 
+void GLContextTest::MakeCurrent(int side)
+{
+    if (const QString why = WhyNoFixedFunctionGL(nullptr); !why.isEmpty()) {
+        GTEST_SKIP() << why.toStdString();
+    }
+    surface.create();
+    context.create();
+    if (const QString why = WhyNoFixedFunctionGL(&context); !why.isEmpty()) {
+        GTEST_SKIP() << why.toStdString();
+    }
+    if (!context.makeCurrent(&surface)) {
+        GTEST_SKIP() << "the OpenGL context cannot draw on this display";
+    }
+    framebuffer = std::make_unique<QOpenGLFramebufferObject>(side, side, QOpenGLFramebufferObject::Depth);
+    framebuffer->bind();
+}
+
+void GLContextTest::TearDown()
+{
+    if (framebuffer) {
+        framebuffer->release();
+        framebuffer.reset();
+    }
+    context.doneCurrent();
+}
+
 void GLViewTest::TearDown()
 {
     if (hooked_) {

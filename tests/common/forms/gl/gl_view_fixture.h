@@ -11,12 +11,13 @@
 
 #include <QEvent>
 #include <QImage>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
 #include <QPoint>
 #include <QString>
 
 #include <memory>
-
-class QOpenGLContext;
 
 // Why a test cannot draw with fixed-function OpenGL in `context`, or empty when it can. With no context
 // (nullptr) only the platform is checked: the offscreen platform has no OpenGL, the suites need the X
@@ -51,4 +52,18 @@ protected:
 private:
     GLCompileHook previousHook_;
     bool hooked_ = false;
+};
+
+// A current OpenGL context drawing into a square framebuffer, for tests that compile and call display
+// lists without a view widget.
+class GLContextTest : public ::testing::Test
+{
+protected:
+    // Call first in SetUp; the test is skipped, saying why, where there is no usable context.
+    void MakeCurrent(int side);
+    void TearDown() override;
+
+    QOffscreenSurface surface;
+    QOpenGLContext context;
+    std::unique_ptr<QOpenGLFramebufferObject> framebuffer;
 };

@@ -13,10 +13,6 @@
 #include "common/geometry/selectable_object.h"
 #include "common/settings/settings_record.h"
 
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
-#include <QOpenGLFramebufferObject>
-
 #include <GL/gl.h>
 
 #include <array>
@@ -69,25 +65,15 @@ public:
     }
 };
 
-class SelectableObjectGL : public ::testing::Test
+class SelectableObjectGL : public GLContextTest
 {
 protected:
     void SetUp() override
     {
-        if (const QString why = WhyNoFixedFunctionGL(nullptr); !why.isEmpty()) {
-            GTEST_SKIP() << why.toStdString();
+        MakeCurrent(PictureSide);
+        if (IsSkipped()) {
+            return;
         }
-        surface.create();
-        context.create();
-        if (const QString why = WhyNoFixedFunctionGL(&context); !why.isEmpty()) {
-            GTEST_SKIP() << why.toStdString();
-        }
-        if (!context.makeCurrent(&surface)) {
-            GTEST_SKIP() << "the OpenGL context cannot draw on this display";
-        }
-        framebuffer = std::make_unique<QOpenGLFramebufferObject>(PictureSide, PictureSide,
-                                                                 QOpenGLFramebufferObject::Depth);
-        framebuffer->bind();
         previousHook = SetGLCompileHook([this](uint32_t listName) {
             if (listName == object->GetGLListName()) {
                 ++compiles;
@@ -101,11 +87,7 @@ protected:
         if (hooked) {
             SetGLCompileHook(previousHook);
         }
-        if (framebuffer) {
-            framebuffer->release();
-            framebuffer.reset();
-        }
-        context.doneCurrent();
+        GLContextTest::TearDown();
     }
 
     // One frame: cleared to black, lighting off, the object built and called.
@@ -130,9 +112,6 @@ protected:
         return rgba;
     }
 
-    QOffscreenSurface surface;
-    QOpenGLContext context;
-    std::unique_ptr<QOpenGLFramebufferObject> framebuffer;
     ModelView view;
     std::unique_ptr<DorvSystemDataClass> settings = DorvCreate<DorvSystemDataClass>(nullptr);
     std::unique_ptr<SquareObject> object = DorvCreate<SquareObject>(nullptr);
