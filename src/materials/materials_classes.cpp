@@ -1,7 +1,9 @@
 #include "materials/materials_classes.h"
 
+#include "common/core/module_readers.h"
 #include "common/core/object.h"
 #include "materials/catalogue_material.h"
+#include "materials/dimensions.h"
 #include "materials/missing_entries.h"
 #include "materials/timber_grade.h"
 #include "materials/treatments.h"
@@ -24,9 +26,15 @@ void RegisterMaterialsClasses()
     DorvObjectClass::RegisterClass<MatchMissingSteelMaterialClass>();
     DorvObjectClass::RegisterClass<MatchMissingConcreteMaterialClass>();
     DorvObjectClass::RegisterClass<MatchMissingTimberMaterialClass>();
+    DorvRegisterReaderTables(mr_Material, DimensionsReaderTables());
+    DorvObjectClass::RegisterClass<DimensionClass>();
+    DorvObjectClass::RegisterClass<WidthDimensionClass>();
+    DorvObjectClass::RegisterClass<DepthDimensionClass>();
+    DorvObjectClass::RegisterClass<DorvDimensionsCollectionClass>();
     DorvObjectClass::RegisterClass<GradePropertiesClass>();
     DorvObjectClass::RegisterClass<NormalisationClass>();
     DorvObjectClass::RegisterClass<DepthNormalisationClass>();
     DorvObjectClass::RegisterClass<WidthNormalisationClass>();
+    DorvObjectClass::RegisterClass<TimberSizeClass>();
     DorvObjectClass::RegisterClass<TimberGradeClass>();
 }

@@ -8,14 +8,38 @@
 
 #include "common/core/declared_fields.h"
 #include "common/core/material_types.h"
+#include "common/core/object_link.h"
 #include "common/core/object_list.h"
+#include "materials/dimensions.h"
 #include "materials/timber_grade_tables.h"
+#include "materials/timber_size.h"
 
 #include <QString>
 
 #include <array>
 #include <cstdint>
 #include <memory>
+
+class DorvIniFile;
+class TimberGradeClass;
+
+// What grades, their sizes and a dimensions collection ask of the timber material above them: its
+// dimensions, whether it is round timber, whether it works with in-grade grades, and its grades.
+class DorvTimberGradeMaterial
+{
+public:
+    virtual DorvDimensionsCollectionClass* GetdimensionsCollection() const = 0;
+    virtual bool GetroundTimber() const = 0;
+    virtual bool GetmaterialUsesInGrade() const = 0;
+    virtual int GetnumberOfGrades() const = 0;
+    virtual TimberGradeClass* GetGrade(int index) const = 0;
+
+protected:
+    DorvTimberGradeMaterial() = default;
+    ~DorvTimberGradeMaterial() = default;
+    DorvTimberGradeMaterial(const DorvTimberGradeMaterial&) = default;
+    DorvTimberGradeMaterial& operator=(const DorvTimberGradeMaterial&) = default;
+};
 
 // One set of the seven design values: strengths in MPa, or dimensionless factors.
 struct GradePropertiesSaveDataType
@@ -85,8 +109,18 @@ public:
     void SetG(double value) { SetFactor(&NormalisationSaveDataType::G, value); }
     int32_t GetdimensionIndex() const { return data_.DimensionIndex; }
 
+    // The dimension the factors belong to; not saved, found again from DimensionIndex after loading.
+    DimensionClass* Getdimension() const { return dimension_.Get(); }
+    // Links the dimension and takes its number as DimensionIndex (0 for none).
+    void Setdimension(DimensionClass* dimension);
+    // DimensionIndex follows the linked dimension's number; an entry not linked keeps the number it was
+    // read with, so that saving an entry before it is resolved does not lose its dimension.
+    void StoreSaveData() override;
+
 private:
     void SetFactor(double NormalisationSaveDataType::*field, double value);
+
+    DorvLink<DimensionClass> dimension_;
 };
 
 // The entry of a depth dimension.
@@ -197,9 +231,57 @@ public:
     DepthNormalisationClass* GetDepthNormalisation(int index) const;
     WidthNormalisationClass* GetWidthNormalisation(int index) const;
     void ClearNormalisationLists();
+    // The entry linked to exactly that dimension; nullptr when none.
+    DepthNormalisationClass* GetDepthNormalisationForDimension(const DimensionClass* dimension) const;
+    WidthNormalisationClass* GetWidthNormalisationForDimension(const DimensionClass* dimension) const;
+    // In-grade grades only: adding re-links the entry whose dimension has the same size, or appends a new
+    // entry of factors 1; removing frees the entry linked to exactly the dimension.
+    void UpdateNormalisationList(DimensionClass* dimension, bool toAdd, bool setDepth);
+    // By the size of the linked dimensions; entries without one keep their places.
+    void SortDepthNormalisationList();
+    void SortWidthNormalisationList();
+    // Drops every entry linked to no dimension.
+    void CheckNormalisationData();
+    // For older data: resolves the entries, drops later entries of a dimension already served, and adds
+    // an entry for every dimension of the material that has none.
+    void FixUpDuplicates();
+
+    // --- Sizes ---
+
+    TimberSizeClass* CreateAndAddTimberSize();
+    void RemoveTimberSize(TimberSizeClass* size);
+    // 1-based; nullptr outside the list.
+    TimberSizeClass* GetTimberSize(int index) const;
+    int GetnumberOfTimberSizes() const { return timberSizes_.count(); }
+    void ClearTimberSizes() { timberSizes_.Clear(); }
+    // The first size of that width and depth (each within 1e-6); nullptr when none.
+    TimberSizeClass* FindTimberSize(double width, double depth) const;
+    // Makes the list the pairs of the material's depths with their preferred widths (or every width),
+    // keeping the sizes that still match with their user costs, then sorts it.
+    void UpdateTimberSizes();
+    // Keeps `order` as the sorting index; 0 sorts by depth then width, 1 by width then depth, any other
+    // order leaves the list as it is.
+    void SortTimberSizes(int32_t order);
 
     // Fills the design values, stiffness and groups from the built-in tables' row of `grade`.
     void SetDefaults(FGradeTypeSet grade);
+
+    void SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress) override;
+    // Re-links the normalisation entries to the material's dimensions by their numbers, then sorts them.
+    void FixUp() override;
+    void RenumberComponents() override;
+    // The values, groups and sets; an in-grade grade of an in-grade material also gives the target an
+    // entry for each dimension of the source's material, position by position.
+    void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
+
+    // Reads the grade's values from the legacy timber data file: an F-grade (named "F...") from the
+    // F-grade sections, any other grade from its material's in-grade sections. A list item that is not a
+    // number raises EConvertError; a list shorter than its items leaves the missing values as they are.
+    void LoadFromFile(const QString& fileName);
+    void LoadFromFile(const DorvIniFile& file);
+    // Reads the factors of the entries of the material's dimensions from the same file.
+    void LoadNormalisationDataFromFile(const QString& fileName);
+    void LoadNormalisationDataFromFile(const DorvIniFile& file);
 
     // Checks that the design values the rules need are positive. On a failure records the validation
     // error, shows "Timber grade <name> - <text>" when `showError` is set and answers false.
@@ -238,8 +320,16 @@ private:
         }
     }
 
+    // The name of the material the grade lies in; empty outside one.
+    QString MaterialName() const;
+    // The dimensions of the material the grade lies in; nullptr outside one.
+    DorvDimensionsCollectionClass* MaterialDimensions() const;
+    // Links each entry of the list to the dimension at its DimensionIndex.
+    void RelinkNormalisation();
+
     DepthNormalisationListClass depthNormalisation_{this};
     WidthNormalisationListClass widthNormalisation_{this};
+    TimberSizeListClass timberSizes_{this};
     // workingStress, limitStateSW, limitStateHW, chiCase1, chiCase2, chiCase3: told apart in files and
     // snapshots by the order they arrive in.
     std::array<std::unique_ptr<GradePropertiesClass>, 6> sets_;

@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include "base/dorv_exception.h"
 #include "common/core/calculation_errors.h"
 #include "materials/timber_grade.h"
 #include "support/model_round_trips.h"
 #include "support/recording_message_sink.h"
+#include "timber_test_material.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <array>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -459,4 +465,281 @@ TEST(TimberGrade, DamagedRecordNamesItsClass)
     const auto entry = DorvCreate<WidthNormalisationClass>(nullptr);
     EXPECT_EQ(BlobSizeMessage(*entry, NormalisationSaveDataType::Fields().RecordSize()),
               QStringLiteral("NormalisationClass"));
+}
+
+namespace {
+
+// An in-grade grade of an in-grade material with the given dimensions.
+struct InGradeFixture
+{
+    explicit InGradeFixture(std::initializer_list<double> depthSizes,
+                            std::initializer_list<double> widthSizes)
+    {
+        material->usesInGrade = true;
+        material->AddDimensions(depthSizes, widthSizes);
+        grade->SetuseInGrade(true);
+    }
+    DorvDimensionsCollectionClass& dimensions() const { return material->dimensions(); }
+    // Every depth and width given an entry, as the material does when its dimensions change.
+    void AddAllEntries() const
+    {
+        for (int i = 1; i <= dimensions().GetnumberOfDepths(); ++i) {
+            grade->UpdateNormalisationList(dimensions().GetDepth(i), true, true);
+        }
+        for (int i = 1; i <= dimensions().GetnumberOfWidths(); ++i) {
+            grade->UpdateNormalisationList(dimensions().GetWidth(i), true, false);
+        }
+    }
+
+    std::unique_ptr<TimberTestMaterial> material = DorvCreate<TimberTestMaterial>(nullptr);
+    TimberGradeClass* grade = material->AddGrade();
+};
+
+// The sizes of the dimensions the depth entries are linked to, in list order; 0 for an entry without.
+std::vector<double> DepthEntrySizes(const TimberGradeClass& grade)
+{
+    std::vector<double> sizes;
+    for (int i = 1; i <= grade.GetnumberOfDepthNormalisation(); ++i) {
+        const DimensionClass* dimension = grade.GetDepthNormalisation(i)->Getdimension();
+        sizes.push_back(dimension ? dimension->Getsize() : 0);
+    }
+    return sizes;
+}
+
+} // namespace
+
+TEST(TimberGrade, NormalisationEntriesFollowTheDimensions)
+{
+    const InGradeFixture fixture({90, 140}, {35});
+    TimberGradeClass& grade = *fixture.grade;
+    DepthDimensionClass* d140 = fixture.dimensions().GetDepth(2);
+
+    grade.SetuseInGrade(false);
+    grade.UpdateNormalisationList(d140, true, true);
+    EXPECT_EQ(grade.GetnumberOfDepthNormalisation(), 0);
+
+    grade.SetuseInGrade(true);
+    grade.UpdateNormalisationList(d140, true, true);
+    ASSERT_EQ(grade.GetnumberOfDepthNormalisation(), 1);
+    const DepthNormalisationClass* entry = grade.GetDepthNormalisation(1);
+    EXPECT_EQ(ValuesOf(*entry), (Seven{1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(entry->GetE(), 1);
+    EXPECT_EQ(entry->GetG(), 1);
+    EXPECT_EQ(entry->Getdimension(), d140);
+    EXPECT_EQ(entry->GetdimensionIndex(), 2);
+    EXPECT_EQ(grade.GetDepthNormalisationForDimension(d140), entry);
+    EXPECT_EQ(grade.GetDepthNormalisationForDimension(nullptr), nullptr);
+    EXPECT_EQ(grade.GetWidthNormalisationForDimension(d140), nullptr);
+
+    // Another dimension of the same size takes over the entry.
+    DepthDimensionClass* another140 = fixture.dimensions().CreateAndAddDepth();
+    another140->Setsize(140);
+    grade.UpdateNormalisationList(another140, true, true);
+    ASSERT_EQ(grade.GetnumberOfDepthNormalisation(), 1);
+    EXPECT_EQ(entry->Getdimension(), another140);
+    EXPECT_EQ(entry->GetdimensionIndex(), 3);
+
+    // Removing frees only the entry of exactly that dimension.
+    grade.UpdateNormalisationList(d140, false, true);
+    EXPECT_EQ(grade.GetnumberOfDepthNormalisation(), 1);
+    grade.UpdateNormalisationList(another140, false, true);
+    EXPECT_EQ(grade.GetnumberOfDepthNormalisation(), 0);
+}
+
+TEST(TimberGrade, FixUpRelinksByNumberAndCheckDropsTheUnlinked)
+{
+    const InGradeFixture fixture({90, 140}, {35, 45});
+    const QString entries = QStringLiteral("<DepthNormalisationClass Fb=\"0.8\" DimensionIndex=\"2\"/>"
+                                           "<DepthNormalisationClass Fb=\"0.9\" DimensionIndex=\"1\"/>"
+                                           "<DepthNormalisationClass Fb=\"0.7\" DimensionIndex=\"5\"/>"
+                                           "<WidthNormalisationClass DimensionIndex=\"2\"/>");
+    auto read = ReadXml<TimberGradeClass>(XmlDocument(QStringLiteral("<TimberGradeClass UseInGrade=\"-1\">") +
+                                                      entries + QStringLiteral("</TimberGradeClass>")));
+    ASSERT_TRUE(read);
+    fixture.material->PutGrade(std::move(read));
+    TimberGradeClass& grade = *fixture.material->GetGrade(2);
+    grade.FixUp();
+    // Sorted by size; the entry of a sixth dimension has none and keeps its place.
+    EXPECT_EQ(DepthEntrySizes(grade), (std::vector<double>{90, 140, 0}));
+    EXPECT_EQ(grade.GetDepthNormalisation(1)->GetFb(), 0.9);
+    EXPECT_EQ(grade.GetWidthNormalisation(1)->Getdimension(), fixture.dimensions().GetWidth(2));
+
+    grade.CheckNormalisationData();
+    EXPECT_EQ(DepthEntrySizes(grade), (std::vector<double>{90, 140}));
+    EXPECT_EQ(grade.GetnumberOfWidthNormalisation(), 1);
+
+    // A freed dimension leaves its entry without one, for the check to drop.
+    fixture.dimensions().RemoveDepth(fixture.dimensions().GetDepth(1));
+    EXPECT_EQ(DepthEntrySizes(grade), (std::vector<double>{0, 140}));
+    grade.CheckNormalisationData();
+    EXPECT_EQ(DepthEntrySizes(grade), std::vector<double>{140});
+    // Its number follows the dimension's when saved.
+    grade.GetDepthNormalisation(1)->StoreSaveData();
+    EXPECT_EQ(grade.GetDepthNormalisation(1)->GetdimensionIndex(), 1);
+}
+
+TEST(TimberGrade, SortingTheDimensionsSortsEveryGradesEntries)
+{
+    const InGradeFixture fixture({240, 90, 140}, {});
+    TimberGradeClass* second = fixture.material->AddGrade();
+    second->SetuseInGrade(true);
+    fixture.AddAllEntries();
+    second->UpdateNormalisationList(fixture.dimensions().GetDepth(3), true, true);
+    second->UpdateNormalisationList(fixture.dimensions().GetDepth(1), true, true);
+    // An entry without a dimension stays where it is.
+    fixture.grade->UpdateNormalisationList(fixture.dimensions().GetDepth(2), false, true);
+    auto loose = DorvCreate<DepthNormalisationClass>(nullptr);
+    fixture.grade->RestoreObject(std::move(loose));
+    fixture.grade->UpdateNormalisationList(fixture.dimensions().GetDepth(2), true, true);
+    EXPECT_EQ(DepthEntrySizes(*fixture.grade), (std::vector<double>{240, 140, 0, 90}));
+
+    fixture.dimensions().SortDepthsList();
+    EXPECT_EQ(DepthEntrySizes(*fixture.grade), (std::vector<double>{90, 140, 0, 240}));
+    EXPECT_EQ(DepthEntrySizes(*second), (std::vector<double>{140, 240}));
+    fixture.grade->GetDepthNormalisation(4)->StoreSaveData();
+    EXPECT_EQ(fixture.grade->GetDepthNormalisation(4)->GetdimensionIndex(), 3);
+}
+
+TEST(TimberGrade, FixUpDuplicatesKeepsOneEntryPerDimension)
+{
+    const InGradeFixture fixture({90, 140}, {35});
+    const QString entries = QStringLiteral("<DepthNormalisationClass Fb=\"0.8\" DimensionIndex=\"2\"/>"
+                                           "<DepthNormalisationClass Fb=\"0.6\" DimensionIndex=\"2\"/>"
+                                           "<DepthNormalisationClass Fb=\"0.5\" DimensionIndex=\"0\"/>");
+    for (const bool inGrade : {false, true}) {
+        auto read = ReadXml<TimberGradeClass>(XmlDocument(QStringLiteral("<TimberGradeClass>") + entries +
+                                                          QStringLiteral("</TimberGradeClass>")));
+        ASSERT_TRUE(read);
+        read->SetuseInGrade(inGrade);
+        TimberGradeClass* grade = fixture.material->PutGrade(std::move(read));
+        grade->FixUpDuplicates();
+        if (!inGrade) {
+            EXPECT_EQ(grade->GetnumberOfDepthNormalisation(), 3);
+            EXPECT_EQ(grade->GetnumberOfWidthNormalisation(), 0);
+            continue;
+        }
+        // 140 keeps its first entry, the loose one stays, 90 and the width get new ones.
+        EXPECT_EQ(DepthEntrySizes(*grade), (std::vector<double>{140, 0, 90}));
+        EXPECT_EQ(grade->GetDepthNormalisation(1)->GetFb(), 0.8);
+        ASSERT_EQ(grade->GetnumberOfWidthNormalisation(), 1);
+        EXPECT_EQ(grade->GetWidthNormalisation(1)->Getdimension(), fixture.dimensions().GetWidth(1));
+    }
+}
+
+TEST(TimberGrade, PasteGivesTheTargetAnEntryPerSourceDimension)
+{
+    const InGradeFixture source({90, 140}, {35});
+    source.AddAllEntries();
+    source.grade->GetDepthNormalisation(2)->SetFb(0.85);
+    source.grade->GetDepthNormalisation(2)->SetE(0.9);
+    source.grade->GetWidthNormalisation(1)->SetG(1.1);
+    // The target's material has fewer depths: the second entry has no dimension there.
+    const InGradeFixture target({90}, {35, 45});
+
+    source.grade->PastePropertiesTo(*target.grade, true);
+    EXPECT_EQ(DepthEntrySizes(*target.grade), (std::vector<double>{90, 0}));
+    EXPECT_EQ(target.grade->GetDepthNormalisation(1)->Getdimension(), target.dimensions().GetDepth(1));
+    EXPECT_EQ(target.grade->GetDepthNormalisation(2)->GetFb(), 0.85);
+    EXPECT_EQ(target.grade->GetDepthNormalisation(2)->GetE(), 0.9);
+    ASSERT_EQ(target.grade->GetnumberOfWidthNormalisation(), 1);
+    EXPECT_EQ(target.grade->GetWidthNormalisation(1)->GetG(), 1.1);
+
+    // A material that does not work with in-grade values passes no entries on.
+    const InGradeFixture other({90}, {});
+    source.material->usesInGrade = false;
+    source.grade->PastePropertiesTo(*other.grade, true);
+    EXPECT_EQ(other.grade->GetnumberOfDepthNormalisation(), 0);
+}
+
+namespace {
+
+// A legacy timber data file of the given text in a folder of its own.
+class LegacyDataFile
+{
+public:
+    explicit LegacyDataFile(const QString& text)
+    {
+        QFile file(fileName());
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(text.toLatin1());
+        }
+    }
+    QString fileName() const { return folder_.filePath(QStringLiteral("Timber.dta")); }
+
+private:
+    QTemporaryDir folder_;
+};
+
+const QString legacyText = QStringLiteral("[AS1720 Properties]\n"
+                                          "F17=17 10.2 1.45 13 14000 930 7.8 2.95 SD5 0 0\n"
+                                          "F8=8.6 x 1\n"
+                                          "[LS AS1720 Properties Softwood]\n"
+                                          "F17=42 22 3.6 34 0 0 19 7.3 SD2\n"
+                                          "[LS AS1720 Properties]\n"
+                                          "F17=42 25 3.6 34 0 0 19 7.3 XX\n"
+                                          "[Hardwood]\n"
+                                          "FG Thi=0.95 0.94 0.93 0.92 0 0 0.85 0 0.84\n"
+                                          "[Pine Ingrade Properties]\n"
+                                          "MGP10=17 7.7 2.6 18 10000 670 10 4.2 S4\n"
+                                          "[LS Pine Ingrade Properties]\n"
+                                          "MGP10=17 7.7 2.6 18\n"
+                                          "[Pine]\n"
+                                          "IG Thi3=0.7 0.7 0.7 0.7 0 0 0.6 0 0.6\n"
+                                          "[Pine Depth Normalisation MGP10]\n"
+                                          "90=0.9 0.8 0.7 0.6 0.5 0.4 0.95 0.85\n");
+
+} // namespace
+
+TEST(TimberGrade, LegacyFileGivesAnFGradeItsValues)
+{
+    const LegacyDataFile file(legacyText);
+    const auto material = DorvCreate<TimberTestMaterial>(nullptr);
+    material->Setname(QStringLiteral("Hardwood"));
+    TimberGradeClass* grade = material->AddGrade();
+    grade->Setname(QStringLiteral("F17"));
+    grade->LoadFromFile(file.fileName());
+
+    EXPECT_EQ(ValuesOf(*grade->GetworkingStress()), (Seven{17, 10.2, 1.45, 13, 7.8, 2.95, 0.5}));
+    EXPECT_EQ(grade->GetE(), 14000);
+    EXPECT_EQ(grade->GetG(), 930);
+    EXPECT_EQ(grade->GetstrengthGroupWS(), sgt_SD5);
+    EXPECT_EQ(ValuesOf(*grade->GetlimitStateSW()), (Seven{42, 22, 3.6, 34, 19, 7.3, 0.5}));
+    EXPECT_EQ(grade->GetstrengthGroupLSSW(), sgt_SD2);
+    EXPECT_EQ(grade->GetstrengthGroupLSHW(), sgt_SD2);
+    EXPECT_EQ(ValuesOf(*grade->GetlimitStateHW()), (Seven{42, 25, 3.6, 34, 19, 7.3, 0.5}));
+    // Items 1 to 4, 7 and 9 of a factor list; a case the file lacks takes the default 0.8.
+    EXPECT_EQ(ValuesOf(*grade->GetchiCase1()), (Seven{0.95, 0.94, 0.93, 0.92, 0.85, 0.84, 0.5}));
+    EXPECT_EQ(ValuesOf(*grade->GetchiCase2()), (Seven{0.8, 0.8, 0.8, 0.8, 0.8, 0.8, 0.5}));
+
+    TimberGradeClass* damaged = material->AddGrade();
+    damaged->Setname(QStringLiteral("F8"));
+    EXPECT_THROW(damaged->LoadFromFile(file.fileName()), EConvertError);
+}
+
+TEST(TimberGrade, LegacyFileGivesAnInGradeGradeItsValuesAndFactors)
+{
+    const LegacyDataFile file(legacyText);
+    const InGradeFixture fixture({90, 140}, {35});
+    fixture.material->Setname(QStringLiteral("Pine"));
+    TimberGradeClass& grade = *fixture.grade;
+    grade.Setname(QStringLiteral("MGP10"));
+    grade.LoadFromFile(file.fileName());
+
+    EXPECT_EQ(ValuesOf(*grade.GetworkingStress()), (Seven{17, 7.7, 2.6, 18, 10, 4.2, 0.5}));
+    EXPECT_EQ(grade.GetE(), 10000);
+    EXPECT_EQ(grade.GetstrengthGroupWS(), sgt_S4);
+    // A short list leaves the values it lacks as they were.
+    EXPECT_EQ(ValuesOf(*grade.GetlimitStateSW()), (Seven{17, 7.7, 2.6, 18, 1, 1, 0.5}));
+    EXPECT_EQ(grade.GetstrengthGroupLSSW(), sgt_SD3);
+    EXPECT_EQ(ValuesOf(*grade.GetlimitStateHW()), (Seven{1, 1, 1, 1, 1, 1, 0.5}));
+    EXPECT_EQ(ValuesOf(*grade.GetchiCase3()), (Seven{0.7, 0.7, 0.7, 0.7, 0.6, 0.6, 0.5}));
+
+    fixture.AddAllEntries();
+    grade.LoadNormalisationDataFromFile(file.fileName());
+    const DepthNormalisationClass* d90 = grade.GetDepthNormalisation(1);
+    EXPECT_EQ(ValuesOf(*d90), (Seven{0.9, 0.8, 0.7, 0.6, 0.5, 0.4, 1}));
+    EXPECT_EQ(d90->GetE(), 0.95);
+    EXPECT_EQ(d90->GetG(), 0.85);
+    EXPECT_EQ(ValuesOf(*grade.GetDepthNormalisation(2)), (Seven{1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(grade.GetWidthNormalisation(1)->GetE(), 1);
 }
