@@ -5,6 +5,8 @@
 #include "materials/catalogue_material.h"
 #include "materials/dimensions.h"
 #include "materials/missing_entries.h"
+#include "materials/steel_grade.h"
+#include "materials/steel_size.h"
 #include "materials/timber_grade.h"
 #include "materials/treatments.h"
 
@@ -37,4 +39,7 @@ void RegisterMaterialsClasses()
     DorvObjectClass::RegisterClass<WidthNormalisationClass>();
     DorvObjectClass::RegisterClass<TimberSizeClass>();
     DorvObjectClass::RegisterClass<TimberGradeClass>();
+    DorvObjectClass::RegisterClass<SteelSupportGradeClass>();
+    DorvObjectClass::RegisterClass<SteelMaterialGradeClass>();
+    DorvObjectClass::RegisterClass<SteelMaterialSizeClass>();
 }
