@@ -346,6 +346,21 @@ INSTANTIATE_TEST_SUITE_P(
                  "Some holes are overlapping."}),
     [](const auto& param) { return std::string(param.param.name); });
 
+TEST(MaterialOutlineTest, HoleBridgingANotchIsOutsideThoughAllItsCornersAreIn)
+{
+    // A U of two 100 wide arms over a 200 deep base; the hole's corners lie in the arms, its long edges
+    // run across the notch between them.
+    auto outline = DorvCreate<MaterialOutlineClass>(nullptr);
+    DrawLoop(*outline,
+             {{0, 0}, {0, 600}, {100, 600}, {100, 200}, {200, 200}, {200, 600}, {300, 600}, {300, 0}});
+    MaterialHoleOutlineClass* hole = outline->CreateAndAddHole();
+    DrawRectangle(*hole, {50, 400}, 200, 10);
+    RecordingMessageSink sink;
+
+    EXPECT_FALSE(outline->Validate(QString(), true));
+    EXPECT_EQ(sink.messages, QStringList{QStringLiteral("Some holes points are outside main outline.")});
+}
+
 TEST(MaterialOutlineTest, HoleIsPlacedByItsOriginLessItsLinkPoint)
 {
     auto outline = DorvCreate<MaterialOutlineClass>(nullptr);
