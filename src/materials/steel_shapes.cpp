@@ -726,7 +726,8 @@ void SteelMaterialCirculiarHollowSectionSizeClass::UpdateBuilUpSection(const TPo
                                                                        double /*cutDepth*/)
 {
     if (AllPositive({Getdepth(), Getweb_thk()})) {
-        AddRoundElement(*this, offset, section, Getweb_thk());
+        // A wall past the centre is a solid bar.
+        AddRoundElement(*this, offset, section, std::min(Getweb_thk(), Getdepth() / 2));
     }
 }
 
@@ -974,8 +975,8 @@ bool SteelMaterialTHSectionSizeClass::CalculateDrawingFaces()
     const double t = Getweb_thk();
     const double d = Getd();
     const double s = Getsp1();
-    // The two bottom flanges and the top must fit side by side.
-    if (!AllPositive({D, t, d, s, B - 2 * (s + t) - d})) {
+    // The two bottom flanges and the top must fit side by side, or the webs would cross.
+    if (!AllPositive({D, t, d, s}) || !(B >= 2 * s + d)) {
         return NothingDrawn(*this);
     }
     const double lip = 0.05 * D;
@@ -1186,18 +1187,18 @@ std::optional<ColdFormedGeometry> ColdFormedOf(const SteelMaterialSizeClass& siz
     return g;
 }
 
-double ColdFormedRootRadius(const SteelMaterialSizeClass& size)
-{
-    return NonNegative(std::min(size.Getwidth() / 2, 2.5 * size.Getflange_thk()));
-}
-
-double ColdFormedToeRadius(const SteelMaterialSizeClass& size)
-{
-    const double t = size.Getflange_thk();
-    return NonNegative(std::min((size.Getwidth() - 2 * t) / 2, 1.5 * t));
-}
-
 } // namespace
+
+double SteelMaterialColdFormedSizeClass::GetrootRadius() const
+{
+    return NonNegative(std::min(Getwidth() / 2, 2.5 * Getflange_thk()));
+}
+
+double SteelMaterialColdFormedSizeClass::GettoeRadius() const
+{
+    const double t = Getflange_thk();
+    return NonNegative(std::min((Getwidth() - 2 * t) / 2, 1.5 * t));
+}
 
 TColor SteelMaterialColdFormedCSectionSizeClass::Get3DColor(const DorvSystemDataClass& settings) const
 {
@@ -1207,16 +1208,6 @@ TColor SteelMaterialColdFormedCSectionSizeClass::Get3DColor(const DorvSystemData
 double SteelMaterialColdFormedCSectionSizeClass::GetactualWidth() const
 {
     return Getwidth();
-}
-
-double SteelMaterialColdFormedCSectionSizeClass::GetrootRadius() const
-{
-    return ColdFormedRootRadius(*this);
-}
-
-double SteelMaterialColdFormedCSectionSizeClass::GettoeRadius() const
-{
-    return ColdFormedToeRadius(*this);
 }
 
 bool SteelMaterialColdFormedCSectionSizeClass::CalculateDrawingFaces()
@@ -1286,16 +1277,6 @@ TColor SteelMaterialColdFormedZSectionSizeClass::Get3DColor(const DorvSystemData
 double SteelMaterialColdFormedZSectionSizeClass::GetactualWidth() const
 {
     return 2 * Getwidth() + Getflange_thk();
-}
-
-double SteelMaterialColdFormedZSectionSizeClass::GetrootRadius() const
-{
-    return ColdFormedRootRadius(*this);
-}
-
-double SteelMaterialColdFormedZSectionSizeClass::GettoeRadius() const
-{
-    return ColdFormedToeRadius(*this);
 }
 
 bool SteelMaterialColdFormedZSectionSizeClass::CalculateDrawingFaces()

@@ -238,33 +238,39 @@ public:
 
 // --- Cold-formed sections ---
 
-class SteelMaterialColdFormedZSectionSizeClass : public SteelMaterialSizeClass
+// The bend radii both cold-formed shapes share; not registered, never made on its own.
+class SteelMaterialColdFormedSizeClass : public SteelMaterialSizeClass
 {
 public:
     using SteelMaterialSizeClass::SteelMaterialSizeClass;
+
+    // Outside bend radius.
+    double GetrootRadius() const override;
+    // Inside bend radius.
+    double GettoeRadius() const override;
+};
+
+class SteelMaterialColdFormedZSectionSizeClass : public SteelMaterialColdFormedSizeClass
+{
+public:
+    using SteelMaterialColdFormedSizeClass::SteelMaterialColdFormedSizeClass;
 
     TColor Get3DColor(const DorvSystemDataClass& settings) const override;
     bool CalculateDrawingFaces() override;
     // Both flanges and the web: 2 B + t.
     double GetactualWidth() const override;
-    // Outside bend radius.
-    double GetrootRadius() const override;
-    // Inside bend radius.
-    double GettoeRadius() const override;
     void UpdateBuilUpSection(const TPointF& offset, bool fromTop, DorvBuilUpSectionClass& section,
                              double cutDepth) override;
 };
 
-class SteelMaterialColdFormedCSectionSizeClass : public SteelMaterialSizeClass
+class SteelMaterialColdFormedCSectionSizeClass : public SteelMaterialColdFormedSizeClass
 {
 public:
-    using SteelMaterialSizeClass::SteelMaterialSizeClass;
+    using SteelMaterialColdFormedSizeClass::SteelMaterialColdFormedSizeClass;
 
     TColor Get3DColor(const DorvSystemDataClass& settings) const override;
     bool CalculateDrawingFaces() override;
     double GetactualWidth() const override;
-    double GetrootRadius() const override;
-    double GettoeRadius() const override;
     void UpdateBuilUpSection(const TPointF& offset, bool fromTop, DorvBuilUpSectionClass& section,
                              double cutDepth) override;
 };

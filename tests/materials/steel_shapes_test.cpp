@@ -2,6 +2,8 @@
 
 #include "common/core/class_registry.h"
 #include "common/geometry/face.h"
+#include "common/settings/module_sections.h"
+#include "common/settings/settings_record.h"
 #include "materials/built_up_section.h"
 #include "materials/steel_shapes.h"
 #include "steel_test_family.h"
@@ -443,6 +445,32 @@ TEST_P(SteelShapeOutline, RunsThroughTheWorkedPointsClosedAndClockwise)
 INSTANTIATE_TEST_SUITE_P(Families, SteelShapeOutline, testing::ValuesIn(goldenCases),
                          [](const testing::TestParamInfo<GoldenCase>& param) { return param.param.name; });
 
+TEST(SteelShapeColours, EachFamilyTakesItsOwnSettingsColour)
+{
+    using Colours = DorvMaterialSystemDataSaveDataType;
+    const std::pair<SteelType, TColor Colours::*> fields[] = {
+        {EA, &Colours::EASteelColor},    {UA, &Colours::UASteelColor},   {UB, &Colours::UBSteelColor},
+        {UC, &Colours::UCSteelColor},    {TFB, &Colours::TFBSteelColor}, {CH, &Colours::CHSteelColor},
+        {CHS, &Colours::CHSSteelColor},  {RB, &Colours::RBSteelColor},   {ZPR, &Colours::CFZSSteelColor},
+        {CPR, &Colours::CFCSSteelColor}, {RHS, &Colours::RHSSteelColor}, {SHS, &Colours::SHSSteelColor},
+        {IT, &Colours::ITSteelColor},    {MSF, &Colours::MSFSteelColor}, {LSB, &Colours::LSBSteelColor},
+        {TH, &Colours::THSteelColor},
+    };
+    auto settings = DorvCreate<DorvSystemDataClass>(nullptr);
+    Colours& colours = settings->GetmaterialSystemData()->data();
+    TColor next = 0x010101;
+    for (const auto& [type, field] : fields) {
+        colours.*field = next++;
+    }
+    for (const GoldenCase& family : goldenCases) {
+        ShapeUnderTest shape(family.type, family.make, family.dims);
+        const auto match = std::find_if(std::begin(fields), std::end(fields),
+                                        [&](const auto& entry) { return entry.first == family.type; });
+        ASSERT_NE(match, std::end(fields)) << family.name;
+        EXPECT_EQ(shape.size->Get3DColor(*settings), colours.*(match->second)) << family.name;
+    }
+}
+
 // -------------------- Zero and negative dimensions --------------------
 
 bool AllFinite(const DorvFaceListClass& faces)
@@ -566,6 +594,32 @@ TEST(SteelShapeGuards, EveryFamilyRefusesAZeroOrNegativeDepthOrThickness)
     }
 }
 
+TEST(SteelShapeGuards, TopHatWhoseWebsWouldCrossDrawsNothing)
+{
+    // Top 20 and two bottom flanges of 15 need a width of 50 at the least.
+    ShapeUnderTest narrow(TH, Make<SteelMaterialTHSectionSizeClass>(), {40, 49, 0, 1, 20, 15});
+    EXPECT_FALSE(narrow.size->CalculateDrawingFaces());
+    EXPECT_EQ(narrow.size->numberOfFaces(), 0);
+    ShapeUnderTest upright(TH, Make<SteelMaterialTHSectionSizeClass>(), {40, 50, 0, 1, 20, 15});
+    EXPECT_TRUE(upright.size->CalculateDrawingFaces());
+}
+
+TEST(SteelShapeGuards, ShallowColdFormedBendsMeetAtMidDepth)
+{
+    // D = 8, t = 2: the inside bends (3) are held to (8 - 4) / 2 = 2, so the outer web face runs upwards
+    // from the bottom bend's end (0, 4) to the top bend's start (0, 4) and never back down.
+    ShapeUnderTest c(CPR, Make<SteelMaterialColdFormedCSectionSizeClass>(), {8, 50, 2, 0, 0});
+    ASSERT_TRUE(c.size->CalculateDrawingFaces());
+    float last = -1;
+    for (const TPointF& p : PointsOf(*c.size->GetFace(1))) {
+        if (std::abs(p.X) < 1e-4) {
+            EXPECT_GE(p.Y, last);
+            last = p.Y;
+        }
+    }
+    EXPECT_FLOAT_EQ(last, 4);
+}
+
 TEST(SteelShapeGuards, BadCatalogueRadiiGiveNoNegativeRadius)
 {
     // A negative root radius in the catalogue row and a hollow-flange corner tighter than the sheet.
@@ -616,6 +670,9 @@ const RadiusCase radiusCases[] = {
     {"ColdFormedC", CPR, Make<SteelMaterialColdFormedCSectionSizeClass>(), {100, 50, 2}, 5, 3},
     // A narrow flange: min(6 / 2, 5) = 3; min((6 - 4) / 2, 3) = 1.
     {"NarrowColdFormedZ", ZPR, Make<SteelMaterialColdFormedZSectionSizeClass>(), {100, 6, 2}, 3, 1},
+    // min(1.5 x 8, 1.5 x 6) = 9 would reach past a 4 mm outstand (10 - 6): held at 4; toe min(3, 8) = 3.
+    {"ChannelNarrowOutstand", CH, Make<SteelMaterialChannelsSizeClass>(), {100, 10, 8, 6}, 4, 3},
+    {"Channel", CH, Make<SteelMaterialChannelsSizeClass>(), {100, 50, 8, 6}, 9, 3},
 };
 
 void PrintTo(const RadiusCase& c, std::ostream* os)
@@ -706,6 +763,18 @@ TEST(SteelShapeRound, TubeWhoseWallIsHalfItsDiameterHasNoInnerCircle)
     EXPECT_EQ(size.GetFace(1)->GetnumberOfFacePoints(), 39);
     EXPECT_EQ(size.GetFace(2)->GetfaceType(), fct_For2D);
     EXPECT_EQ(size.GetFace(2)->GetnumberOfFacePoints(), 38);
+}
+
+TEST(SteelShapeRound, TubeWallPastTheCentreBuildsASolidBar)
+{
+    // A 60 mm wall on a 100 mm tube: no inner circle, and the built-up element's wall is the radius.
+    ShapeUnderTest tube(CHS, Make<SteelMaterialCirculiarHollowSectionSizeClass>(), {100, 0, 0, 60});
+    ASSERT_TRUE(tube.size->CalculateDrawingFaces());
+    EXPECT_EQ(tube.size->numberOfFaces(), 2);
+    auto section = DorvCreate<DorvBuilUpSectionClass>(nullptr);
+    tube.size->UpdateBuilUpSection({}, true, *section, 0);
+    ASSERT_EQ(section->GetnumberOfBuilUpElements(), 1);
+    EXPECT_EQ(section->GetBuilUpElement(1)->GetwebThick(), 50);
 }
 
 TEST(SteelShapeRound, BuiltUpTubeAndBarCarryGradeAndWall)
@@ -943,6 +1012,114 @@ TEST_F(SteelShapeBeamDetails, NodesFollowTheSectionWhenShown)
     EXPECT_EQ(beam.size->numberOfNodes(), 16);
     EXPECT_EQ(beam.size->numberOfFaces(), 4);
 }
+
+// -------------------- Stiffeners and roots of the other families --------------------
+
+struct DetailCase
+{
+    const char* name;
+    SteelType type;
+    Maker make;
+    Dims dims;
+    double stiffener; // 0: the root faces
+    int faces;
+    std::vector<TPointF>
+        points; // of the first face: every point for a stiffener; first, corner, last for a root
+};
+
+void PrintTo(const DetailCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const DetailCase detailCases[] = {
+    // Channel 100 x 50, tf 8, tw 6, r 9; out 20 from the web face at 6, corners cut by 9, moved by
+    // (-20 / 2, -100 / 2): (6, 17) (6, 83) (15, 92) (26, 92) (26, 8) (15, 8) less (10, 50).
+    {"ChannelStiffener",
+     CH,
+     Make<SteelMaterialChannelsSizeClass>(),
+     {100, 50, 8, 6},
+     20,
+     1,
+     {{-4, -33}, {-4, 33}, {5, 42}, {16, 42}, {16, -42}, {5, -42}, {-4, -33}}},
+    // Hollow flange 200 x 45 x 15 x 2: a fixed 13 mm corner cut from the web face at 2, moved by
+    // (-10, -100): (2, 28) (2, 172) (15, 185) (22, 185) (22, 15) (15, 15) less (10, 100).
+    {"HollowFlangeStiffener",
+     LSB,
+     Make<SteelMaterialLSBSectionSizeClass>(),
+     {200, 45, 15, 2, 0, 0, 8, 5, 3},
+     20,
+     1,
+     {{-8, -72}, {-8, 72}, {5, 85}, {12, 85}, {12, -85}, {5, -85}, {-8, -72}}},
+    // Narrower than the cut: no cut points.
+    {"HollowFlangeNarrowStiffener",
+     LSB,
+     Make<SteelMaterialLSBSectionSizeClass>(),
+     {200, 45, 15, 2, 0, 0, 8, 5, 3},
+     10,
+     1,
+     {{-3, -72}, {-3, 72}, {7, 85}, {7, -85}, {-3, -72}}},
+    // Tapered flange 200 x 100 x 10 x 6, r 9: the right plate of 20 from x 3, cut 9, from mid-depth.
+    {"TaperedFlangeStiffener",
+     TFB,
+     Make<SteelMaterialTaperedFlangeBeamSizeClass>(),
+     {200, 100, 10, 6},
+     20,
+     2,
+     {{3, -81}, {3, 81}, {12, 90}, {23, 90}, {23, -90}, {12, -90}, {3, -81}}},
+    // Channel roots, upper first: the arc about (15, 83) from (15, 92) to (6, 83), the corner (6, 92), the
+    // arc's start again; moved by (9 / 2 - 50 / 2, 0) = (-20.5, 0).
+    {"ChannelRoots",
+     CH,
+     Make<SteelMaterialChannelsSizeClass>(),
+     {100, 50, 8, 6},
+     0,
+     2,
+     {{-5.5, 92}, {-14.5, 92}, {-5.5, 92}}},
+    // Angle 50 x 6, r 4: the arc about (4, 4) from (0, 4) to (4, 0), then (0, 0) and (0, 4).
+    {"AngleRoot", EA, Make<SteelMaterialEqualAnglesSizeClass>(), {50, 0, 6}, 0, 1, {{0, 4}, {0, 0}, {0, 4}}},
+    // Shapes without stiffeners or roots add none.
+    {"TubeHasNoStiffener",
+     RHS,
+     Make<SteelMaterialRectangularHollowSectionSizeClass>(),
+     {100, 50, 4},
+     20,
+     0,
+     {}},
+    {"TubeHasNoRoots", RHS, Make<SteelMaterialRectangularHollowSectionSizeClass>(), {100, 50, 4}, 0, 0, {}},
+};
+
+class SteelShapeDetails : public testing::TestWithParam<DetailCase>
+{};
+
+TEST_P(SteelShapeDetails, FirstFaceRunsThroughTheWorkedPoints)
+{
+    const DetailCase& c = GetParam();
+    ShapeUnderTest shape(c.type, c.make, c.dims);
+    DorvFaceListClass faces(nullptr);
+    if (c.stiffener > 0) {
+        shape.size->UpdateWebStiffnerFacePoints(faces, c.stiffener);
+    } else {
+        shape.size->UpdateFaceListForRoots(faces);
+    }
+    ASSERT_EQ(faces.count(), c.faces);
+    if (c.faces == 0) {
+        return;
+    }
+    std::vector<TPointF> points = PointsOf(*faces.GetItem(1));
+    if (c.stiffener == 0) {
+        ASSERT_EQ(points.size(), 13u); // the quarter arc and two points
+        points = {points[0], points[11], points[12]};
+    }
+    ASSERT_EQ(points.size(), c.points.size()) << Text(points);
+    for (size_t i = 0; i < points.size(); ++i) {
+        EXPECT_NEAR(points[i].X, c.points[i].X, 1e-4) << i;
+        EXPECT_NEAR(points[i].Y, c.points[i].Y, 1e-4) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, SteelShapeDetails, testing::ValuesIn(detailCases),
+                         [](const testing::TestParamInfo<DetailCase>& param) { return param.param.name; });
 
 // -------------------- Cold-formed lips --------------------
 
