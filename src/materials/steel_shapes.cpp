@@ -1,5 +1,6 @@
 #include "materials/steel_shapes.h"
 
+#include "common/core/class_registry.h"
 #include "common/core/degree_trig.h"
 #include "common/geometry/cad_data.h"
 #include "common/geometry/face.h"
@@ -251,6 +252,47 @@ TColor FamilyColour(const SteelMaterialSizeClass& size, const DorvSystemDataClas
 }
 
 } // namespace
+
+// ==================== Family classes ====================
+
+namespace {
+
+struct FamilyClass
+{
+    SteelType type;
+    const DorvClassType& (*classOf)();
+};
+
+constexpr FamilyClass familyClasses[] = {
+    {EA, &DorvClassOf<SteelMaterialEqualAnglesSizeClass>},
+    {UA, &DorvClassOf<SteelMaterialUnEqualAnglesSizeClass>},
+    {UB, &DorvClassOf<SteelMaterialUniversalBeamSizeClass>},
+    {UC, &DorvClassOf<SteelMaterialUniversalColumnSizeClass>},
+    {TFB, &DorvClassOf<SteelMaterialTaperedFlangeBeamSizeClass>},
+    {CH, &DorvClassOf<SteelMaterialChannelsSizeClass>},
+    {CHS, &DorvClassOf<SteelMaterialCirculiarHollowSectionSizeClass>},
+    {RHS, &DorvClassOf<SteelMaterialRectangularHollowSectionSizeClass>},
+    {SHS, &DorvClassOf<SteelMaterialSquareHollowSectionSizeClass>},
+    {IT, &DorvClassOf<SteelMaterialInvertTSizeClass>},
+    {MSF, &DorvClassOf<SteelMaterialMildSteelFlatPlateSizeClass>},
+    {LSB, &DorvClassOf<SteelMaterialLSBSectionSizeClass>},
+    {TH, &DorvClassOf<SteelMaterialTHSectionSizeClass>},
+    {ZPR, &DorvClassOf<SteelMaterialColdFormedZSectionSizeClass>},
+    {CPR, &DorvClassOf<SteelMaterialColdFormedCSectionSizeClass>},
+    {RB, &DorvClassOf<SteelMaterialReinforcementBarSizeClass>},
+};
+
+} // namespace
+
+const DorvClassType& SteelSizeClassOf(SteelType type)
+{
+    for (const FamilyClass& family : familyClasses) {
+        if (family.type == type) {
+            return family.classOf();
+        }
+    }
+    return DorvClassOf<SteelMaterialSizeClass>();
+}
 
 // ==================== Angles ====================
 

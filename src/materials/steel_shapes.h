@@ -12,6 +12,12 @@
 
 #include "materials/steel_size.h"
 
+struct DorvClassType;
+
+// The size class of each family, with which the steel material makes its sizes; SP and NotDef sizes are
+// plain sizes and draw nothing.
+const DorvClassType& SteelSizeClassOf(SteelType type);
+
 // --- Angles ---
 
 class SteelMaterialCommonAnglesSizeClass : public SteelMaterialSizeClass
@@ -222,7 +228,7 @@ class SteelMaterialLSBSectionSizeClass : public SteelMaterialSizeClass
 public:
     SteelMaterialLSBSectionSizeClass(DorvCreateKey key, DorvObjectClass* parent);
 
-    // Holds the bend of the web into the flanges within the sheet.
+    // The corner cut of a web stiffener, the same whatever the section's radii.
     static constexpr double StiffenerCornerCut = 13;
 
     TColor Get3DColor(const DorvSystemDataClass& settings) const override;

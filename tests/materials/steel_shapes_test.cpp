@@ -1162,6 +1162,20 @@ TEST(SteelShapeColdFormed, LongLipsAreFullQuarterBendsEndingAtTheirLength)
 
 // -------------------- Registration --------------------
 
+TEST(SteelShapeClasses, EachFamilyMakesItsSizesOfItsShapeClass)
+{
+    for (const GoldenCase& family : goldenCases) {
+        ShapeUnderTest shape(family.type, family.make, family.dims);
+        EXPECT_EQ(SteelSizeClassOf(family.type).name, shape.size->ClassName()) << family.name;
+    }
+    for (const SteelType plain : {SP, NotDef}) {
+        const std::unique_ptr<DorvObjectClass> size = SteelSizeClassOf(plain).create(nullptr);
+        EXPECT_EQ(size->ClassName(), "SteelMaterialSizeClass");
+        EXPECT_TRUE(static_cast<SteelMaterialSizeClass&>(*size).CalculateDrawingFaces());
+        EXPECT_EQ(static_cast<SteelMaterialSizeClass&>(*size).numberOfFaces(), 0);
+    }
+}
+
 TEST(SteelShapeClasses, EveryShapeIsRegisteredByItsName)
 {
     const char* const names[] = {
