@@ -383,9 +383,19 @@ void SteelMaterialUnEqualAnglesSizeClass::UpdateFaceListForRoots(DorvFaceListCla
 
 namespace {
 
-struct IGeometry
+// Depth, width, flange and web thickness and root radius: what the rolled shapes draw from.
+struct RolledDimensions
 {
     double D, B, tf, tw, r;
+};
+
+RolledDimensions RolledDimensionsOf(const SteelMaterialSizeClass& size)
+{
+    return {size.Getdepth(), size.Getwidth(), size.Getflange_thk(), size.Getweb_thk(), size.GetrootRadius()};
+}
+
+struct IGeometry : RolledDimensions
+{
     double left() const { return (B - tw) / 2; }
     double right() const { return (B + tw) / 2; }
 
@@ -406,8 +416,7 @@ struct IGeometry
 
 std::optional<IGeometry> IBeamOf(const SteelMaterialSizeClass& size)
 {
-    const IGeometry g{size.Getdepth(), size.Getwidth(), size.Getflange_thk(), size.Getweb_thk(),
-                      size.GetrootRadius()};
+    const IGeometry g{RolledDimensionsOf(size)};
     if (!AllPositive({g.B, g.tf, g.tw, g.D - 2 * g.tf, g.B - g.tw})) {
         return std::nullopt;
     }
@@ -593,9 +602,8 @@ void SteelMaterialTaperedFlangeBeamSizeClass::UpdateWebStiffnerFacePoints(DorvFa
 
 namespace {
 
-struct ChannelGeometry
+struct ChannelGeometry : RolledDimensions
 {
-    double D, B, tf, tw, r;
 
     void UpperRoot(FacePen& pen) const { pen.Arc(tw + r, D - tf - r, 90, 180, r); }
     void LowerRoot(FacePen& pen) const { pen.Arc(tw + r, tf + r, 180, 270, r); }
@@ -603,8 +611,7 @@ struct ChannelGeometry
 
 std::optional<ChannelGeometry> ChannelOf(const SteelMaterialSizeClass& size)
 {
-    const ChannelGeometry g{size.Getdepth(), size.Getwidth(), size.Getflange_thk(), size.Getweb_thk(),
-                            size.GetrootRadius()};
+    const ChannelGeometry g{RolledDimensionsOf(size)};
     if (!AllPositive({g.B, g.tf, g.tw, g.D - 2 * g.tf, g.B - g.tw})) {
         return std::nullopt;
     }
@@ -915,8 +922,7 @@ namespace {
 
 std::optional<IGeometry> TeeOf(const SteelMaterialSizeClass& size)
 {
-    const IGeometry g{size.Getdepth(), size.Getwidth(), size.Getflange_thk(), size.Getweb_thk(),
-                      size.GetrootRadius()};
+    const IGeometry g{RolledDimensionsOf(size)};
     if (!AllPositive({g.tf, g.tw, g.D - g.tf, g.B - g.tw})) {
         return std::nullopt;
     }
