@@ -801,6 +801,70 @@ TEST(SteelShapeRound, BuiltUpTubeAndBarCarryGradeAndWall)
     }
 }
 
+// -------------------- Faces with holes --------------------
+
+int InvisibleCount(const DorvFaceClass& face)
+{
+    int count = 0;
+    for (const DorvFacePointClass* point : face.GetfacePoints()) {
+        count += point->Getvisible() ? 0 : 1;
+    }
+    return count;
+}
+
+TEST(SteelShapeHoles, RectangularTubeRingIsLockedRoundItsInnerContour)
+{
+    // 100 x 50 x 4, corners 10 and 6: (0, 10), four outer arcs, (0, 10), the hidden bridge (4, 10), four
+    // locked inner arcs, (4, 10): 1 + 44 + 1 + 1 + 44 + 1 = 92.
+    ShapeUnderTest tube(RHS, Make<SteelMaterialRectangularHollowSectionSizeClass>(), {100, 50, 4});
+    ASSERT_TRUE(tube.size->CalculateDrawingFaces());
+    ASSERT_EQ(tube.size->numberOfFaces(), 3);
+    const DorvFaceClass& ring = *tube.size->GetFace(1);
+    EXPECT_EQ(ring.GetfaceType(), fct_For3D);
+    ASSERT_EQ(ring.GetnumberOfFacePoints(), 92);
+    EXPECT_EQ(InvisibleCount(ring), 1);
+    EXPECT_FALSE(ring.GetFacePoint(47)->Getvisible());
+    EXPECT_EQ(ring.GetFacePoint(47)->Getpoint(), TPoint3D(4, 10, 0));
+    EXPECT_FALSE(ring.GetFacePoint(46)->Getlocked());
+    for (int i = 47; i <= 92; ++i) {
+        EXPECT_TRUE(ring.GetFacePoint(i)->Getlocked()) << i;
+    }
+    // The inner contour alone: 42 x 92 with corners of 6, anticlockwise against the clockwise outline:
+    // 3864 - 4 x 36 (k + c) = 3832.524.
+    EXPECT_NEAR(SignedArea(PointsOf(*tube.size->GetFace(3))), 3832.524, 0.01);
+}
+
+TEST(SteelShapeHoles, HollowFlangeBeamJoinsBothFlangeHolesIntoOneFace)
+{
+    // 200 x 45, flanges 15, sheet 2, Ro 5, Rw 3. Each hole: a square corner at the web and three corners of
+    // radius 5 - 2 = 3: 2 + 3 x 11 = 35 points; its area 41 x 11 less 3 x 9 (k + c) = 445.098, anticlockwise.
+    ShapeUnderTest lsb(LSB, Make<SteelMaterialLSBSectionSizeClass>(), {200, 45, 15, 2, 0, 0, 8, 5, 3});
+    ASSERT_TRUE(lsb.size->CalculateDrawingFaces());
+    ASSERT_EQ(lsb.size->numberOfFaces(), 4);
+    const std::vector<TPointF> topHole{{2, 187},  {40, 187}, {43, 190}, {43, 195},
+                                       {40, 198}, {5, 198},  {2, 195},  {2, 187}};
+    const std::vector<TPointF> bottomHole{{2, 13}, {2, 5},   {5, 2},   {40, 2},
+                                          {43, 5}, {43, 10}, {40, 13}, {2, 13}};
+    for (const auto& [index, expected] : {std::pair{3, topHole}, std::pair{4, bottomHole}}) {
+        const DorvFaceClass& hole = *lsb.size->GetFace(index);
+        EXPECT_EQ(hole.GetnumberOfFacePoints(), 35);
+        const std::vector<TPointF> keys = KeyPoints(hole);
+        ASSERT_EQ(keys.size(), expected.size()) << Text(keys);
+        for (size_t i = 0; i < keys.size(); ++i) {
+            EXPECT_FLOAT_EQ(keys[i].X, expected[i].X) << index << ": " << i;
+            EXPECT_FLOAT_EQ(keys[i].Y, expected[i].Y) << index << ": " << i;
+        }
+        EXPECT_NEAR(SignedArea(PointsOf(hole)), 445.098, 0.01);
+    }
+    // The whole: (4, 0), 4 outer arcs, (5, 185), hidden, the top hole, hidden, two roots, hidden, the bottom
+    // hole, hidden and visible (5, 15), two outer arcs, (4, 0): 1 + 44 + 1 + 1 + 35 + 1 + 22 + 1 + 35 + 1 + 1
+    // + 22 + 1 = 166, four of them hidden.
+    const DorvFaceClass& whole = *lsb.size->GetFace(1);
+    EXPECT_EQ(whole.GetfaceType(), fct_For3D);
+    EXPECT_EQ(whole.GetnumberOfFacePoints(), 166);
+    EXPECT_EQ(InvisibleCount(whole), 4);
+}
+
 // -------------------- Built-up plates --------------------
 
 struct PlateArea
