@@ -7,6 +7,7 @@
 #include "materials/dimensions.h"
 #include "materials/missing_entries.h"
 #include "materials/steel_grade.h"
+#include "materials/steel_shapes.h"
 #include "materials/steel_size.h"
 #include "materials/timber_grade.h"
 #include "materials/treatments.h"
@@ -43,6 +44,22 @@ void RegisterMaterialsClasses()
     DorvObjectClass::RegisterClass<SteelSupportGradeClass>();
     DorvObjectClass::RegisterClass<SteelMaterialGradeClass>();
     DorvObjectClass::RegisterClass<SteelMaterialSizeClass>();
+    DorvObjectClass::RegisterClass<SteelMaterialUnEqualAnglesSizeClass>();
+    DorvObjectClass::RegisterClass<SteelMaterialEqualAnglesSizeClass>();
+    DorvObjectClass::RegisterClass<SteelMaterialUniversalBeamSizeClass>();
+    DorvObjectClass::RegisterClass<SteelMaterialUniversalColumnSizeClass>();
+    DorvObjectClass::RegisterClass<SteelMaterialTaperedFlangeBeamSizeClass>();
+    DorvObjectClass::RegisterClass<SteelMaterialChannelsSizeClass>();
+    DorvObjectClass::RegisterClass<SteelMaterialCirculiarHollowSectionSizeClass>();
+    DorvObjectClass::RegisterClass<SteelMaterialRectangularHollowSectionSizeClass>();
+    DorvObjectClass::RegisterClass<SteelMaterialSquareHollowSectionSizeClass>();
+    DorvObjectClass::RegisterClass<SteelMaterialInvertTSizeClass>();
+    DorvObjectClass::RegisterClass<SteelMaterialMildSteelFlatPlateSizeClass>();
+    DorvObjectClass::RegisterClass<SteelMaterialLSBSectionSizeClass>();
+    DorvObjectClass::RegisterClass<SteelMaterialTHSectionSizeClass>();
+    DorvObjectClass::RegisterClass<SteelMaterialColdFormedZSectionSizeClass>();
+    DorvObjectClass::RegisterClass<SteelMaterialColdFormedCSectionSizeClass>();
+    DorvObjectClass::RegisterClass<SteelMaterialReinforcementBarSizeClass>();
     DorvObjectClass::RegisterClass<ConcreteMaterialGradeClass>();
     DorvObjectClass::RegisterClass<ConcreteMaterialSizeClass>();
     DorvObjectClass::RegisterClass<ConcreteMaterialEqualAnglesSizeClass>();
