@@ -4,6 +4,7 @@
 #include "common/core/object.h"
 #include "materials/catalogue_material.h"
 #include "materials/dimensions.h"
+#include "materials/manufactured_code.h"
 #include "materials/missing_entries.h"
 #include "materials/timber_grade.h"
 #include "materials/treatments.h"
@@ -37,4 +38,6 @@ void RegisterMaterialsClasses()
     DorvObjectClass::RegisterClass<WidthNormalisationClass>();
     DorvObjectClass::RegisterClass<TimberSizeClass>();
     DorvObjectClass::RegisterClass<TimberGradeClass>();
+    DorvObjectClass::RegisterClass<ManufacturedCodeClass>();
+    DorvObjectClass::RegisterClass<TimberIBeamCodeClass>();
 }
