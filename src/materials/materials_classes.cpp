@@ -7,6 +7,7 @@
 #include "materials/manufactured_code.h"
 #include "materials/missing_entries.h"
 #include "materials/timber_grade.h"
+#include "materials/timber_material.h"
 #include "materials/treatments.h"
 
 void RegisterMaterialsClasses()
@@ -40,4 +41,6 @@ void RegisterMaterialsClasses()
     DorvObjectClass::RegisterClass<TimberGradeClass>();
     DorvObjectClass::RegisterClass<ManufacturedCodeClass>();
     DorvObjectClass::RegisterClass<TimberIBeamCodeClass>();
+    DorvObjectClass::RegisterClass<DorvTimberProfileClass>();
+    DorvObjectClass::RegisterClass<TimberMaterialClass>();
 }
