@@ -6,6 +6,8 @@
 #include "materials/dimensions.h"
 #include "materials/manufactured_code.h"
 #include "materials/missing_entries.h"
+#include "materials/steel_grade.h"
+#include "materials/steel_size.h"
 #include "materials/timber_grade.h"
 #include "materials/timber_material.h"
 #include "materials/treatments.h"
@@ -43,4 +45,7 @@ void RegisterMaterialsClasses()
     DorvObjectClass::RegisterClass<TimberIBeamCodeClass>();
     DorvObjectClass::RegisterClass<DorvTimberProfileClass>();
     DorvObjectClass::RegisterClass<TimberMaterialClass>();
+    DorvObjectClass::RegisterClass<SteelSupportGradeClass>();
+    DorvObjectClass::RegisterClass<SteelMaterialGradeClass>();
+    DorvObjectClass::RegisterClass<SteelMaterialSizeClass>();
 }
