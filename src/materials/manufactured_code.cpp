@@ -2,7 +2,6 @@
 
 #include "common/core/calculation_errors.h"
 #include "common/core/save_record.h"
-#include "common/core/user_messages.h"
 #include "common/core/xml_values.h"
 #include "common/geometry/face.h"
 
@@ -329,14 +328,11 @@ bool CommonManufacturedCodeClass::Validate(DorvObjectClass* /*owner*/,
 {
     ValidationErrors().Exclude(ValidationCode);
     const QString message = GetValidationMessage();
-    if (message.isEmpty()) {
-        return true;
-    }
-    if (showError) {
-        ShowDorvMessage(QStringLiteral("IBeam code ") + Getname() + QStringLiteral(" - ") + message, mtError);
-    }
-    RecordValidationError(ValidationCode);
-    return false;
+    return ConcludeValidation(ValidationCode,
+                              message.isEmpty() ? message
+                                                : QStringLiteral("IBeam code ") + Getname() +
+                                                      QStringLiteral(" - ") + message,
+                              showError);
 }
 
 void CommonManufacturedCodeClass::RestoreAttribute(const QString& name, const QString& value)

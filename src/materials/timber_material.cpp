@@ -247,24 +247,10 @@ const DorvFieldTable<R>& TimberMaterialSaveDataType::Fields()
 
 namespace {
 
-constexpr uint32_t Types(std::initializer_list<TimberType> types)
-{
-    uint32_t mask = 0;
-    for (const TimberType type : types) {
-        mask |= 1u << type;
-    }
-    return mask;
-}
-
-constexpr bool IsOneOf(TimberType type, uint32_t mask)
-{
-    return (mask & (1u << type)) != 0;
-}
-
-constexpr uint32_t manufacturedTypes = Types({MIB, MIBCST, MCL, MTB, PWB});
-constexpr uint32_t iBeamTypes = Types({MIB, MIBCST, MTB});
-constexpr uint32_t solidTypes = Types({GLB, LVL, SST});
-constexpr uint32_t notLaminating = Types({MIB, MIBCST, MTB, RT});
+constexpr TimberSetType manufacturedTypes{MIB, MIBCST, MCL, MTB, PWB};
+constexpr TimberSetType iBeamTypes{MIB, MIBCST, MTB};
+constexpr TimberSetType solidTypes{GLB, LVL, SST};
+constexpr TimberSetType notLaminating{MIB, MIBCST, MTB, RT};
 
 // The face kind of each family, in TimberType order; PWB has none of its own.
 constexpr FaceMaterialTypeSet faceKinds[] = {fmt_CST, fmt_GLB,    fmt_LVL, fmt_MIB, fmt_MIBCST,   fmt_MCL,
@@ -352,22 +338,22 @@ int NumberOf(const List& list, const Item* item)
 
 bool TimberMaterialClass::Getmanufactured() const
 {
-    return IsOneOf(data_.TypeOfTimber, manufacturedTypes);
+    return manufacturedTypes.Contains(data_.TypeOfTimber);
 }
 
 bool TimberMaterialClass::GettimberIBeam() const
 {
-    return IsOneOf(data_.TypeOfTimber, iBeamTypes);
+    return iBeamTypes.Contains(data_.TypeOfTimber);
 }
 
 bool TimberMaterialClass::GettimberSolid() const
 {
-    return IsOneOf(data_.TypeOfTimber, solidTypes);
+    return solidTypes.Contains(data_.TypeOfTimber);
 }
 
 bool TimberMaterialClass::GetcanLaminate() const
 {
-    return !IsOneOf(data_.TypeOfTimber, notLaminating);
+    return !notLaminating.Contains(data_.TypeOfTimber);
 }
 
 FaceMaterialTypeSet TimberMaterialClass::GetfaceMaterialType() const
@@ -553,19 +539,12 @@ void TimberMaterialClass::SettimberProfile(DorvTimberProfileClass* profile)
 
 TimberGradeClass* TimberMaterialClass::CreateAndAddGrade()
 {
-    auto grade = DorvCreate<TimberGradeClass>(this);
-    TimberGradeClass* added = grade.get();
-    grades_->Add(std::move(grade));
-    SetModified();
-    return added;
+    return AppendNew<TimberGradeClass>(*grades_);
 }
 
 void TimberMaterialClass::RemoveGrade(TimberGradeClass* grade)
 {
-    if (grades_->Contains(grade)) {
-        grades_->Remove(grade);
-    }
-    SetModified();
+    RemoveItem(*grades_, grade);
 }
 
 TimberGradeClass* TimberMaterialClass::GetGrade(int index) const
@@ -625,19 +604,12 @@ TimberGradeClass* TimberMaterialClass::GetNextGrade(const TimberGradeClass* grad
 
 TimberIBeamCodeClass* TimberMaterialClass::CreateAndAddIBeamCode()
 {
-    auto code = DorvCreate<TimberIBeamCodeClass>(this);
-    TimberIBeamCodeClass* added = code.get();
-    codes_->Add(std::move(code));
-    SetModified();
-    return added;
+    return AppendNew<TimberIBeamCodeClass>(*codes_);
 }
 
 void TimberMaterialClass::RemoveCode(ManufacturedCodeClass* code)
 {
-    if (codes_->Contains(code)) {
-        codes_->Remove(code);
-    }
-    SetModified();
+    RemoveItem(*codes_, code);
 }
 
 ManufacturedCodeClass* TimberMaterialClass::GetCode(int index) const
@@ -847,7 +819,7 @@ namespace {
 struct RangeCheck
 {
     double (*value)(const R&);
-    uint32_t families;
+    TimberSetType families;
     double low;
     double high;
     const char* what;
@@ -855,19 +827,20 @@ struct RangeCheck
     bool realBounds;
 };
 
-constexpr uint32_t allTypes = ~0u;
-constexpr uint32_t creepWidthTypes = Types({GLB, RT, SST});
+constexpr TimberSetType allTypes = TimberSetType::All();
+constexpr TimberSetType creepWidthTypes{GLB, RT, SST};
 
 constexpr RangeCheck rangeChecks[] = {
     {[](const R& r) { return r.J21; }, allTypes, 0.5, 5, "J2", true},
     {[](const R& r) { return r.J2WidthCheck; }, creepWidthTypes, 10, 1000, "J2 width", false},
     {[](const R& r) { return r.J22; }, creepWidthTypes, 0.5, 5, "J22", true},
-    {[](const R& r) { return r.PreCamberRadius; }, Types({GLB}), 0, 5000, "pre camber radius", false},
-    {[](const R& r) { return r.LaminationThickness; }, Types({GLB, LVL, CST}), 1, 100, "lamination thickness",
+    {[](const R& r) { return r.PreCamberRadius; }, TimberSetType{GLB}, 0, 5000, "pre camber radius", false},
+    {[](const R& r) { return r.LaminationThickness; }, TimberSetType{GLB, LVL, CST}, 1, 100,
+     "lamination thickness", false},
+    {[](const R& r) { return r.SteelDiameter; }, TimberSetType{CST}, 5, 150, "steel bar diameter", false},
+    {[](const R& r) { return r.SteelDensity; }, TimberSetType{CST}, 2000, 10000, "steel density", false},
+    {[](const R& r) { return static_cast<double>(r.ESteel); }, TimberSetType{CST}, 50000, 300000, "E steel",
      false},
-    {[](const R& r) { return r.SteelDiameter; }, Types({CST}), 5, 150, "steel bar diameter", false},
-    {[](const R& r) { return r.SteelDensity; }, Types({CST}), 2000, 10000, "steel density", false},
-    {[](const R& r) { return static_cast<double>(r.ESteel); }, Types({CST}), 50000, 300000, "E steel", false},
 };
 
 QString BoundText(double bound, bool real)
@@ -909,7 +882,7 @@ int FirstNotPositive(std::span<const double> values)
 QString TimberMaterialClass::CommonDataFault() const
 {
     for (const RangeCheck& check : rangeChecks) {
-        if (!IsOneOf(data_.TypeOfTimber, check.families)) {
+        if (!check.families.Contains(data_.TypeOfTimber)) {
             continue;
         }
         const double value = check.value(data_);
@@ -1004,11 +977,7 @@ bool TimberMaterialClass::Validate(bool showError)
     if (fault.isEmpty() && Getmanufactured()) {
         fault = ManufacturedDataFault();
     }
-    if (Passes(fault, showError)) {
-        return true;
-    }
-    RecordValidationError(ValidationCode);
-    return false;
+    return ConcludeValidation(ValidationCode, fault, showError);
 }
 
 bool TimberMaterialClass::ValidateCommonData(bool showError) const

@@ -328,6 +328,25 @@ private:
             SetModified();
         }
     }
+    // A new item of class T under the material, appended to `list`; marks the material modified.
+    template <class T, class List>
+    T* AppendNew(List& list)
+    {
+        auto item = DorvCreate<T>(this);
+        T* added = item.get();
+        list.Add(std::move(item));
+        SetModified();
+        return added;
+    }
+    // Frees the item when the list holds it; marks the material modified.
+    template <class List>
+    void RemoveItem(List& list, const DorvObjectClass* item)
+    {
+        if (list.Contains(item)) {
+            list.Remove(item);
+        }
+        SetModified();
+    }
     // The codes after a change of family to `type`; false when the user keeps the family.
     bool ConvertCodes(TimberType type);
     // A new code of the class the family holds, with the material as parent; nullptr for families

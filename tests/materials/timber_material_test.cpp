@@ -678,3 +678,41 @@ TEST(TimberMaterial, PasteCopiesTheWholeMaterial)
     EXPECT_EQ(library->GetnumberOfGrades(), 1);
     EXPECT_EQ(library->GetGrade(1)->Getname(), QStringLiteral("F4"));
 }
+
+TEST(TimberMaterial, SizesFollowTheMaterialsPreferredGradesOfItsKind)
+{
+    using Pairs = std::vector<std::pair<double, double>>;
+    const auto sizesOf = [](const TimberGradeClass& grade) {
+        Pairs sizes;
+        for (int i = 1; i <= grade.GetnumberOfTimberSizes(); ++i) {
+            sizes.emplace_back(grade.GetTimberSize(i)->Getdepth(), grade.GetTimberSize(i)->Getwidth());
+        }
+        return sizes;
+    };
+    auto material = DorvCreate<Material>(nullptr);
+    for (const double depth : {140.0, 90.0}) {
+        material->GetdimensionsCollection()->CreateAndAddDepth()->Setsize(depth);
+    }
+    for (const double width : {45.0, 35.0}) {
+        material->GetdimensionsCollection()->CreateAndAddWidth()->Setsize(width);
+    }
+    TimberGradeClass* preferred = material->CreateAndAddGrade();
+    TimberGradeClass* notPreferred = material->CreateAndAddGrade();
+    notPreferred->Setpreference(false);
+    notPreferred->CreateAndAddTimberSize();
+    TimberGradeClass* inGrade = material->CreateAndAddGrade();
+    inGrade->SetuseInGrade(true);
+
+    material->UpdateTimberSizes();
+    EXPECT_EQ(sizesOf(*preferred), (Pairs{{90, 35}, {90, 45}, {140, 35}, {140, 45}}));
+    EXPECT_TRUE(sizesOf(*notPreferred).empty());
+    EXPECT_TRUE(sizesOf(*inGrade).empty());
+
+    material->SortTimberSizes(1);
+    EXPECT_EQ(sizesOf(*preferred), (Pairs{{90, 35}, {140, 35}, {90, 45}, {140, 45}}));
+
+    // A manufactured material has no sizes.
+    material->SettypeOfTimber(MIB);
+    material->UpdateTimberSizes();
+    EXPECT_TRUE(sizesOf(*preferred).empty());
+}
