@@ -716,3 +716,33 @@ TEST(TimberMaterial, SizesFollowTheMaterialsPreferredGradesOfItsKind)
     material->UpdateTimberSizes();
     EXPECT_TRUE(sizesOf(*preferred).empty());
 }
+
+TEST(TimberMaterial, RedrawReachesTheCodesOfAManufacturedMaterial)
+{
+    // The flange width changes without a redraw of its own, so the faces show the old width until the
+    // material asks its codes to redraw.
+    const auto widthDrawn = [](const TimberIBeamCodeClass& code) {
+        return code.GetFace(1)->GetFacePoint(7)->Getpoint().Z;
+    };
+    struct Case
+    {
+        bool modifySelf;
+        float widthAfter;
+    };
+    const Case cases[] = {{true, 90}, {false, 58}};
+    for (const Case& c : cases) {
+        auto material = NewMaterial(MIB);
+        TimberIBeamCodeClass* code = AddCode(*material, "I240", 240, 58);
+        code->SetflangeDepthTop(45);
+        code->SetflangeDepthBottom(45);
+        code->SetwebThick(10);
+        code->RefreshData();
+        ASSERT_EQ(widthDrawn(*code), 58);
+        code->SetflangeWidth(90);
+        material->SetmodifySelf(c.modifySelf);
+        material->SetToRedraw();
+        code->RefreshData();
+        EXPECT_EQ(widthDrawn(*code), c.widthAfter) << c.modifySelf;
+        EXPECT_EQ(material->GetmodifySelf(), c.modifySelf);
+    }
+}
