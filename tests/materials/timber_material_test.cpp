@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/calculation_errors.h"
+#include "common/geometry/face.h"
 #include "materials/timber_material.h"
 #include "support/model_round_trips.h"
 #include "support/recording_message_sink.h"
