@@ -5,11 +5,13 @@
 #include "materials/catalogue_material.h"
 #include "materials/concrete_shapes.h"
 #include "materials/dimensions.h"
+#include "materials/manufactured_code.h"
 #include "materials/missing_entries.h"
 #include "materials/steel_grade.h"
 #include "materials/steel_shapes.h"
 #include "materials/steel_size.h"
 #include "materials/timber_grade.h"
+#include "materials/timber_material.h"
 #include "materials/treatments.h"
 
 void RegisterMaterialsClasses()
@@ -41,6 +43,10 @@ void RegisterMaterialsClasses()
     DorvObjectClass::RegisterClass<WidthNormalisationClass>();
     DorvObjectClass::RegisterClass<TimberSizeClass>();
     DorvObjectClass::RegisterClass<TimberGradeClass>();
+    DorvObjectClass::RegisterClass<ManufacturedCodeClass>();
+    DorvObjectClass::RegisterClass<TimberIBeamCodeClass>();
+    DorvObjectClass::RegisterClass<DorvTimberProfileClass>();
+    DorvObjectClass::RegisterClass<TimberMaterialClass>();
     DorvObjectClass::RegisterClass<SteelSupportGradeClass>();
     DorvObjectClass::RegisterClass<SteelMaterialGradeClass>();
     DorvObjectClass::RegisterClass<SteelMaterialSizeClass>();
