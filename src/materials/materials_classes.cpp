@@ -3,6 +3,7 @@
 #include "common/core/module_readers.h"
 #include "common/core/object.h"
 #include "materials/catalogue_material.h"
+#include "materials/concrete_catalogue.h"
 #include "materials/concrete_shapes.h"
 #include "materials/dimensions.h"
 #include "materials/missing_entries.h"
@@ -55,4 +56,7 @@ void RegisterMaterialsClasses()
     DorvObjectClass::RegisterClass<ConcreteMaterialSquareHollowSectionSizeClass>();
     DorvObjectClass::RegisterClass<ConcreteMaterialInvertTSizeClass>();
     DorvObjectClass::RegisterClass<ConcreteMaterialMildFlatPlateSizeClass>();
+    DorvObjectClass::RegisterClass<ConcreteMaterialClass>();
+    DorvObjectClass::RegisterClass<DorvConcreteMaterialCollectionClass>();
+    DorvRegisterReaderTables(mr_Material, ConcreteCatalogueReaderTables());
 }
