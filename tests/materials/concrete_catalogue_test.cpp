@@ -350,6 +350,14 @@ TEST_F(ConcreteCatalogueTest, SnapshotKeepsTheCurrentMaterialByItsVeryName)
     EXPECT_EQ(copy->GetnumberOfMatchMissingSupportMaterials(), 1);
 }
 
+TEST_F(ConcreteCatalogueTest, SnapshotRefusesACatalogueRecordOfAnotherSize)
+{
+    auto catalogue = DorvCreate<C>(nullptr);
+    const QByteArray bytes = SnapshotOf(*catalogue);
+    const qsizetype offset = bytes.size() - DorvConcreteMaterialCollectionSaveDataType::Fields().RecordSize();
+    ExpectRecordSizeRefused(bytes, offset, 12, QStringLiteral("DorvConcreteMaterialCollectionClass"));
+}
+
 TEST_F(ConcreteCatalogueTest, CopyTakesMaterialsWithSizesButNotTheOtherLists)
 {
     auto source = Fixture();

@@ -356,6 +356,14 @@ TEST(ConcreteMaterialTest, SnapshotKeepsSizesOfTheirClassWithGrades)
     EXPECT_EQ(copy->GettypeOfConcrete(), ct_RHS);
 }
 
+TEST(ConcreteMaterialTest, SnapshotRefusesAMaterialRecordOfAnotherSize)
+{
+    auto material = MaterialOf(ct_UB);
+    const QByteArray bytes = SnapshotOf(*material);
+    const qsizetype offset = bytes.size() - ConcreteMaterialSaveDataType::Fields().RecordSize();
+    ExpectRecordSizeRefused(bytes, offset, 12, QStringLiteral("ConcreteMaterialClass"));
+}
+
 TEST(ConcreteMaterialTest, PasteCopiesFamilySizesGradesAndOrder)
 {
     auto source = MaterialOf(ct_SHS);
