@@ -6,6 +6,7 @@
 #include "common/core/file_open_error.h"
 #include "common/core/progress.h"
 #include "common/core/xml_writer.h"
+#include "common/settings/system_file_reading.h"
 
 #include <array>
 
@@ -52,6 +53,24 @@ auto* FindByName(const List& list, const QString& name)
         }
     }
     return static_cast<decltype(list.GetItem(1))>(nullptr);
+}
+
+// A new item of the list's class under `owner`, appended.
+template <class T>
+T* AddNew(DorvOwnedList<T>& list, DorvObjectClass* owner)
+{
+    auto item = DorvCreate<T>(owner);
+    T* added = item.get();
+    list.Add(std::move(item));
+    return added;
+}
+
+template <class T>
+void RemoveFrom(DorvOwnedList<T>& list, T* item)
+{
+    if (list.Contains(item)) {
+        list.Remove(item);
+    }
 }
 
 template <class List, class T>
@@ -180,43 +199,31 @@ ConcreteMaterialClass* C::CreateAndAddMaterial()
 
 DorvConcreteTreatmentClass* C::CreateAndAddTreatment()
 {
-    auto treatment = DorvCreate<DorvConcreteTreatmentClass>(this);
-    DorvConcreteTreatmentClass* added = treatment.get();
-    treatments_->Add(std::move(treatment));
     SetModified();
-    return added;
+    return AddNew(*treatments_, this);
 }
 
 ConcreteMaterialGradeClass* C::CreateAndAddGrade()
 {
-    auto grade = DorvCreate<ConcreteMaterialGradeClass>(this);
-    ConcreteMaterialGradeClass* added = grade.get();
-    grades_->Add(std::move(grade));
     SetModified();
-    return added;
+    return AddNew(*grades_, this);
 }
 
 void C::RemoveMaterial(ConcreteMaterialClass* material)
 {
-    if (materials_->Contains(material)) {
-        materials_->Remove(material);
-    }
+    RemoveFrom(*materials_, material);
     SetModified();
 }
 
 void C::RemoveTreatment(DorvConcreteTreatmentClass* treatment)
 {
-    if (treatments_->Contains(treatment)) {
-        treatments_->Remove(treatment);
-    }
+    RemoveFrom(*treatments_, treatment);
     SetModified();
 }
 
 void C::RemoveGrade(ConcreteMaterialGradeClass* grade)
 {
-    if (grades_->Contains(grade)) {
-        grades_->Remove(grade);
-    }
+    RemoveFrom(*grades_, grade);
     SetModified();
 }
 
@@ -443,21 +450,12 @@ QString CatalogueSourceFile(const QString& folder, const QString& ownName)
 }
 
 // Reads the catalogue from `fileName`; every failure is told once (code 5 for a newer file, else 3)
-// and raises.
+// and raises, a document that is not a concrete catalogue too.
 std::unique_ptr<C> ReadConcreteCatalogue(const QString& fileName, C& readerObject, DorvObjectClass* parent,
                                          DorvProgressClass* progress)
 {
-    DorvReadResult result;
-    try {
-        result = ReadObjectFile(fileName, DorvReaderFactoryOf<DorvReadMaterialModelClass>(), &readerObject,
-                                parent, progress);
-    } catch (const EWrongVersionNumberException&) {
-        ShowFileOpenError(fileName, foeSystemFileNewerVersion);
-        throw;
-    } catch (...) {
-        ShowFileOpenError(fileName, foeSystemFileCannotOpen);
-        throw;
-    }
+    DorvReadResult result = ReadSystemFile(fileName, DorvReaderFactoryOf<DorvReadMaterialModelClass>(),
+                                           progress, &readerObject, parent);
     std::unique_ptr<DorvObjectClass> top = result.reader ? result.reader->TakeTopObject() : nullptr;
     auto* catalogue = dynamic_cast<C*>(top.get());
     if (!catalogue) {

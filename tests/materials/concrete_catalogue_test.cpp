@@ -358,6 +358,31 @@ TEST_F(ConcreteCatalogueTest, SnapshotRefusesACatalogueRecordOfAnotherSize)
     ExpectRecordSizeRefused(bytes, offset, 12, QStringLiteral("DorvConcreteMaterialCollectionClass"));
 }
 
+TEST_F(ConcreteCatalogueTest, UndoOfAListBringsItsItemsBackResolved)
+{
+    auto catalogue = Fixture();
+    DorvStream materials;
+    catalogue->SaveItUndoRedoMaterials(materials);
+    DorvStream grades;
+    catalogue->SaveItUndoRedoGrades(grades);
+    catalogue->RemoveMaterial(catalogue->GetMaterial(1));
+    catalogue->RemoveGrade(catalogue->GetGrade(1));
+
+    materials.seek(0);
+    catalogue->RestoreItUndoRedoMaterials(materials);
+    grades.seek(0);
+    catalogue->RestoreItUndoRedoGrades(grades);
+    ASSERT_EQ(NamesOf(*catalogue),
+              (QStringList{QStringLiteral("Precast beams"), QStringLiteral("Spun piles")}));
+    const ConcreteMaterialClass* beams = catalogue->GetMaterial(1);
+    EXPECT_EQ(beams->GetSize(1)->GetnumberOfGrades(), 2);
+    EXPECT_EQ(beams->GetdefaultSize(), beams->GetSize(1));
+    EXPECT_EQ(beams->GetTreatment(1)->Gettreatment(), catalogue->GetTreatment(1));
+    EXPECT_EQ(catalogue->GetcurrentMaterial(), catalogue->GetMaterial(2));
+    ASSERT_EQ(catalogue->GetnumberOfGrades(), 1);
+    EXPECT_EQ(catalogue->GetGrade(1)->Getname(), QStringLiteral("Pad 1"));
+}
+
 TEST_F(ConcreteCatalogueTest, CopyTakesMaterialsWithSizesButNotTheOtherLists)
 {
     auto source = Fixture();
