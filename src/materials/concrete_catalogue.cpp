@@ -7,11 +7,13 @@
 #include "common/core/progress.h"
 #include "common/core/xml_writer.h"
 #include "common/settings/system_file_reading.h"
+#include "materials/catalogue_lists.h"
 
 #include <array>
 
 namespace {
 
+using namespace catalogue_lists;
 using R = DorvConcreteMaterialCollectionSaveDataType;
 using C = DorvConcreteMaterialCollectionClass;
 
@@ -42,68 +44,6 @@ bool IsMissingMaterial(const MatchMissingMaterialClass& record)
 bool IsMissingSupportMaterial(const MatchMissingMaterialClass& record)
 {
     return dynamic_cast<const MatchMissingSupportMaterialClass*>(&record) != nullptr;
-}
-
-template <class List>
-auto* FindByName(const List& list, const QString& name)
-{
-    for (auto* item : list) {
-        if (item->Getname().compare(name, Qt::CaseInsensitive) == 0) {
-            return item;
-        }
-    }
-    return static_cast<decltype(list.GetItem(1))>(nullptr);
-}
-
-// A new item of the list's class under `owner`, appended.
-template <class T>
-T* AddNew(DorvOwnedList<T>& list, DorvObjectClass* owner)
-{
-    auto item = DorvCreate<T>(owner);
-    T* added = item.get();
-    list.Add(std::move(item));
-    return added;
-}
-
-template <class T>
-void RemoveFrom(DorvOwnedList<T>& list, T* item)
-{
-    if (list.Contains(item)) {
-        list.Remove(item);
-    }
-}
-
-template <class List, class T>
-bool NameTakenBesides(const List& list, const QString& name, const T* except)
-{
-    for (const auto* item : list) {
-        if (item != except && item->Getname().compare(name, Qt::CaseInsensitive) == 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
-template <class List>
-QString NextFreeName(const List& list, const QString& name, QChar separator)
-{
-    for (int number = 1;; ++number) {
-        const QString candidate = name + separator + QString::number(number);
-        if (!FindByName(list, candidate)) {
-            return candidate;
-        }
-    }
-}
-
-template <class List>
-void SortByName(List& list, int order)
-{
-    if (order != 0 && order != 1) {
-        return;
-    }
-    list.Sort([order](const DorvObjectClass* a, const DorvObjectClass* b) {
-        return NameOrderedBefore(a->Getname(), b->Getname(), order == 1);
-    });
 }
 
 // The older single library, then the oldest, stand in when the catalogue's own file is not there.

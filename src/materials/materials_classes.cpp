@@ -14,6 +14,7 @@
 #include "materials/steel_grade.h"
 #include "materials/steel_shapes.h"
 #include "materials/steel_size.h"
+#include "materials/timber_catalogue.h"
 #include "materials/timber_grade.h"
 #include "materials/timber_material.h"
 #include "materials/treatments.h"
@@ -91,5 +92,6 @@ void RegisterMaterialsClasses()
     RegisterConcreteSizeFactory(ct_UDO, &DorvCreateConcreteSize<ConcreteMaterialUserDefinedOutlineSizeClass>);
     DorvObjectClass::RegisterClass<ConcreteMaterialClass>();
     DorvObjectClass::RegisterClass<DorvConcreteMaterialCollectionClass>();
+    DorvObjectClass::RegisterClass<DorvTimberMaterialCollectionClass>();
     DorvRegisterReaderTables(mr_Material, ConcreteCatalogueReaderTables());
 }

@@ -1,0 +1,487 @@
+#include "materials/timber_catalogue.h"
+
+#include "base/dorv_exception.h"
+#include "common/core/field_table.h"
+#include "common/core/file_helpers.h"
+#include "common/core/file_open_error.h"
+#include "common/core/progress.h"
+#include "common/core/xml_writer.h"
+#include "common/settings/system_file_reading.h"
+#include "materials/catalogue_lists.h"
+
+#include <array>
+
+namespace {
+
+using namespace catalogue_lists;
+using R = DorvTimberMaterialCollectionSaveDataType;
+using C = DorvTimberMaterialCollectionClass;
+
+// Both live in snapshots only; the file keeps neither.
+const DorvFieldSpec<R> collectionFields[] = {
+    {"CurrentMaterialName", nullptr, dfr_RunTime, dcr_Keep,
+     DorvField<&R::CurrentMaterialName, R::NameLength>()},
+    {"LastSortingIndex", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::LastSortingIndex>()},
+};
+
+QString MaterialsCaption(const C&)
+{
+    return QStringLiteral("Saving timber material data");
+}
+QString TreatmentsCaption(const C&)
+{
+    return QStringLiteral("Saving timber treatment data");
+}
+
+// The two record lists hold classes of one line of descent: each takes only its own kind.
+bool IsMissingMaterial(const MatchMissingMaterialClass& record)
+{
+    return dynamic_cast<const MatchMissingTimberMaterialClass*>(&record) != nullptr;
+}
+bool IsMissingSupportMaterial(const MatchMissingMaterialClass& record)
+{
+    return dynamic_cast<const MatchMissingSupportMaterialClass*>(&record) != nullptr;
+}
+
+// Product-box materials are built from the others, so they sort, recalculate and resolve after them.
+int TypeRank(const DorvObjectClass* material)
+{
+    return static_cast<const TimberMaterialClass*>(material)->GettypeOfTimber() == PWB ? 11 : 1;
+}
+
+// The families a bearing's support material may be taken from.
+constexpr std::array<TimberType, 4> supportTypes{GLB, LVL, RT, SST};
+
+// The profiles every catalogue offers, in order: the first when there is none, the second beside it.
+constexpr std::array<const char*, 2> defaultProfileNames{"Standard", "GLTAA"};
+
+} // namespace
+
+const DorvFieldTable<R>& R::Fields()
+{
+    static const DorvFieldTable<R> table("DorvTimberMaterialCollectionClass", collectionFields);
+    return table;
+}
+
+const DorvOwnedParts<C>& C::Parts()
+{
+    static constexpr DorvOwnedPart<C> parts[] = {
+        DorvShowingProgress(&MaterialsCaption, DorvOwnedItems<&C::materials_>("materials", dow_Always)),
+        DorvShowingProgress(&TreatmentsCaption, DorvOwnedItems<&C::treatments_>("treatments", dow_Always)),
+        DorvOwnedItems<&C::profiles_>("profiles", dow_Always),
+        DorvOwnedItems<&C::missingMaterials_, dlp_None, nullptr, &IsMissingMaterial>("missingMaterials",
+                                                                                     dow_Always),
+        DorvOwnedItems<&C::missingSupportMaterials_, dlp_None, nullptr, &IsMissingSupportMaterial>(
+            "missingSupportMaterials", dow_Always),
+    };
+    static constexpr DorvOwnedParts<C> table(parts, dpl_BeforeBase);
+    return table;
+}
+
+QString C::FileNameFor(MaterialCodeTypeSet materialCode)
+{
+    return materialCode == mct_NewZealand ? QStringLiteral("DorvTimberMaterialNZ.3dta")
+                                          : QStringLiteral("DorvTimberMaterial.3dta");
+}
+
+void C::CreateLists()
+{
+    Declared::CreateLists();
+    currentMaterial_.Clear();
+    materials_ = std::make_unique<TimberMaterialListClass>(this);
+    treatments_ = std::make_unique<DorvTimberTreatmentListClass>(this);
+    profiles_ = std::make_unique<DorvTimberProfileListClass>(this);
+    missingMaterials_ = std::make_unique<MatchMissingMaterialListClass>(this);
+    missingSupportMaterials_ = std::make_unique<MatchMissingMaterialListClass>(this);
+}
+
+void C::ClearLists()
+{
+    Declared::ClearLists();
+    SortMaterials(3);
+    currentMaterial_.Clear();
+    // The profiles and the replacements the user chose stay.
+    if (materials_) {
+        materials_->Clear();
+    }
+    if (treatments_) {
+        treatments_->Clear();
+    }
+}
+
+void C::SetcurrentMaterial(TimberMaterialClass* material)
+{
+    if (material == currentMaterial_.Get()) {
+        return;
+    }
+    currentMaterial_.Set(material);
+    data_.CurrentMaterialName = material ? material->Getname().left(Record::NameLength) : QString();
+}
+
+int C::GetnumberOfMaterialsToImport() const
+{
+    int count = 0;
+    for (const TimberMaterialClass* material : *materials_) {
+        count += material->Getimport() ? 1 : 0;
+    }
+    return count;
+}
+
+TimberMaterialClass* C::CreateAndAddMaterial()
+{
+    std::unique_ptr<TimberMaterialClass> material = TimberMaterialClass::CreateMaterial(this);
+    TimberMaterialClass* added = material.get();
+    // Now, not at the next fix-up: a catalogue saved before one must read back as it was written.
+    added->SetDefaultSizeFormatList();
+    added->SetsortNumber(materials_->Add(std::move(material)));
+    SetModified();
+    return added;
+}
+
+DorvTimberTreatmentClass* C::CreateAndAddTreatment()
+{
+    SetModified();
+    return AddNew(*treatments_, this);
+}
+
+DorvTimberProfileClass* C::CreateAndAddProfile(const QString& name)
+{
+    DorvTimberProfileClass* profile = AddNew(*profiles_, this);
+    profile->Setname(name);
+    SetModified();
+    return profile;
+}
+
+void C::RemoveMaterial(TimberMaterialClass* material)
+{
+    if (material == currentMaterial_.Get()) {
+        SetcurrentMaterial(nullptr);
+    }
+    RemoveFrom(*materials_, material);
+    SetModified();
+}
+
+void C::RemoveTreatment(DorvTimberTreatmentClass* treatment)
+{
+    RemoveFrom(*treatments_, treatment);
+    SetModified();
+}
+
+TimberMaterialClass* C::GetMaterialByName(const QString& name) const
+{
+    return FindByName(*materials_, name);
+}
+
+DorvTimberTreatmentClass* C::GetTreatmentByName(const QString& name) const
+{
+    return FindByName(*treatments_, name);
+}
+
+DorvTimberProfileClass* C::GetProfileByName(const QString& name) const
+{
+    return FindByName(*profiles_, name);
+}
+
+bool C::MaterialNameAlreadyExists(const QString& name, const TimberMaterialClass* except) const
+{
+    return NameTakenBesides(*materials_, name, except);
+}
+
+bool C::TreatmentNameAlreadyExists(const QString& name, const DorvTimberTreatmentClass* except) const
+{
+    return NameTakenBesides(*treatments_, name, except);
+}
+
+QString C::GetNextTreatmentName(const QString& name) const
+{
+    return NextFreeName(*treatments_, name, u'_');
+}
+
+TimberMaterialClass* C::GetFirstMaterialByType(TimberType type) const
+{
+    for (TimberMaterialClass* material : *materials_) {
+        if (material->GettypeOfTimber() == type) {
+            return material;
+        }
+    }
+    return nullptr;
+}
+
+QString C::GetFirstSupportMaterialName() const
+{
+    for (const TimberMaterialClass* material : *materials_) {
+        const bool supportType = std::find(supportTypes.begin(), supportTypes.end(),
+                                           material->GettypeOfTimber()) != supportTypes.end();
+        if (supportType && !material->GetuseInGrade()) {
+            return material->Getname();
+        }
+    }
+    return {};
+}
+
+MatchMissingMaterialClass* C::FindMatchMissingMaterial(const QString& missingName, bool createNew)
+{
+    return FindMatchMissingIn<MatchMissingTimberMaterialClass>(*missingMaterials_, missingName, createNew);
+}
+
+void C::SortMaterials(int order)
+{
+    data_.LastSortingIndex = order;
+    switch (order) {
+    case 0:
+    case 1:
+        SortByName(*materials_, order);
+        return;
+    case 2:
+        materials_->Sort([](const DorvObjectClass* a, const DorvObjectClass* b) {
+            return static_cast<const TimberMaterialClass*>(a)->GetsortNumber() <
+                   static_cast<const TimberMaterialClass*>(b)->GetsortNumber();
+        });
+        return;
+    case 3:
+    case 4:
+        materials_->Sort([order](const DorvObjectClass* a, const DorvObjectClass* b) {
+            return order == 3 ? TypeRank(a) < TypeRank(b) : TypeRank(b) < TypeRank(a);
+        });
+        return;
+    default:
+        return;
+    }
+}
+
+void C::SortTreatments(int order)
+{
+    SortByName(*treatments_, order);
+}
+
+void C::SortTimberSizes(int order)
+{
+    for (TimberMaterialClass* material : *materials_) {
+        material->SortTimberSizes(order);
+    }
+}
+
+void C::RecalculateProperties(const LoadMaterialCollectionRecord& options)
+{
+    const int32_t remembered = data_.LastSortingIndex;
+    SortMaterials(3);
+    for (TimberMaterialClass* material : *materials_) {
+        material->RecalculateProperties(options);
+    }
+    SortMaterials(remembered);
+}
+
+void C::UpdateTimberSizes()
+{
+    for (TimberMaterialClass* material : *materials_) {
+        if (material->Getmodified()) {
+            material->UpdateTimberSizes();
+        }
+    }
+}
+
+void C::ResetImportFlag(ResetImportFlagTypeSet kind, bool state)
+{
+    for (TimberMaterialClass* material : *materials_) {
+        if (kind == rift_All) {
+            material->Setimport(state);
+        }
+        material->ResetImportFlag(kind, state);
+    }
+}
+
+void C::FixUpTreatmentData()
+{
+    for (TimberMaterialClass* material : *materials_) {
+        material->FixUpTreatmentData();
+    }
+}
+
+void C::StoreSaveTreatmentData()
+{
+    for (TimberMaterialClass* material : *materials_) {
+        material->StoreSaveTreatmentData();
+    }
+}
+
+void C::UpdateMaterialsTreatmentList()
+{
+    for (TimberMaterialClass* material : *materials_) {
+        material->UpdateTreatmentList();
+    }
+}
+
+void C::RestoreItUndoRedoList(DorvOwnedListBase& list, DorvStream& stream)
+{
+    list.Clear();
+    RestoreItUndoRedoItems(stream);
+    DoAfterRestoreItUndoRedo();
+}
+
+void C::RestoreItUndoRedoMaterials(DorvStream& stream)
+{
+    RestoreItUndoRedoList(*materials_, stream);
+    for (TimberMaterialClass* material : *materials_) {
+        material->SetToRedraw();
+    }
+}
+
+void C::RestoreItUndoRedoTreatments(DorvStream& stream)
+{
+    RestoreItUndoRedoList(*treatments_, stream);
+}
+
+std::vector<DorvTreatmentClass*> C::GetCatalogueTreatments() const
+{
+    return {treatments_->begin(), treatments_->end()};
+}
+
+DorvTreatmentClass* C::FindTreatment(SpanMaterialTypeSet kind, const QString& name) const
+{
+    if (kind == smt_Timber) {
+        return GetTreatmentByName(name);
+    }
+    const auto* library = GetParent<DorvTreatmentLibrary>();
+    return library ? library->FindTreatment(kind, name) : nullptr;
+}
+
+void C::StoreSaveData()
+{
+    Declared::StoreSaveData();
+    // The name itself: a name that reads like an escape ("&amp;") must find its material again.
+    if (const TimberMaterialClass* material = currentMaterial_.Get()) {
+        data_.CurrentMaterialName = material->Getname().left(Record::NameLength);
+    }
+}
+
+void C::SaveXMLAttributes(DorvXmlAttributes& attributes)
+{
+    Declared::SaveXMLAttributes(attributes);
+    AddVersionNumber(attributes);
+}
+
+void C::RenumberComponents()
+{
+    Declared::RenumberComponents();
+    materials_->RenumberItems();
+    for (TimberMaterialClass* material : *materials_) {
+        material->RenumberComponents();
+    }
+    treatments_->RenumberItems();
+}
+
+void C::UpdateTecBeamCodesOf(TimberMaterialClass&)
+{}
+
+void C::UpgradeOlderData()
+{
+    const int32_t version = GetversionNumber();
+    if (version < SizesVersion) {
+        for (TimberMaterialClass* material : *materials_) {
+            material->UpdateTimberSizes();
+        }
+    }
+    if (version < GradeDataVersion) {
+        for (TimberMaterialClass* material : *materials_) {
+            material->UpdateGradeGr();
+            UpdateTecBeamCodesOf(*material);
+            material->CheckNormalisationData();
+            material->UpdateNormalisationData();
+        }
+    }
+}
+
+void C::FixUp()
+{
+    Declared::FixUp();
+    if (profiles_->count() == 0) {
+        CreateAndAddProfile(QString::fromLatin1(defaultProfileNames[0]));
+    }
+    if (profiles_->count() == 1) {
+        CreateAndAddProfile(QString::fromLatin1(defaultProfileNames[1]));
+    }
+    UpgradeOlderData();
+    // Cross-laminated and product-box materials resolve after the materials they are built from.
+    const auto stage = [](const TimberMaterialClass* material) {
+        switch (material->GettypeOfTimber()) {
+        case MCL:
+            return 1;
+        case PWB:
+            return 2;
+        default:
+            return 0;
+        }
+    };
+    for (int pass = 0; pass <= 2; ++pass) {
+        for (TimberMaterialClass* material : *materials_) {
+            if (stage(material) == pass) {
+                material->FixUp();
+            }
+        }
+    }
+    currentMaterial_.Set(GetMaterialByName(data_.CurrentMaterialName));
+}
+
+void C::PastePropertiesTo(DorvObjectClass& target, bool copyName)
+{
+    Declared::PastePropertiesTo(target, copyName);
+    auto* catalogue = dynamic_cast<C*>(&target);
+    if (!catalogue) {
+        return;
+    }
+    for (TimberMaterialClass* material : *materials_) {
+        material->PastePropertiesTo(*catalogue->CreateAndAddMaterial(), true);
+    }
+}
+
+void C::SaveCollection(const QString& folder, MaterialCodeTypeSet materialCode, DorvProgressClass* progress)
+{
+    SaveToFile(folder + FileNameFor(materialCode), progress);
+}
+
+// -------------------- Loading --------------------
+
+namespace {
+
+// Reads the catalogue from `fileName`; every failure is told once (code 5 for a newer file, else 3)
+// and raises, a document that is not a timber catalogue too.
+std::unique_ptr<C> ReadTimberCatalogue(const QString& fileName, C& readerObject, DorvObjectClass* parent,
+                                       DorvProgressClass* progress)
+{
+    DorvReadResult result = ReadSystemFile(fileName, DorvReaderFactoryOf<DorvReadMaterialModelClass>(),
+                                           progress, &readerObject, parent);
+    std::unique_ptr<DorvObjectClass> top = result.reader ? result.reader->TakeTopObject() : nullptr;
+    auto* catalogue = dynamic_cast<C*>(top.get());
+    if (!catalogue) {
+        // Unreadable, not well-formed or some other document: the file stays as it is and the caller
+        // gets no empty catalogue that it might save over it.
+        ShowFileOpenError(fileName, foeSystemFileCannotOpen);
+        throw EReadError(result.message.isEmpty()
+                             ? QStringLiteral("\"%1\" holds no timber catalogue.").arg(fileName)
+                             : result.message);
+    }
+    top.release();
+    return std::unique_ptr<C>(catalogue);
+}
+
+} // namespace
+
+std::unique_ptr<C> LoadTimberMaterialCollection(DorvObjectClass* parent, const QString& folder,
+                                                const LoadMaterialCollectionRecord& options,
+                                                DorvProgressClass* progress)
+{
+    auto catalogue = DorvCreate<C>(parent);
+    const QString ownName = C::FileNameFor(options.MaterialCodeType);
+    const QString fileName = FindFileIgnoringCase(folder, ownName);
+    if (fileName.isEmpty()) {
+        return catalogue;
+    }
+    if (progress) {
+        progress->SetCaption(QStringLiteral("Loading timber material data"));
+    }
+    std::unique_ptr<C> read = ReadTimberCatalogue(fileName, *catalogue, parent, progress);
+    read->RenumberComponents();
+    read->SetDataPaths(folder, folder, ownName);
+    read->ReSetModified();
+    return read;
+}
