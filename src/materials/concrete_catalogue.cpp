@@ -7,6 +7,7 @@
 #include "common/core/progress.h"
 #include "common/core/xml_writer.h"
 #include "common/settings/system_file_reading.h"
+#include "materials/catalogue_file.h"
 #include "materials/catalogue_lists.h"
 
 #include <array>
@@ -389,27 +390,6 @@ QString CatalogueSourceFile(const QString& folder, const QString& ownName)
     return found;
 }
 
-// Reads the catalogue from `fileName`; every failure is told once (code 5 for a newer file, else 3)
-// and raises, a document that is not a concrete catalogue too.
-std::unique_ptr<C> ReadConcreteCatalogue(const QString& fileName, C& readerObject, DorvObjectClass* parent,
-                                         DorvProgressClass* progress)
-{
-    DorvReadResult result = ReadSystemFile(fileName, DorvReaderFactoryOf<DorvReadMaterialModelClass>(),
-                                           progress, &readerObject, parent);
-    std::unique_ptr<DorvObjectClass> top = result.reader ? result.reader->TakeTopObject() : nullptr;
-    auto* catalogue = dynamic_cast<C*>(top.get());
-    if (!catalogue) {
-        // Unreadable, not well-formed or some other document: the file stays as it is and the caller
-        // gets no empty catalogue that it might save over it.
-        ShowFileOpenError(fileName, foeSystemFileCannotOpen);
-        throw EReadError(result.message.isEmpty()
-                             ? QStringLiteral("\"%1\" holds no concrete catalogue.").arg(fileName)
-                             : result.message);
-    }
-    top.release();
-    return std::unique_ptr<C>(catalogue);
-}
-
 } // namespace
 
 std::unique_ptr<C> LoadConcreteMaterialCollection(DorvObjectClass* parent, const QString& folder,
@@ -426,7 +406,8 @@ std::unique_ptr<C> LoadConcreteMaterialCollection(DorvObjectClass* parent, const
     if (progress) {
         progress->SetCaption(QStringLiteral("Loading Concrete Material data"));
     }
-    std::unique_ptr<C> read = ReadConcreteCatalogue(fileName, *catalogue, parent, progress);
+    std::unique_ptr<C> read =
+        ReadCatalogueFile(fileName, *catalogue, parent, progress, QStringLiteral("concrete catalogue"));
     read->RenumberComponents();
     read->SetDataPaths(folder, folder, ownName);
     read->ReSetModified();
