@@ -132,18 +132,6 @@ void ReadLegacyContact(const TDrvIniFile& file, const QString& role, DorvClientD
     }
 }
 
-// A file that cannot be opened, or that holds NUL bytes (left zero-filled by a crash), would import as
-// an empty job that looks complete.
-bool IsReadableText(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    return file.error() == QFileDevice::NoError && !bytes.contains('\0');
-}
-
 QString WithoutCommas(QString text)
 {
     return text.remove(QLatin1Char(','));
@@ -384,7 +372,7 @@ bool DorvJobClass::ImportOldJobFile(const QString& dataPath, const QString& file
         return false;
     }
     StartProgress(progress, QStringLiteral("Loading Job data"), 0, 100);
-    if (!IsReadableText(path)) {
+    if (!DorvIsReadableLegacyText(path)) {
         // The job has no name of its own yet: the file's stands for it.
         ShowDorvMessage(QStringLiteral("Error reading job ") + fileName + QStringLiteral("."), mtError);
         return true;
@@ -423,15 +411,12 @@ void DorvJobClass::UpdateDataVer50(const std::function<DorvRevisionClass*()>& cr
 
 // -------------------- Loading --------------------
 
-namespace {
-
-// Reads the job file; the dialog tells a newer or unreadable file once, and the error is raised again.
-std::unique_ptr<DorvJobClass> ReadJobFile(const QString& path, DorvProgressClass* progress)
+std::unique_ptr<DorvObjectClass> DorvReadJobFile(const QString& path, const DorvReaderFactory& readerFactory,
+                                                 const DorvClassType& type, DorvProgressClass* progress)
 {
     DorvReadResult result;
     try {
-        result =
-            ReadObjectFile(path, DorvReaderFactoryOf<DorvReadJobModelClass>(), nullptr, nullptr, progress);
+        result = ReadObjectFile(path, readerFactory, nullptr, nullptr, progress);
     } catch (const EWrongVersionNumberException&) {
         ShowFileOpenError(path, foeJobFileNewerVersion);
         throw;
@@ -439,16 +424,14 @@ std::unique_ptr<DorvJobClass> ReadJobFile(const QString& path, DorvProgressClass
         ShowFileOpenError(path, foeJobFileCannotOpen);
         throw;
     }
-    if (!result.reader || !DorvCast<DorvJobClass>(result.reader->topObject())) {
+    if (!result.reader || !type.isInstance(result.reader->topObject())) {
         ShowFileOpenError(path, foeJobFileCannotOpen);
-        throw EFOpenError(result.message.isEmpty() ? QStringLiteral("\"%1\" holds no job data.").arg(path)
-                                                   : result.message);
+        throw EFOpenError(result.message.isEmpty()
+                              ? QStringLiteral("\"%1\" holds no %2.").arg(path, type.name)
+                              : result.message);
     }
-    return std::unique_ptr<DorvJobClass>(
-        static_cast<DorvJobClass*>(result.reader->TakeTopObject().release()));
+    return result.reader->TakeTopObject();
 }
-
-} // namespace
 
 std::unique_ptr<DorvJobClass> LoadJob(const QString& databasePath, const QString& dataPath,
                                       const QString& fileName, DorvProgressClass* progress)
@@ -463,7 +446,7 @@ std::unique_ptr<DorvJobClass> LoadJob(const QString& databasePath, const QString
     std::unique_ptr<DorvJobClass> job;
     if (QFileInfo(path).isFile()) {
         StartProgress(progress, QStringLiteral("Loading Job data"), 0, 100);
-        job = ReadJobFile(path, progress);
+        job = DorvReadJobFile<DorvJobClass>(path, DorvReaderFactoryOf<DorvReadJobModelClass>(), progress);
         job->FixUp();
     } else {
         job = DorvCreate<DorvJobClass>(nullptr);

@@ -6,6 +6,7 @@
 // releases kept it as an INI file (".DJB"), which is imported.
 
 #include "common/core/base_model.h"
+#include "common/core/object_reader.h"
 #include "common/core/owned_parts.h"
 #include "common/job/client_database.h"
 #include "common/job/contacts.h"
@@ -171,6 +172,20 @@ private:
 // would lead outside the folder is refused the same way.
 std::unique_ptr<DorvJobClass> LoadJob(const QString& databasePath, const QString& dataPath,
                                       const QString& fileName, DorvProgressClass* progress);
+// Reads a file of the job folder with `readerFactory` and gives its top object, of class `type`. A file
+// made by a newer version is told as such, one that cannot be read or holds another kind of model as a
+// job file that cannot be opened (each once per file); each raises, and nothing is written over it.
+std::unique_ptr<DorvObjectClass> DorvReadJobFile(const QString& path, const DorvReaderFactory& readerFactory,
+                                                 const DorvClassType& type, DorvProgressClass* progress);
+
+template <class T>
+std::unique_ptr<T> DorvReadJobFile(const QString& path, const DorvReaderFactory& readerFactory,
+                                   DorvProgressClass* progress)
+{
+    return std::unique_ptr<T>(
+        static_cast<T*>(DorvReadJobFile(path, readerFactory, DorvClassOf<T>(), progress).release()));
+}
+
 // Empty job data with the client database of `databasePath`.
 std::unique_ptr<DorvJobClass> NewJob(const QString& databasePath, DorvProgressClass* progress);
 

@@ -4,6 +4,7 @@
 #include "common/core/field_table.h"
 #include "common/core/file_helpers.h"
 #include "common/core/file_open_error.h"
+#include "common/core/job_archive.h"
 #include "common/core/module_readers.h"
 #include "common/core/natural_sort.h"
 #include "common/core/object_reader.h"
@@ -12,10 +13,12 @@
 #include "common/job/common_base_model.h"
 #include "common/job/job_data.h"
 #include "common/job/member_models.h"
+#include "common/settings/settings_record.h"
 
 #include <QFileInfo>
 
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -26,7 +29,70 @@ constexpr std::array<DorvFieldSpec<R>, 1> modelFields{{
     {"CurrentUserName", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::CurrentUserName, R::UserNameLength>()},
 }};
 
+QString ExistingFile(const QString& folder, const QString& name)
+{
+    return folder.isEmpty() ? QString() : FindFileIgnoringCase(folder, name);
+}
+
+using S = DorvModelSystemDataSaveDataType;
+
+// clang-format off
+// A paste takes the code, the stress and the state; the profile choice and the update dates stay.
+constexpr std::array<DorvFieldSpec<S>, 9> modelSystemFields{{
+    {"MaterialCodeType", nullptr, dfr_File, dcr_Copy, DorvField<&S::MaterialCodeType>(), dww_NotDefault},
+    {"AllowableStress", nullptr, dfr_File, dcr_Copy, DorvField<&S::AllowableStress>(), dww_NotDefault},
+    {"StateType", nullptr, dfr_File, dcr_Copy, DorvField<&S::StateType>(), dww_NotDefault},
+    {"UseClientProfile", nullptr, dfr_File, dcr_Keep, DorvField<&S::UseClientProfile>(), dww_NotDefault},
+    {"ClientProfileType", nullptr, dfr_File, dcr_Keep, DorvField<&S::ClientProfileType>(), dww_NotDefault,
+     nullptr, nullptr, dff_ExactCase},
+    {"ClientProfileName", nullptr, dfr_File, dcr_Keep, DorvField<&S::ClientProfileName, S::ProfileNameLength>()},
+    {"UserTimberProfileDefault", nullptr, dfr_File, dcr_Keep, DorvField<&S::UserTimberProfileDefault>(),
+     dww_NotDefault},
+    {"TimberLastUpdated", nullptr, dfr_File, dcr_Keep, DorvField<&S::TimberLastUpdated>(DorvDateTimeField{})},
+    {"ConnectionLastUpdated", nullptr, dfr_File, dcr_Keep,
+     DorvField<&S::ConnectionLastUpdated>(DorvDateTimeField{})},
+}};
+// clang-format on
+
 } // namespace
+
+const DorvFieldTable<S>& S::Fields()
+{
+    static const DorvFieldTable<S> table("DorvModelSystemDataClass", modelSystemFields);
+    return table;
+}
+
+void DorvModelSystemDataClass::SetmaterialCodeType(MaterialCodeTypeSet code)
+{
+    if (code == data_.MaterialCodeType) {
+        return;
+    }
+    data_.MaterialCodeType = code;
+    data_.StateType = code == mct_NewZealand ? st_Nz : st_Vic;
+    SetModified();
+}
+
+void DorvModelSystemDataClass::SetallowableStress(double stress)
+{
+    if (std::fabs(stress - data_.AllowableStress) > DorvFieldTolerance) {
+        data_.AllowableStress = stress;
+        SetModified();
+    }
+}
+
+void DorvModelSystemDataClass::SetstateType(StateTypeSet state)
+{
+    if (state != data_.StateType) {
+        data_.StateType = state;
+        SetModified();
+    }
+}
+
+void DorvModelSystemDataClass::UpdateDefaultData(const DorvSystemDataClass& systemData)
+{
+    data_.MaterialCodeType = systemData.GetmaterialCodeType();
+    data_.AllowableStress = systemData.GetallowableStress();
+}
 
 const DorvFieldTable<R>& R::Fields()
 {
@@ -39,7 +105,9 @@ DorvModelClass::~DorvModelClass() = default;
 const DorvOwnedParts<DorvModelClass>& DorvModelClass::Parts()
 {
     static constexpr DorvOwnedPart<M> parts[] = {
-        DorvOwnedItems<&M::p_RevisionList, dlp_Append, &M::CreateAndAddRevision>("revisions", dow_Always),
+        DorvInFileAt(1, DorvOwnedItems<&M::p_RevisionList, dlp_Append, &M::CreateAndAddRevision>("revisions",
+                                                                                                 dow_Always)),
+        DorvInFileAt(0, DorvOwnedSlot<&M::p_ModelSystemData>("modelSystemData", dow_Always, true)),
     };
     static constexpr DorvOwnedParts<M> table(parts, dpl_BeforeBase);
     return table;
@@ -49,6 +117,12 @@ void DorvModelClass::CreateLists()
 {
     Declared::CreateLists();
     p_RevisionList = std::make_unique<DorvRevisionListClass>(this);
+}
+
+void DorvModelClass::CreateOwnedObjects()
+{
+    Declared::CreateOwnedObjects();
+    SetOwned(p_ModelSystemData, DorvCreate<DorvModelSystemDataClass>(this));
 }
 
 void DorvModelClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
@@ -69,6 +143,7 @@ void DorvModelClass::FixUp()
     for (DorvRevisionClass* revision : *p_RevisionList) {
         revision->FixUp();
     }
+    p_ModelSystemData->FixUp();
 }
 
 void DorvModelClass::SaveToFile(const QString& fileName, DorvProgressClass* progress)
@@ -79,6 +154,17 @@ void DorvModelClass::SaveToFile(const QString& fileName, DorvProgressClass* prog
 void DorvModelClass::SetcurrentUserName(const QString& name)
 {
     StoreCutText(data_.CurrentUserName, name, R::UserNameLength);
+}
+
+void DorvModelClass::LoadCommonCollections(const QString& databasePath, bool autoSave,
+                                           DorvProgressClass* progress)
+{
+    const DorvMaterialLibraryLoader* loader = DorvFindMaterialLibraryLoader();
+    if (!loader) {
+        return;
+    }
+    SetOwned(p_MaterialCollection,
+             (*loader)({this, databasePath, autoSave, p_ModelSystemData->GetmaterialCodeType(), progress}));
 }
 
 // -------------------- Revisions --------------------
@@ -146,6 +232,48 @@ void DorvModelClass::SetModule(DorvJobModule module, std::unique_ptr<DorvCommonB
     SetOwned(modules_[module], std::move(model));
 }
 
+DorvCommonBaseModelClass* DorvModelClass::GetcurrentModel() const
+{
+    return currentModule_ ? modules_[*currentModule_].get() : nullptr;
+}
+
+void DorvModelClass::SetcurrentModel(const DorvCommonBaseModelClass* model)
+{
+    currentModule_.reset();
+    for (const DorvJobModule module : DorvModuleSaveOrder) {
+        if (model && modules_[module].get() == model) {
+            currentModule_ = module;
+        }
+    }
+}
+
+void DorvModelClass::RestoreModels(bool allModels, const QString& databasePath, const QString& fileName,
+                                   const QString& dataPath, DorvProgressClass* progress)
+{
+    const bool packed = dataPath.contains(QStringLiteral("(backup"), Qt::CaseInsensitive) &&
+                        QFileInfo(JobArchivePath(dataPath, fileName)).isFile() &&
+                        UnzipJobFiles(dataPath, fileName);
+    for (const DorvJobModule module : DorvModuleRestoreOrder) {
+        const DorvModuleLoader* loader = DorvFindModuleLoader(module);
+        if (!loader || (!allModels && currentModule_ != module) ||
+            ExistingFile(dataPath, fileName + DorvModuleExtension(module)).isEmpty()) {
+            continue;
+        }
+        std::unique_ptr<DorvCommonBaseModelClass> loaded =
+            (*loader)({this, dataPath, fileName, databasePath, progress});
+        if (!loaded) {
+            continue;
+        }
+        DorvCommonBaseModelClass* stored = loaded.get();
+        SetModule(module, std::move(loaded));
+        stored->FixUpAfterLoading(databasePath, progress, false, nullptr);
+        stored->SetModified();
+    }
+    if (packed) {
+        ZipJobFileSet(dataPath, fileName, true, false);
+    }
+}
+
 bool DorvModelClass::SaveToFileAll(const QString& fileName, DorvProgressClass* progress)
 {
     for (const DorvJobModule module : DorvModuleSaveOrder) {
@@ -173,33 +301,6 @@ bool DorvModelClass::SaveToFileAll(const QString& fileName, DorvProgressClass* p
 // -------------------- Loading --------------------
 
 namespace {
-
-QString ExistingFile(const QString& folder, const QString& name)
-{
-    return folder.isEmpty() ? QString() : FindFileIgnoringCase(folder, name);
-}
-
-// Reads the top model file; a newer or unreadable file is told once and the error raised again.
-std::unique_ptr<DorvModelClass> ReadTopModelFile(const QString& path, DorvProgressClass* progress)
-{
-    DorvReadResult result;
-    try {
-        result = ReadObjectFile(path, DorvReaderFactoryOf<DorvReadModelClass>(), nullptr, nullptr, progress);
-    } catch (const EWrongVersionNumberException&) {
-        ShowFileOpenError(path, foeJobFileNewerVersion);
-        throw;
-    } catch (...) {
-        ShowFileOpenError(path, foeJobFileCannotOpen);
-        throw;
-    }
-    if (!result.reader || !DorvCast<DorvModelClass>(result.reader->topObject())) {
-        ShowFileOpenError(path, foeJobFileCannotOpen);
-        throw EFOpenError(result.message.isEmpty() ? QStringLiteral("\"%1\" holds no top model.").arg(path)
-                                                   : result.message);
-    }
-    return std::unique_ptr<DorvModelClass>(
-        static_cast<DorvModelClass*>(result.reader->TakeTopObject().release()));
-}
 
 // Writes the upgraded top model at once, so that later loads no longer need the job data's revisions.
 void SaveUpgradedModel(DorvModelClass& model, const DorvJobModelLoad& load)
@@ -250,13 +351,15 @@ std::unique_ptr<DorvModelClass> LoadJobModel(const DorvJobModelLoad& load)
     std::unique_ptr<DorvModelClass> model;
     if (QFileInfo(path).isFile()) {
         StartProgress(load.progress, QStringLiteral("Loading Model data"), 0, 100);
-        model = ReadTopModelFile(path, load.progress);
+        model =
+            DorvReadJobFile<DorvModelClass>(path, DorvReaderFactoryOf<DorvReadModelClass>(), load.progress);
         model->Setname(load.fileName);
         model->ReSetModified();
     } else {
         model = DorvCreate<DorvModelClass>(nullptr);
     }
     model->SetDataPaths(load.databasePath, load.dataPath, load.fileName);
+    model->LoadCommonCollections(load.databasePath, true, load.progress);
     if (model->GetversionNumber() < DorvModelClass::RevisionsInModelVersion) {
         if (load.job) {
             load.job->UpdateDataVer50([&model] { return model->CreateAndAddRevision(); });
@@ -273,5 +376,6 @@ std::unique_ptr<DorvModelClass> LoadJobModel(const DorvJobModelLoad& load)
 
 void RegisterJobModelClasses()
 {
+    DorvObjectClass::RegisterClass<DorvModelSystemDataClass>();
     DorvObjectClass::RegisterClass<DorvModelClass>();
 }

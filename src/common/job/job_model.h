@@ -6,6 +6,7 @@
 // Module models come through the loaders that the modules register (module_registry.h).
 
 #include "common/core/base_model.h"
+#include "common/core/material_types.h"
 #include "common/core/owned_parts.h"
 #include "common/job/common_model.h"
 #include "common/job/member.h"
@@ -16,9 +17,51 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class DorvJobClass;
 class DorvProgressClass;
+class DorvSystemDataClass;
+
+struct DorvModelSystemDataSaveDataType
+{
+    static constexpr int ProfileNameLength = 80;
+
+    MaterialCodeTypeSet MaterialCodeType = mct_Australia;
+    double AllowableStress = 1.0;
+    StateTypeSet StateType = st_Vic;
+    bool UseClientProfile = false;
+    TavioProfileTypeSet ClientProfileType = spt_Tavio;
+    QString ClientProfileName;
+    bool UserTimberProfileDefault = false;
+    double TimberLastUpdated = 0;
+    double ConnectionLastUpdated = 0;
+
+    static const DorvFieldTable<DorvModelSystemDataSaveDataType>& Fields();
+};
+
+// The job's own model settings, which override the suite's for this job: a new job copies them from the
+// settings, a loaded job keeps its own.
+class DorvModelSystemDataClass : public DorvDeclaredFields<DorvObjectClass, DorvModelSystemDataSaveDataType>
+{
+public:
+    using Declared::Declared;
+
+    MaterialCodeTypeSet GetmaterialCodeType() const { return data_.MaterialCodeType; }
+    double GetallowableStress() const { return data_.AllowableStress; }
+    StateTypeSet GetstateType() const { return data_.StateType; }
+    QString GetclientProfileName() const { return data_.ClientProfileName; }
+    TavioProfileTypeSet GetclientProfileType() const { return data_.ClientProfileType; }
+
+    // A changed code also sets the state: New Zealand for the New Zealand code, Victoria for the
+    // Australian one. Each setter marks a change.
+    void SetmaterialCodeType(MaterialCodeTypeSet code);
+    // Values within 1e-6 of the one held are no change.
+    void SetallowableStress(double stress);
+    void SetstateType(StateTypeSet state);
+    // Takes the code and the allowable stress of the settings.
+    void UpdateDefaultData(const DorvSystemDataClass& systemData);
+};
 
 struct DorvModelSaveDataType
 {
@@ -63,21 +106,43 @@ public:
 
     // nullptr while the module has no model (no loader registered, or a job not loaded).
     DorvCommonBaseModelClass* GetModule(DorvJobModule module) const { return modules_[module].get(); }
-    // Replaces the module's model (freeing the one held); the top model becomes its parent.
+    // Replaces the module's model (freeing the one held); the top model becomes its parent. A replaced
+    // current model hands that role to its successor.
     void SetModule(DorvJobModule module, std::unique_ptr<DorvCommonBaseModelClass> model);
+    // The model of the module window that is open; nullptr when none is.
+    DorvCommonBaseModelClass* GetcurrentModel() const;
+    // A model that is none of the job's modules clears the current model.
+    void SetcurrentModel(const DorvCommonBaseModelClass* model);
+    // Reads the module files of `dataPath` again (the re-reading order) - every module's, or with
+    // `allModels` false the current model's only - each replacing its module's model, marked modified.
+    // A backup folder (its name holds "(backup") that keeps the job in its archive is unpacked first
+    // and packed again afterwards. A file that cannot be read is told by its loader and raises.
+    void RestoreModels(bool allModels, const QString& databasePath, const QString& fileName,
+                       const QString& dataPath, DorvProgressClass* progress);
     // Saves each modified module model to fileName + its extension, in the save order. The first file
     // that cannot be written stops the save: the user is told which file failed, the files written
     // before it are complete and that module keeps its change mark. False then.
     bool SaveToFileAll(const QString& fileName, DorvProgressClass* progress);
+
+    // -------------------- Catalogues --------------------
+
+    // The material library of the database folder; nullptr while none is loaded.
+    DorvObjectClass* GetmaterialCollection() const { return p_MaterialCollection.get(); }
+    // Replaces the material library by the one of `databasePath` for the job's design code (through the
+    // registered loader; without one the job holds none).
+    void LoadCommonCollections(const QString& databasePath, bool autoSave, DorvProgressClass* progress);
 
     // -------------------- What members and modules ask --------------------
 
     QString GetcurrentUserName() const override { return data_.CurrentUserName; }
     // Stores up to 80 characters; marks nothing.
     void SetcurrentUserName(const QString& name);
-    // The job's own model settings are not kept yet: a member takes the suite's defaults.
-    MaterialCodeTypeSet GetmodelMaterialCodeType() const override { return mct_Australia; }
-    double GetmodelAllowableStress() const override { return 1.0; }
+    DorvModelSystemDataClass& GetmodelSystemData() const { return *p_ModelSystemData; }
+    MaterialCodeTypeSet GetmodelMaterialCodeType() const override
+    {
+        return p_ModelSystemData->GetmaterialCodeType();
+    }
+    double GetmodelAllowableStress() const override { return p_ModelSystemData->GetallowableStress(); }
     // The job's bolt catalogue; none is kept yet.
     DorvObjectClass* GetboltCollection() const override { return nullptr; }
 
@@ -88,6 +153,7 @@ public:
     void SaveToFile(const QString& fileName, DorvProgressClass* progress) override;
 
     void CreateLists() override;
+    void CreateOwnedObjects() override;
     void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
     void RenumberComponents() override;
     void FixUp() override;
@@ -96,7 +162,12 @@ public:
 
 private:
     std::unique_ptr<DorvRevisionListClass> p_RevisionList;
+    std::unique_ptr<DorvModelSystemDataClass> p_ModelSystemData;
+    // Loaded from the database folder, never written into the job's files.
+    std::unique_ptr<DorvObjectClass> p_MaterialCollection;
     std::array<std::unique_ptr<DorvCommonBaseModelClass>, DorvJobModuleCount> modules_;
+    // Held as the module, so that a freed model never leaves a dangling current model.
+    std::optional<DorvJobModule> currentModule_;
 };
 
 // What a job load is given. `job` is the job data loaded before (its revisions go to top model files
@@ -120,5 +191,5 @@ struct DorvJobModelLoad
 // folder is read-only.
 std::unique_ptr<DorvModelClass> LoadJobModel(const DorvJobModelLoad& load);
 
-// Registers the top model's classes.
+// Registers the model settings and the top model.
 void RegisterJobModelClasses();

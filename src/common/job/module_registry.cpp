@@ -14,6 +14,12 @@ std::array<DorvModuleLoader, DorvJobModuleCount>& Loaders()
     return loaders;
 }
 
+DorvMaterialLibraryLoader& MaterialLibraryLoader()
+{
+    static DorvMaterialLibraryLoader loader;
+    return loader;
+}
+
 std::optional<size_t> ModuleOfExtension(const QString& extension)
 {
     for (size_t i = 0; i < moduleExtensions.size(); ++i) {
@@ -47,4 +53,14 @@ const DorvModuleLoader* DorvFindModuleLoader(DorvJobModule module)
 {
     const DorvModuleLoader& loader = Loaders()[module];
     return loader ? &loader : nullptr;
+}
+
+void DorvRegisterMaterialLibraryLoader(DorvMaterialLibraryLoader loader)
+{
+    MaterialLibraryLoader() = std::move(loader);
+}
+
+const DorvMaterialLibraryLoader* DorvFindMaterialLibraryLoader()
+{
+    return MaterialLibraryLoader() ? &MaterialLibraryLoader() : nullptr;
 }

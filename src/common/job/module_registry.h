@@ -5,6 +5,8 @@
 // registers the loader of its file when its classes are registered, so the job layer never includes a
 // module, and a module that is not built leaves its place in the job empty.
 
+#include "common/core/material_types.h"
+
 #include <QString>
 
 #include <array>
@@ -66,3 +68,24 @@ void DorvRegisterModuleLoader(const QString& extension, DorvModuleLoader loader)
 void DorvUnregisterModuleLoader(const QString& extension);
 // The module's loader; nullptr when none is registered.
 const DorvModuleLoader* DorvFindModuleLoader(DorvJobModule module);
+
+// What the job's material library is loaded with: the top model to hold it, the database folder, whether
+// a library built from older files is saved at once, and the job's design code.
+struct DorvMaterialLibraryLoadRequest
+{
+    DorvObjectClass* parent;
+    QString databasePath;
+    bool autoSave;
+    MaterialCodeTypeSet materialCodeType;
+    DorvProgressClass* progress;
+};
+
+// Gives the material library of the database folder, fixed up, under the request's parent. The material
+// subsystem registers it; until it does, a job holds no library.
+using DorvMaterialLibraryLoader =
+    std::function<std::unique_ptr<DorvObjectClass>(const DorvMaterialLibraryLoadRequest&)>;
+
+// Registers (or, with an empty loader, forgets) the material library's loader.
+void DorvRegisterMaterialLibraryLoader(DorvMaterialLibraryLoader loader);
+// nullptr when none is registered.
+const DorvMaterialLibraryLoader* DorvFindMaterialLibraryLoader();

@@ -3,6 +3,7 @@
 #include "base/dorv_exception.h"
 #include "common/core/file_helpers.h"
 #include "common/core/file_open_error.h"
+#include "common/core/job_archive.h"
 #include "common/core/module_readers.h"
 #include "common/core/object_reader.h"
 #include "common/job/common_base_model.h"
@@ -316,6 +317,69 @@ TEST_F(JobModelTest, ASaveFailingHalfWayKeepsEveryFileReadableAndNamesTheFailedO
     }
 }
 
+TEST_F(JobModelTest, RestoringFromABackupFolderUnpacksRereadsAndPacksAgain)
+{
+    const QString backup = Path(QStringLiteral("Job (Backup 2)/"));
+    ASSERT_TRUE(QDir().mkpath(backup));
+    WriteModule(backup, jm_Rorero, QStringLiteral("Backup beams"));
+    WriteModule(backup, jm_Load, QStringLiteral("Backup loads"));
+    ASSERT_TRUE(ZipJobFileSet(backup, QStringLiteral("Job"), true, false));
+    ASSERT_FALSE(QFileInfo::exists(backup + QStringLiteral("Job.3NBM")));
+    auto model = DorvCreate<DorvModelClass>(nullptr);
+    model->SetModule(jm_Rorero, DorvCreate<TestJobModuleClass>(nullptr));
+    model->SetcurrentModel(model->GetModule(jm_Rorero));
+
+    model->RestoreModels(true, Database(), QStringLiteral("Job"), backup, nullptr);
+
+    EXPECT_EQ(loads_, (QStringList{".3NLD", ".3NBM"}));
+    EXPECT_EQ(ModuleName(*model, jm_Rorero), QStringLiteral("Backup beams"));
+    EXPECT_EQ(ModuleName(*model, jm_Load), QStringLiteral("Backup loads"));
+    EXPECT_EQ(model->GetcurrentModel(), model->GetModule(jm_Rorero));
+    EXPECT_TRUE(model->GetModule(jm_Rorero)->Getmodified());
+    EXPECT_TRUE(QFileInfo::exists(JobArchivePath(backup, QStringLiteral("Job"))));
+    EXPECT_FALSE(QFileInfo::exists(backup + QStringLiteral("Job.3NBM")));
+}
+
+TEST_F(JobModelTest, RestoringTheCurrentModelOnlyLeavesTheOthers)
+{
+    WriteModule(Data(), jm_Rorero, QStringLiteral("Saved beams"));
+    WriteModule(Data(), jm_Load, QStringLiteral("Saved loads"));
+    auto model = DorvCreate<DorvModelClass>(nullptr);
+    model->SetModule(jm_Rorero, DorvCreate<TestJobModuleClass>(nullptr));
+    model->SetModule(jm_Load, DorvCreate<TestJobModuleClass>(nullptr));
+    model->SetcurrentModel(model->GetModule(jm_Load));
+
+    model->RestoreModels(false, Database(), QStringLiteral("Job"), Data(), nullptr);
+
+    EXPECT_EQ(loads_, QStringList{QStringLiteral(".3NLD")});
+    EXPECT_EQ(ModuleName(*model, jm_Load), QStringLiteral("Saved loads"));
+    EXPECT_EQ(ModuleName(*model, jm_Rorero), QString());
+}
+
+TEST_F(JobModelTest, TheMaterialLibraryIsLoadedForTheJobsOwnCode)
+{
+    WriteTextFile(
+        JobFile(QStringLiteral(".3MOD")),
+        DataFileText(QStringLiteral("DorvModelClass"), 3064,
+                     QStringLiteral("<DorvModelSystemDataClass MaterialCodeType=\"mct_NewZealand\"/>")));
+    QStringList asked;
+    DorvRegisterMaterialLibraryLoader([&asked](const DorvMaterialLibraryLoadRequest& request) {
+        asked << QStringLiteral("%1 %2 %3")
+                     .arg(request.databasePath)
+                     .arg(static_cast<int>(request.materialCodeType))
+                     .arg(request.autoSave);
+        return std::unique_ptr<DorvObjectClass>(DorvCreate<DorvRevisionClass>(request.parent));
+    });
+
+    const auto model = Load();
+    DorvRegisterMaterialLibraryLoader(nullptr);
+
+    EXPECT_EQ(asked, QStringList{Database() + QStringLiteral(" 1 1")});
+    ASSERT_NE(model->GetmaterialCollection(), nullptr);
+    EXPECT_EQ(model->GetmaterialCollection()->Getparent(), model.get());
+    EXPECT_FALSE(XmlOf(*model).contains(QStringLiteral("DorvRevisionClass")));
+}
+
 TEST_F(JobModelTest, AFileNameLeadingOutOfTheJobFolderIsRefused)
 {
     DorvJobModelLoad load;
@@ -384,6 +448,99 @@ TEST(JobModel, TheTopModelFileHoldsItsRevisionsButNotTheUserOrTheModules)
     EXPECT_EQ(read->GetRevision(1)->Getdescription(), QStringLiteral("First issue"));
     EXPECT_EQ(read->GetcurrentUserName(), QString());
     EXPECT_TRUE(XmlOf(*model).contains(QStringLiteral("VersionNumber=\"3064\"")));
+}
+
+} // namespace
+
+namespace {
+
+TEST(JobModel, TheCodeOfTheModelSettingsSetsItsRegion)
+{
+    struct Case
+    {
+        MaterialCodeTypeSet from;
+        StateTypeSet stateBefore;
+        MaterialCodeTypeSet to;
+        StateTypeSet expected;
+        bool modified;
+    };
+    const Case cases[] = {
+        {mct_Australia, st_Qld, mct_NewZealand, st_Nz, true},
+        {mct_NewZealand, st_Nz, mct_Australia, st_Vic, true},
+        // No change of code leaves the state the user picked.
+        {mct_Australia, st_Qld, mct_Australia, st_Qld, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.to));
+        auto settings = DorvCreate<DorvModelSystemDataClass>(nullptr);
+        settings->SetmaterialCodeType(c.from);
+        settings->SetstateType(c.stateBefore);
+        settings->ReSetModified();
+
+        settings->SetmaterialCodeType(c.to);
+
+        EXPECT_EQ(settings->GetstateType(), c.expected);
+        EXPECT_EQ(settings->Getmodified(), c.modified);
+    }
+}
+
+TEST(JobModel, TheModelSettingsComeFirstInTheFileAndOnlyTheirChangesAreWritten)
+{
+    auto model = DorvCreate<DorvModelClass>(nullptr);
+    model->CreateAndAddRevision()->Setname(QStringLiteral("A"));
+    DorvModelSystemDataClass& settings = model->GetmodelSystemData();
+    settings.SetallowableStress(1.0000001);
+    const QString defaults = XmlOf(*model);
+    settings.SetmaterialCodeType(mct_NewZealand);
+    settings.SetallowableStress(1.25);
+    const QString changed = XmlOf(*model);
+
+    EXPECT_FALSE(defaults.contains(QStringLiteral("AllowableStress")));
+    EXPECT_FALSE(defaults.contains(QStringLiteral("MaterialCodeType")));
+    EXPECT_LT(changed.indexOf(QStringLiteral("<DorvModelSystemDataClass")),
+              changed.indexOf(QStringLiteral("<DorvRevisionClass")));
+    const auto read = ReadXml<DorvModelClass>(changed);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->GetmodelMaterialCodeType(), mct_NewZealand);
+    EXPECT_DOUBLE_EQ(read->GetmodelAllowableStress(), 1.25);
+    EXPECT_EQ(read->GetmodelSystemData().GetstateType(), st_Nz);
+    EXPECT_EQ(read->GetnumberOfRevisions(), 1);
+}
+
+TEST(JobModel, ASnapshotKeepsRevisionsSettingsAndTheCurrentUser)
+{
+    auto model = DorvCreate<DorvModelClass>(nullptr);
+    model->CreateAndAddRevision()->Setdescription(QStringLiteral("First issue"));
+    model->GetmodelSystemData().SetallowableStress(0.9);
+    model->SetcurrentUserName(QStringLiteral("Ann Lee"));
+
+    const auto copy = SnapshotRoundTrip(*model);
+    ASSERT_TRUE(copy);
+
+    ASSERT_EQ(copy->GetnumberOfRevisions(), 1);
+    EXPECT_EQ(copy->GetRevision(1)->Getdescription(), QStringLiteral("First issue"));
+    EXPECT_DOUBLE_EQ(copy->GetmodelAllowableStress(), 0.9);
+    EXPECT_EQ(copy->GetcurrentUserName(), QStringLiteral("Ann Lee"));
+}
+
+TEST(JobModel, APasteRecreatesTheRevisionsAndTakesTheModelSettings)
+{
+    auto source = DorvCreate<DorvModelClass>(nullptr);
+    source->CreateAndAddRevision()->Setname(QStringLiteral("A"));
+    source->CreateAndAddRevision()->Setname(QStringLiteral("B"));
+    source->GetmodelSystemData().SetmaterialCodeType(mct_NewZealand);
+    auto target = DorvCreate<DorvModelClass>(nullptr);
+    target->CreateAndAddRevision()->Setname(QStringLiteral("Own"));
+
+    source->PastePropertiesTo(*target, true);
+
+    QStringList names;
+    for (const DorvRevisionClass* revision : target->GetrevisionList()) {
+        names << revision->Getname();
+    }
+    EXPECT_EQ(names, (QStringList{"Own", "A", "B"}));
+    EXPECT_EQ(target->GetmodelMaterialCodeType(), mct_NewZealand);
+    EXPECT_EQ(target->GetmodelSystemData().GetstateType(), st_Nz);
 }
 
 } // namespace
