@@ -9,8 +9,13 @@
 #include "common/settings/system_file_reading.h"
 #include "materials/catalogue_file.h"
 #include "materials/catalogue_lists.h"
+#include "platform/legacy_ini.h"
+
+#include <QFile>
 
 #include <array>
+#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -438,6 +443,238 @@ void C::PastePropertiesTo(DorvObjectClass& target, bool copyName)
 void C::SaveCollection(const QString& folder, MaterialCodeTypeSet materialCode, DorvProgressClass* progress)
 {
     SaveToFile(folder + FileNameFor(materialCode), progress);
+}
+
+// -------------------- Older INI timber data --------------------
+
+namespace {
+
+// One material's own keys of the older file and their defaults; a missing key takes the default.
+struct LegacyIntegerKey
+{
+    const char* key;
+    int32_t defaultValue;
+    void (TimberMaterialClass::*set)(int32_t);
+};
+constexpr LegacyIntegerKey legacyIntegerKeys[] = {
+    {"ESteel", 200000, &TimberMaterialClass::SeteSteel},
+    {"End Bearing", 35, &TimberMaterialClass::SetendBearLengthMin},
+    {"Internal Bearing", 70, &TimberMaterialClass::SetinterBearLengthMin},
+    {"End Bearing Max", 35, &TimberMaterialClass::SetendBearLengthMax},
+};
+// Integers in the file, real values in the material.
+struct LegacyWholeKey
+{
+    const char* key;
+    int32_t defaultValue;
+    void (TimberMaterialClass::*set)(double);
+};
+constexpr LegacyWholeKey legacyWholeKeys[] = {
+    {"LaminationThickness", 10, &TimberMaterialClass::SetlaminationThickness},
+    {"SteelDiameter", 18, &TimberMaterialClass::SetsteelDiameter},
+    {"J2WidthCheck", 0, &TimberMaterialClass::Setj2WidthCheck},
+};
+// Taken only when the text is a number.
+struct LegacyRealKey
+{
+    const char* key;
+    void (TimberMaterialClass::*set)(double);
+};
+constexpr LegacyRealKey legacyRealKeys[] = {
+    {"PreCamber", &TimberMaterialClass::SetpreCamberRadius},
+    {"J2", &TimberMaterialClass::Setj21},
+    {"J2_2", &TimberMaterialClass::Setj22},
+};
+struct LegacyFlagKey
+{
+    const char* key;
+    void (TimberMaterialClass::*set)(bool);
+};
+constexpr LegacyFlagKey legacyFlagKeys[] = {
+    {" Softwood", &TimberMaterialClass::SetsoftWood},
+    {"Lams Vertical", &TimberMaterialClass::SetlamsVertical},
+    {"Round Species", &TimberMaterialClass::SetradiataPine},
+    {"Use K1", &TimberMaterialClass::SetuseK1},
+};
+
+// The family the older flags name, the first that is set deciding.
+struct LegacyTypeFlag
+{
+    const char* key;
+    bool defaultValue;
+    TimberType type;
+};
+constexpr LegacyTypeFlag legacyTypeFlags[] = {
+    {"Manufactured", false, MIB},
+    {"Round Timber", false, RT},
+    {"CompositeSteelTimber", false, CST},
+    {"GlueLam", true, GLB},
+};
+
+const QString defaultK1Values = QStringLiteral("0.53 0.88 1.14 1.40 1.75 1.75");
+
+std::optional<double> NumberIn(const QString& text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
+}
+
+// Items of a blank-separated list that are numbers greater than 0 replace the values at their places;
+// the other values stay.
+template <size_t N>
+void TakePositiveItems(const QString& list, std::array<double, N>& values)
+{
+    const QStringList items = list.split(u' ', Qt::SkipEmptyParts);
+    for (size_t i = 0; i < N && i < static_cast<size_t>(items.size()); ++i) {
+        const std::optional<double> value = NumberIn(items[static_cast<qsizetype>(i)]);
+        if (value && *value > 0) {
+            values[i] = *value;
+        }
+    }
+}
+
+// χ values 1 to 3 from `key`, `key`2 and `key`3; each only when greater than 0.
+void TakeChiValues(const TDrvIniFile& file, const QString& section, const QString& key,
+                   std::array<double, 3>& values)
+{
+    const QString keys[] = {key, key + u'2', key + u'3'};
+    for (size_t i = 0; i < values.size(); ++i) {
+        const double value = file.ReadReal(section, keys[i], 0.8);
+        if (value > 0) {
+            values[i] = value;
+        }
+    }
+}
+
+void ReadLegacyMaterialKeys(const TDrvIniFile& file, TimberMaterialClass& material)
+{
+    const QString name = material.Getname();
+    for (const LegacyFlagKey& flag : legacyFlagKeys) {
+        (material.*flag.set)(file.ReadBool(name, QString::fromLatin1(flag.key), false));
+    }
+    for (const LegacyIntegerKey& entry : legacyIntegerKeys) {
+        (material.*entry.set)(file.ReadInteger(name, QString::fromLatin1(entry.key), entry.defaultValue));
+    }
+    for (const LegacyWholeKey& entry : legacyWholeKeys) {
+        (material.*entry.set)(file.ReadInteger(name, QString::fromLatin1(entry.key), entry.defaultValue));
+    }
+    for (const LegacyRealKey& entry : legacyRealKeys) {
+        if (const auto value =
+                NumberIn(file.ReadString(name, QString::fromLatin1(entry.key), QStringLiteral("0")))) {
+            (material.*entry.set)(*value);
+        }
+    }
+    material.Setnote(file.ReadString(name, QStringLiteral("Notes"), QString()));
+    std::array<double, 2> k12{material.GetK12(1), material.GetK12(2)};
+    TakePositiveItems(file.ReadString(name, QStringLiteral("K12"), QStringLiteral("1 1")), k12);
+    material.SetK12(1, k12[0]);
+    material.SetK12(2, k12[1]);
+
+    ManufacturedDataRecord workingStress = material.GetworkingStressData();
+    ManufacturedDataRecord limitState = material.GetlimitStateData();
+    TakeChiValues(file, name, QStringLiteral("CHI"), limitState.ChiShear);
+    TakeChiValues(file, name, QStringLiteral("CHI Bending"), limitState.ChiBending);
+    TakePositiveItems(file.ReadString(name, QStringLiteral("K1 Values"), defaultK1Values), workingStress.K1);
+    TakePositiveItems(file.ReadString(name, QStringLiteral("K1 Values LS"), defaultK1Values), limitState.K1);
+    workingStress.F_t_web = file.ReadReal(name, QStringLiteral("F_t_web"), 10.4);
+    limitState.F_t_web = file.ReadReal(name, QStringLiteral("F_t_web LS"), 10.4);
+    material.SetworkingStressData(workingStress);
+    material.SetlimitStateData(limitState);
+
+    TimberType type = SST;
+    for (const LegacyTypeFlag& flag : legacyTypeFlags) {
+        if (file.ReadBool(name, QString::fromLatin1(flag.key), flag.defaultValue)) {
+            type = flag.type;
+            break;
+        }
+    }
+    material.SettypeOfTimber(type);
+    material.SetuseInGrade(file.ReadBool(name, QStringLiteral("Use Ingrade"), true));
+}
+
+// Depths (or widths) from the numeric keys of the material's section, with the section's under-size.
+template <class Dimension>
+void ReadLegacyDimensions(const TDrvIniFile& file, const QString& material, const QString& kind,
+                          Dimension* (DorvDimensionsCollectionClass::*create)(),
+                          DorvDimensionsCollectionClass& dimensions)
+{
+    const double underSize =
+        NumberIn(file.ReadString(material + QStringLiteral(" UnderSize Limits"), kind, QStringLiteral("0")))
+            .value_or(0);
+    for (const QString& key : file.ReadSection(material + u' ' + kind)) {
+        if (const auto size = NumberIn(key)) {
+            Dimension* dimension = (dimensions.*create)();
+            dimension->Setsize(*size);
+            dimension->SetunderSize(std::round(underSize));
+        }
+    }
+}
+
+void ReadLegacyGrades(const TDrvIniFile& file, TimberMaterialClass& material)
+{
+    const QString name = material.Getname();
+    while (material.GetnumberOfGrades() > 0) {
+        material.RemoveGrade(material.GetGrade(1));
+    }
+    for (const QString& key : file.ReadSection(QStringLiteral("AS1720 Properties"))) {
+        TimberGradeClass* grade = material.CreateAndAddGrade();
+        grade->Setname(key);
+        grade->LoadFromFile(file);
+    }
+    for (const QString& key : file.ReadSection(name + QStringLiteral(" Ingrade Properties"))) {
+        TimberGradeClass* grade = material.CreateAndAddGrade();
+        grade->Setname(key);
+        grade->SetuseInGrade(true);
+        grade->LoadFromFile(file);
+        material.CreateAndAddIBeamCode()->Setname(key);
+    }
+    const int32_t density = file.ReadInteger(name, QStringLiteral("Density"), 0);
+    const int32_t moisture = file.ReadInteger(name, QStringLiteral("Moisture"), 15);
+    for (int i = 1; i <= material.GetnumberOfGrades(); ++i) {
+        material.GetGrade(i)->Setdensity(density);
+        material.GetGrade(i)->Setmoisture(moisture);
+    }
+    material.SetdefaultGrade(
+        material.GetGradeByName(file.ReadString(name, QStringLiteral("Default Grade"), QString())));
+}
+
+} // namespace
+
+void C::ImportFromLegacyFile(const QString& folder, bool useSystemFile, DorvProgressClass* progress)
+{
+    const QString fileName =
+        folder + (useSystemFile ? QStringLiteral("TimbProp.dta") : QStringLiteral("Timber.dta"));
+    if (!QFile::exists(fileName)) {
+        return;
+    }
+    const TDrvIniFile file(fileName);
+    const QStringList names = file.ReadSection(QStringLiteral("Species List"));
+    if (progress) {
+        progress->SetCaption(QStringLiteral("Loading timber material data"));
+        progress->SetMin(0);
+        progress->SetMax(static_cast<int32_t>(names.size()));
+    }
+    int done = 0;
+    for (const QString& name : names) {
+        TimberMaterialClass* material = CreateAndAddMaterial();
+        material->Setname(name);
+        ReadLegacyMaterialKeys(file, *material);
+        ReadLegacyGrades(file, *material);
+        DorvDimensionsCollectionClass& dimensions = *material->GetdimensionsCollection();
+        ReadLegacyDimensions(file, name, QStringLiteral("Depth"),
+                             &DorvDimensionsCollectionClass::CreateAndAddDepth, dimensions);
+        ReadLegacyDimensions(file, name, QStringLiteral("Width"),
+                             &DorvDimensionsCollectionClass::CreateAndAddWidth, dimensions);
+        material->RenumberComponents();
+        material->UpdateNormalisationData();
+        for (int i = 1; i <= material->GetnumberOfGrades(); ++i) {
+            material->GetGrade(i)->LoadNormalisationDataFromFile(file);
+        }
+        if (progress) {
+            progress->SetPosition(++done);
+        }
+    }
 }
 
 // -------------------- Loading --------------------

@@ -113,6 +113,11 @@ public:
     // only by a complete one. Raises when it cannot be written.
     void SaveCollection(const QString& folder, MaterialCodeTypeSet materialCode, DorvProgressClass* progress);
 
+    // Builds the materials from the older INI timber data file of `folder`: "TimbProp.dta" with the system
+    // file, else "Timber.dta"; nothing when it is not there. A grade value that is not a number raises.
+    // The data version stays 0, so the next fix-up brings the imported materials up to date.
+    void ImportFromLegacyFile(const QString& folder, bool useSystemFile, DorvProgressClass* progress);
+
     // --- What the materials and treatment links ask ---
 
     std::vector<DorvTreatmentClass*> GetCatalogueTreatments() const override;

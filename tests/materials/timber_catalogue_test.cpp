@@ -470,3 +470,182 @@ TEST_F(TimberCatalogueTest, ClearingKeepsProfilesAndRecords)
 }
 
 } // namespace
+
+namespace {
+
+// -------------------- Older INI timber data --------------------
+
+// Four species written as the older program wrote them: the flags decide each family, "Oak" lists only
+// five K1 values (one of them 0), and "Pine" has an in-grade grade that is also a product code.
+const char* const legacyTimberData = R"([Species List]
+Pine=1
+Glulam=1
+Poles=1
+Joists=1
+Oak=1
+
+[Pine]
+Use Ingrade=1
+GlueLam=0
+ Softwood=1
+J2=2.5
+J2_2=x
+End Bearing=40
+K12=1.2 -1
+Default Grade=MGP10
+Density=550
+
+[Pine UnderSize Limits]
+Depth=2.6
+Width=abc
+
+[Pine Depth]
+90=1
+140=1
+deep=1
+
+[Pine Width]
+45=1
+
+[Pine Ingrade Properties]
+MGP10=17 7.7 2.6 18 10000 670 10 5 sgt_SD5
+
+[LS Pine Ingrade Properties]
+MGP10=17 7.7 2.6 18 10000 670 10 5 sgt_SD5
+
+[Glulam]
+Use Ingrade=0
+
+[Poles]
+Use Ingrade=0
+Round Timber=1
+GlueLam=0
+
+[Joists]
+Manufactured=1
+Round Timber=1
+
+[Oak]
+GlueLam=0
+K1 Values=0.6 0 1.2 1.5 1.8
+CHI=0.9
+CHI2=-1
+
+[AS1720 Properties]
+F17=42 25 3.1 34 14000 930 10.5 4.2 sgt_SD4
+)";
+
+class TimberLegacyImportTest : public TimberCatalogueTest
+{
+protected:
+    std::unique_ptr<C> Import(const QByteArray& text, bool useSystemFile = false)
+    {
+        WriteFile(PathOf(useSystemFile ? QStringLiteral("TimbProp.dta") : QStringLiteral("Timber.dta")),
+                  text);
+        auto catalogue = DorvCreate<C>(nullptr);
+        catalogue->ImportFromLegacyFile(folder, useSystemFile, nullptr);
+        return catalogue;
+    }
+};
+
+TEST_F(TimberLegacyImportTest, SpeciesTakeTheFamilyTheirFlagsName)
+{
+    auto catalogue = Import(legacyTimberData);
+    ASSERT_EQ(NamesOf(*catalogue),
+              (QStringList{QStringLiteral("Pine"), QStringLiteral("Glulam"), QStringLiteral("Poles"),
+                           QStringLiteral("Joists"), QStringLiteral("Oak")}));
+    const TimberType expected[] = {SST, GLB, RT, MIB, SST};
+    for (int i = 1; i <= catalogue->GetnumberOfMaterials(); ++i) {
+        SCOPED_TRACE(catalogue->GetMaterial(i)->Getname().toStdString());
+        EXPECT_EQ(catalogue->GetMaterial(i)->GettypeOfTimber(), expected[i - 1]);
+    }
+    EXPECT_EQ(catalogue->GetversionNumber(), 0) << "the next fix-up upgrades what was imported";
+}
+
+TEST_F(TimberLegacyImportTest, MaterialKeysAreTakenOnlyWhereTheyHoldUsableNumbers)
+{
+    auto catalogue = Import(legacyTimberData);
+    const TimberMaterialClass* pine = catalogue->GetMaterialByName(QStringLiteral("Pine"));
+    ASSERT_NE(pine, nullptr);
+    EXPECT_TRUE(pine->GetuseInGrade());
+    EXPECT_TRUE(pine->GetsoftWood());
+    EXPECT_DOUBLE_EQ(pine->Getj21(), 2.5);
+    EXPECT_DOUBLE_EQ(pine->Getj22(), 2.0) << "a J2 that is not a number keeps the material's own";
+    EXPECT_EQ(pine->GetendBearLengthMin(), 40);
+    EXPECT_EQ(pine->GetinterBearLengthMin(), 70) << "a missing key takes its default";
+    EXPECT_DOUBLE_EQ(pine->GetlaminationThickness(), 10);
+    EXPECT_DOUBLE_EQ(pine->GetK12(1), 1.2);
+    EXPECT_DOUBLE_EQ(pine->GetK12(2), 1.0) << "a K12 item not greater than 0 is ignored";
+
+    const TimberMaterialClass* oak = catalogue->GetMaterialByName(QStringLiteral("Oak"));
+    ASSERT_NE(oak, nullptr);
+    const std::array<double, 6> defaults = ManufacturedDataRecord().K1;
+    const std::array<double, 6> k1 = oak->GetworkingStressData().K1;
+    EXPECT_DOUBLE_EQ(k1[0], 0.6);
+    EXPECT_DOUBLE_EQ(k1[1], defaults[1]) << "an item of 0 keeps the value before";
+    EXPECT_DOUBLE_EQ(k1[4], 1.8);
+    EXPECT_DOUBLE_EQ(k1[5], defaults[5]) << "a sixth value the list does not give stays as it was";
+    const std::array<double, 3> chi = oak->GetlimitStateData().ChiShear;
+    EXPECT_DOUBLE_EQ(chi[0], 0.9);
+    EXPECT_DOUBLE_EQ(chi[1], ManufacturedDataRecord::LimitStateDefaults().ChiShear[1]);
+    EXPECT_DOUBLE_EQ(chi[2], 0.8) << "a missing third value takes the default 0.8";
+}
+
+TEST_F(TimberLegacyImportTest, GradesCodesAndDimensionsComeFromTheirSections)
+{
+    auto catalogue = Import(legacyTimberData);
+    const TimberMaterialClass* pine = catalogue->GetMaterialByName(QStringLiteral("Pine"));
+    ASSERT_NE(pine, nullptr);
+    ASSERT_EQ(pine->GetnumberOfGrades(), 2) << "the default F-grades give way to the file's";
+    const TimberGradeClass* f17 = pine->GetGradeByName(QStringLiteral("F17"));
+    ASSERT_NE(f17, nullptr);
+    EXPECT_DOUBLE_EQ(f17->GetworkingStress()->GetFb(), 42);
+    EXPECT_DOUBLE_EQ(f17->GetE(), 14000);
+    const TimberGradeClass* mgp10 = pine->GetGradeByName(QStringLiteral("MGP10"));
+    ASSERT_NE(mgp10, nullptr);
+    EXPECT_TRUE(mgp10->GetuseInGrade());
+    EXPECT_DOUBLE_EQ(mgp10->GetworkingStress()->GetFb(), 17);
+    EXPECT_EQ(mgp10->Getdensity(), 550);
+    EXPECT_EQ(pine->GetdefaultGrade(), mgp10);
+    ASSERT_EQ(pine->GetnumberOfCodes(), 1);
+    EXPECT_EQ(pine->GetCode(1)->Getname(), QStringLiteral("MGP10"));
+
+    const DorvDimensionsCollectionClass& dimensions = *pine->GetdimensionsCollection();
+    ASSERT_EQ(dimensions.GetnumberOfDepths(), 2) << "a key that is not a number gives no depth";
+    EXPECT_DOUBLE_EQ(dimensions.GetDepth(2)->Getsize(), 140);
+    EXPECT_DOUBLE_EQ(dimensions.GetDepth(2)->GetunderSize(), 3) << "2.6 rounded";
+    ASSERT_EQ(dimensions.GetnumberOfWidths(), 1);
+    EXPECT_DOUBLE_EQ(dimensions.GetWidth(1)->GetunderSize(), 0) << "an under-size that is not a number";
+}
+
+TEST_F(TimberLegacyImportTest, EachSettingReadsItsOwnFileOnly)
+{
+    const struct
+    {
+        const char* fileName;
+        bool useSystemFile;
+        int materials;
+    } cases[] = {{"TimbProp.dta", true, 5},
+                 {"TimbProp.dta", false, 0},
+                 {"Timber.dta", false, 5},
+                 {"Timber.dta", true, 0}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(std::string(test.fileName) + (test.useSystemFile ? " system" : " user"));
+        for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+            QFile::remove(PathOf(name));
+        }
+        WriteFile(PathOf(QString::fromLatin1(test.fileName)), legacyTimberData);
+        auto catalogue = DorvCreate<C>(nullptr);
+        catalogue->ImportFromLegacyFile(folder, test.useSystemFile, nullptr);
+        EXPECT_EQ(catalogue->GetnumberOfMaterials(), test.materials);
+    }
+}
+
+TEST_F(TimberLegacyImportTest, GradeValueThatIsNotANumberStopsTheImport)
+{
+    QByteArray damaged(legacyTimberData);
+    damaged.replace("F17=42 25", "F17=42 lots");
+    EXPECT_THROW(Import(damaged), EConvertError);
+}
+
+} // namespace
