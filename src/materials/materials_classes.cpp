@@ -3,9 +3,13 @@
 #include "common/core/module_readers.h"
 #include "common/core/object.h"
 #include "materials/catalogue_material.h"
+#include "materials/concrete_catalogue.h"
+#include "materials/concrete_material.h"
+#include "materials/concrete_outline_size.h"
 #include "materials/concrete_shapes.h"
 #include "materials/dimensions.h"
 #include "materials/manufactured_code.h"
+#include "materials/material_outline.h"
 #include "materials/missing_entries.h"
 #include "materials/steel_grade.h"
 #include "materials/steel_shapes.h"
@@ -83,4 +87,14 @@ void RegisterMaterialsClasses()
     DorvObjectClass::RegisterClass<ConcreteMaterialSquareHollowSectionSizeClass>();
     DorvObjectClass::RegisterClass<ConcreteMaterialInvertTSizeClass>();
     DorvObjectClass::RegisterClass<ConcreteMaterialMildFlatPlateSizeClass>();
+    DorvObjectClass::RegisterClass<OutlineNodeClass>();
+    DorvObjectClass::RegisterClass<OutlineEdgeClass>();
+    DorvObjectClass::RegisterClass<CommonOutlineClass>();
+    DorvObjectClass::RegisterClass<MaterialOutlineClass>();
+    DorvObjectClass::RegisterClass<MaterialHoleOutlineClass>();
+    DorvObjectClass::RegisterClass<ConcreteMaterialUserDefinedOutlineSizeClass>();
+    RegisterConcreteSizeFactory(ct_UDO, &DorvCreateConcreteSize<ConcreteMaterialUserDefinedOutlineSizeClass>);
+    DorvObjectClass::RegisterClass<ConcreteMaterialClass>();
+    DorvObjectClass::RegisterClass<DorvConcreteMaterialCollectionClass>();
+    DorvRegisterReaderTables(mr_Material, ConcreteCatalogueReaderTables());
 }
