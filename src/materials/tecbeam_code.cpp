@@ -134,6 +134,9 @@ void ZiruriRedBeamCodeClass::CalculateProperties(const LoadMaterialCollectionRec
                                                  DesignMethodTypeSet method,
                                                  ZiruriRedBeamResultsClass& results, double lengthMm) const
 {
+    // The results always name the length they hold, so that a list of results kept by design length
+    // finds a published capacity again instead of adding an entry for it on every calculation.
+    results.SetdesignLength(lengthMm);
     const double factor = MomentFactorOf(GetwebThick());
     if (std::fabs(factor) <= WebThickTolerance) {
         const ManufacturedPropertiesRecord& published =
@@ -145,7 +148,6 @@ void ZiruriRedBeamCodeClass::CalculateProperties(const LoadMaterialCollectionRec
     // flange centres, N·mm scaled to kN·m.
     const double leverArm = Getdepth() - (GetflangeDepthTop() + GetflangeDepthBottom()) / 2.0;
     results.SetmomentMax(factor * lengthMm * leverArm * 1e-6);
-    results.SetdesignLength(lengthMm);
 }
 
 void ZiruriRedBeamCodeClass::RecalculateProperties(const LoadMaterialCollectionRecord& options)

@@ -114,7 +114,7 @@ public:
     ZiruriRedBeamResultsClass* GetlimitStateResults() const { return limitStateResults_.get(); }
 
     // The moment capacity for a length of `lengthMm`: from the web thickness where it is one of the
-    // standard three, otherwise the published capacity of the design method (the length then kept).
+    // standard three, otherwise the published capacity of the design method.
     void CalculateProperties(const LoadMaterialCollectionRecord& options, DesignMethodTypeSet method,
                              ZiruriRedBeamResultsClass& results, double lengthMm) const;
     // Both results for the unit length, when the code validates quietly.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "code_test_values.h"
 #include "common/core/calculation_errors.h"
 #include "materials/tecbeam_code.h"
 #include "support/model_round_trips.h"
@@ -12,38 +13,13 @@ namespace {
 
 using Code = ZiruriRedBeamCodeClass;
 
-struct Section
-{
-    int32_t depth;
-    int32_t flangeTop;
-    int32_t flangeBottom;
-    double webThick;
-};
-
-void SetSection(Code& code, const Section& section)
-{
-    code.Setdepth(section.depth);
-    code.SetflangeDepthTop(section.flangeTop);
-    code.SetflangeDepthBottom(section.flangeBottom);
-    code.SetwebThick(section.webThick);
-}
-
-ManufacturedPropertiesRecord Capacities(double value)
-{
-    ManufacturedPropertiesRecord record;
-    record.MomentMax = record.ShearMax = record.EndReactMax = value;
-    record.InterReactMaxNoStiff = record.InterReactMaxStiff = record.F_B = value;
-    return record;
-}
-
 // A code whose section, capacities, unit length and hole pattern all pass: D 300, flanges 45 and 40,
 // web 1.0, round holes of 100 at 600 centres starting 300 from each end.
 std::unique_ptr<Code> ValidCode()
 {
     auto code = DorvCreate<Code>(nullptr);
     code->Setname(QStringLiteral("T300"));
-    SetSection(*code, {300, 45, 40, 1.0});
-    code->SetflangeWidth(90);
+    SetSection(*code, {300, 45, 40, 90, 1.0});
     code->SetEI(400);
     code->SetGJ(1);
     code->SetGAW(2);
@@ -75,13 +51,14 @@ TEST(TecBeamCode, MomentCapacityGrowsWithTheDesignLengthForTheStandardWebs)
     //   17.6 × 6000 × 255 × 10⁻⁶ = 105600 × 255 × 10⁻⁶ = 26.928
     //   26.6 × 6000 × 255 × 10⁻⁶ = 159600 × 255 × 10⁻⁶ = 40.698
     //   22 × 3000 × (300 − 42.5) × 10⁻⁶ = 66000 × 257.5 × 10⁻⁶ = 16.995
-    // Any other web takes the published capacity of the method (5 and 6 here) and keeps the length.
+    // Any other web takes the published capacity of the method (5 and 6 here); the results name the
+    // length all the same, so that results kept by design length are found again.
     const Case cases[] = {
-        {"web 1.0", {300, 45, 45, 1.0}, 6000, 33.66, 33.66, 6000},
-        {"web 0.8", {300, 45, 45, 0.8}, 6000, 26.928, 26.928, 6000},
-        {"web 1.2", {300, 45, 45, 1.2}, 6000, 40.698, 40.698, 6000},
-        {"unequal flanges", {300, 45, 40, 1.0}, 3000, 16.995, 16.995, 3000},
-        {"web 0.9 is published", {300, 45, 45, 0.9}, 6000, 5, 6, 0},
+        {"web 1.0", {300, 45, 45, 90, 1.0}, 6000, 33.66, 33.66, 6000},
+        {"web 0.8", {300, 45, 45, 90, 0.8}, 6000, 26.928, 26.928, 6000},
+        {"web 1.2", {300, 45, 45, 90, 1.2}, 6000, 40.698, 40.698, 6000},
+        {"unequal flanges", {300, 45, 40, 90, 1.0}, 3000, 16.995, 16.995, 3000},
+        {"web 0.9 is published", {300, 45, 45, 90, 0.9}, 6000, 5, 6, 6000},
     };
     for (const Case& c : cases) {
         auto code = ValidCode();
@@ -103,7 +80,7 @@ TEST(TecBeamCode, MomentCapacityGrowsWithTheDesignLengthForTheStandardWebs)
 TEST(TecBeamCode, RecalculationFillsBothResultsOnlyForAValidCode)
 {
     auto code = ValidCode();
-    SetSection(*code, {300, 45, 45, 1.0});
+    SetSection(*code, {300, 45, 45, 90, 1.0});
     code->RecalculateProperties({});
     // 22 × 6000 × 255 × 10⁻⁶ for the unit length of 6000.
     EXPECT_NEAR(code->GetworkingStressResults()->GetmomentMax(), 33.66, 1e-9);
@@ -344,7 +321,7 @@ TEST(TecBeamCode, FileCarriesTheHolePatternOnlyWhereItDiffers)
 TEST(TecBeamCode, SnapshotKeepsTheResultsFirstAndRefusesWrongRecords)
 {
     auto code = ValidCode();
-    SetSection(*code, {300, 45, 45, 0.8});
+    SetSection(*code, {300, 45, 45, 90, 0.8});
     code->SetholeShapeType(est_Square);
     code->RecalculateProperties({});
 
