@@ -50,9 +50,9 @@ const ClientRole& RoleOf(ClientDataTypeSet role)
     return clientRoles[static_cast<size_t>(role)];
 }
 
-// Whether the older file can be read as text. A file that cannot be opened, or that holds NUL bytes (a
-// file a crash left zero-filled), would give an empty or partial import that looks complete.
-bool IsReadableLegacyText(const QString& path)
+} // namespace
+
+bool DorvIsReadableLegacyText(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -61,8 +61,6 @@ bool IsReadableLegacyText(const QString& path)
     const QByteArray bytes = file.readAll();
     return file.error() == QFileDevice::NoError && !bytes.contains('\0');
 }
-
-} // namespace
 
 DorvClientCollectionClass::~DorvClientCollectionClass() = default;
 
@@ -192,7 +190,7 @@ bool DorvClientCollectionClass::ImportFromLegacyFile(const QString& folder, Dorv
     if (path.isEmpty()) {
         return true;
     }
-    if (!IsReadableLegacyText(path)) {
+    if (!DorvIsReadableLegacyText(path)) {
         ShowDorvMessage(QStringLiteral("Error reading Client data."), mtError);
         return false;
     }

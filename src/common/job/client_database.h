@@ -83,6 +83,10 @@ private:
     std::array<std::unique_ptr<DorvClientDataListClass>, AllClientDataTypes.size()> lists_;
 };
 
+// Whether an older INI file can be read as text. A file that cannot be opened, or that holds NUL bytes
+// (a file a crash left zero-filled), would give an empty or partial import that looks complete.
+bool DorvIsReadableLegacyText(const QString& path);
+
 // Reads the client database of `folder`. When its file is missing the database is built from the
 // older INI file there and, with `saveAfterImport` in a folder that is writable, written at once - but
 // only when the import was complete, so that an import that failed is tried again the next time.

@@ -6,6 +6,8 @@
 #include "common/job/common_data.h"
 #include "common/job/common_model.h"
 #include "common/job/contacts.h"
+#include "common/job/job_data.h"
+#include "common/job/job_model.h"
 #include "common/job/member.h"
 #include "common/job/member_element.h"
 #include "common/job/member_models.h"
@@ -28,4 +30,6 @@ void RegisterJobClasses()
     RegisterCommonDataCollectionClasses();
     RegisterContactClasses();
     DorvObjectClass::RegisterClass<DorvClientCollectionClass>();
+    RegisterJobDataClasses();
+    RegisterJobModelClasses();
 }

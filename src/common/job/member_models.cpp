@@ -722,8 +722,9 @@ bool IsRefusedModelName(const QString& name)
     return std::any_of(name.begin(), name.end(), [](QChar c) { return !IsValidFileNameChar(c); });
 }
 
-// Tells the user that `file` could not be written; the file that was there is kept.
-void TellNotWritten(const QString& file, const QString& reason)
+} // namespace
+
+void DorvTellNotWritten(const QString& file, const QString& reason)
 {
     ShowDorvMessage(
         QStringLiteral("The file \"%1\" could not be written; the file that was there is kept.\r\n%2")
@@ -731,14 +732,12 @@ void TellNotWritten(const QString& file, const QString& reason)
         mtWarning);
 }
 
-} // namespace
-
 bool DorvSaveModelFile(DorvBaseModelClass& model, const QString& file, DorvProgressClass* progress)
 {
     try {
         model.SaveToFile(file, progress);
     } catch (const EDorvException& error) {
-        TellNotWritten(file, error.message());
+        DorvTellNotWritten(file, error.message());
         return false;
     }
     return true;

@@ -299,6 +299,9 @@ QString DorvModelCollectionFile(const QString& databasePath, const QString& modu
 // a character that file names may not hold, or leading (through a symbolic link) outside the folder.
 QString DorvMemberModelFilePath(const QString& folder, const QString& modelName, const QString& extension);
 
+// Tells the user that `file` could not be written, and why.
+void DorvTellNotWritten(const QString& file, const QString& reason);
+
 // Writes a file-level model to `file`; the file is replaced only by a complete document. A failure is
 // told (the file that was there is kept) and gives false.
 bool DorvSaveModelFile(DorvBaseModelClass& model, const QString& file, DorvProgressClass* progress);
