@@ -138,7 +138,7 @@ public:
     virtual double GetoutsidePerimeter() const { return 0; }
     virtual double GetsectionArea() const { return 0; }
     // The message naming the first invalid value; empty when the code is valid.
-    QString GetValidationMessage() const;
+    virtual QString GetValidationMessage() const;
     // The settings' I-beam timber colour.
     virtual TColor Get3DColor(const DorvSystemDataClass& systemData) const;
     // Nothing for I-beam codes; the codes with calculated capacities compute them.

@@ -14,6 +14,7 @@
 #include "materials/steel_grade.h"
 #include "materials/steel_shapes.h"
 #include "materials/steel_size.h"
+#include "materials/tecbeam_code.h"
 #include "materials/timber_catalogue.h"
 #include "materials/timber_grade.h"
 #include "materials/timber_material.h"
@@ -50,6 +51,10 @@ void RegisterMaterialsClasses()
     DorvObjectClass::RegisterClass<TimberGradeClass>();
     DorvObjectClass::RegisterClass<ManufacturedCodeClass>();
     DorvObjectClass::RegisterClass<TimberIBeamCodeClass>();
+    DorvObjectClass::RegisterClass<ZiruriRedBeamResultsClass>();
+    DorvObjectClass::RegisterClass<ZiruriRedBeamWorkingStressResultsClass>();
+    DorvObjectClass::RegisterClass<ZiruriRedBeamLimitStateResultsClass>();
+    DorvObjectClass::RegisterClass<ZiruriRedBeamCodeClass>();
     DorvObjectClass::RegisterClass<DorvTimberProfileClass>();
     DorvObjectClass::RegisterClass<TimberMaterialClass>();
     DorvObjectClass::RegisterClass<SteelSupportGradeClass>();

@@ -376,9 +376,6 @@ void C::RenumberComponents()
     treatments_->RenumberItems();
 }
 
-void C::UpdateTecBeamCodesOf(TimberMaterialClass&)
-{}
-
 void C::UpgradeOlderData()
 {
     const int32_t version = GetversionNumber();
@@ -390,7 +387,7 @@ void C::UpgradeOlderData()
     if (version < GradeDataVersion) {
         for (TimberMaterialClass* material : *materials_) {
             material->UpdateGradeGr();
-            UpdateTecBeamCodesOf(*material);
+            material->UpdateTecBeamCodes();
             material->CheckNormalisationData();
             material->UpdateNormalisationData();
         }

@@ -139,11 +139,6 @@ public:
     void FixUp() override;
     void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
 
-protected:
-    // The TecBeam code upgrade of one material's older data, run with the other upgrades below
-    // GradeDataVersion; TecBeam codes of older data are brought up to date here once the material offers it.
-    virtual void UpdateTecBeamCodesOf(TimberMaterialClass& material);
-
 private:
     friend Declared;
     using Record = DorvTimberMaterialCollectionSaveDataType;

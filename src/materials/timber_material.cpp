@@ -7,6 +7,7 @@
 #include "common/core/text_helpers.h"
 #include "common/core/user_messages.h"
 #include "common/core/xml_values.h"
+#include "materials/tecbeam_code.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,7 @@
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 // -------------------- Design data of the manufactured products --------------------
 
@@ -430,10 +432,14 @@ void TimberMaterialClass::SettypeOfTimber(TimberType type)
 
 std::unique_ptr<ManufacturedCodeClass> TimberMaterialClass::NewCodeFor(TimberType type)
 {
-    if (CodeKindOf(type) == ck_IBeam) {
+    switch (CodeKindOf(type)) {
+    case ck_IBeam:
         return DorvCreate<TimberIBeamCodeClass>(this);
+    case ck_TecBeam:
+        return DorvCreate<ZiruriRedBeamCodeClass>(this);
+    default:
+        return nullptr;
     }
-    return nullptr;
 }
 
 bool TimberMaterialClass::ConvertCodes(TimberType type)
@@ -605,6 +611,11 @@ TimberGradeClass* TimberMaterialClass::GetNextGrade(const TimberGradeClass* grad
 TimberIBeamCodeClass* TimberMaterialClass::CreateAndAddIBeamCode()
 {
     return AppendNew<TimberIBeamCodeClass>(*codes_);
+}
+
+ZiruriRedBeamCodeClass* TimberMaterialClass::CreateAndAddTecBeamCode()
+{
+    return AppendNew<ZiruriRedBeamCodeClass>(*codes_);
 }
 
 void TimberMaterialClass::RemoveCode(ManufacturedCodeClass* code)
@@ -799,6 +810,26 @@ void TimberMaterialClass::FixUpGradeNFDuplicates()
 {
     for (TimberGradeClass* grade : *grades_) {
         grade->FixUpDuplicates();
+    }
+}
+
+void TimberMaterialClass::UpdateTecBeamCodes()
+{
+    if (data_.TypeOfTimber != MTB) {
+        return;
+    }
+    std::vector<ManufacturedCodeClass*> replaced;
+    const int oldCount = codes_->count();
+    for (int i = 1; i <= oldCount; ++i) {
+        ManufacturedCodeClass* code = codes_->GetItem(i);
+        if (dynamic_cast<ZiruriRedBeamCodeClass*>(code)) {
+            continue;
+        }
+        code->PastePropertiesTo(*CreateAndAddTecBeamCode(), true);
+        replaced.push_back(code);
+    }
+    for (ManufacturedCodeClass* code : replaced) {
+        RemoveCode(code);
     }
 }
 

@@ -23,6 +23,7 @@
 #include <memory>
 
 class DorvSystemDataClass;
+class ZiruriRedBeamCodeClass;
 
 // A named timber deflection profile of the catalogue; a material names one as its general profile.
 class DorvTimberProfileClass : public DorvObjectClass
@@ -243,6 +244,7 @@ public:
     // --- Product codes ---
 
     TimberIBeamCodeClass* CreateAndAddIBeamCode();
+    ZiruriRedBeamCodeClass* CreateAndAddTecBeamCode();
     void RemoveCode(ManufacturedCodeClass* code);
     ManufacturedCodeClass* GetCode(int index) const;
     int GetnumberOfCodes() const { return codes_->count(); }
@@ -278,6 +280,9 @@ public:
     void UpdateNormalisationData();
     void CheckNormalisationData();
     void FixUpGradeNFDuplicates();
+    // Of an MTB material: every code that is not a TecBeam code is replaced, at the end of the list, by
+    // a TecBeam code holding what the two classes share.
+    void UpdateTecBeamCodes();
     // Calls the recalculation of every code that validates quietly.
     void RecalculateProperties(const LoadMaterialCollectionRecord& options);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "code_test_values.h"
 #include "common/core/calculation_errors.h"
 #include "common/geometry/face.h"
 #include "materials/manufactured_code.h"
@@ -36,33 +37,6 @@ public:
     double energyPerKg = 0;
     ManufacturedCodeListClass codes{this};
 };
-
-struct Section
-{
-    int32_t depth;
-    int32_t flangeTop;
-    int32_t flangeBottom;
-    int32_t flangeWidth;
-    double webThick;
-};
-
-void SetSection(CommonManufacturedCodeClass& code, const Section& section)
-{
-    code.Setdepth(section.depth);
-    code.SetflangeDepthTop(section.flangeTop);
-    code.SetflangeDepthBottom(section.flangeBottom);
-    code.SetflangeWidth(section.flangeWidth);
-    code.SetwebThick(section.webThick);
-}
-
-// Every capacity the checks ask for, positive.
-ManufacturedPropertiesRecord Capacities(double value)
-{
-    ManufacturedPropertiesRecord record;
-    record.MomentMax = record.ShearMax = record.EndReactMax = value;
-    record.InterReactMaxNoStiff = record.InterReactMaxStiff = record.F_B = value;
-    return record;
-}
 
 // A code that passes every check.
 void MakeValid(CommonManufacturedCodeClass& code)

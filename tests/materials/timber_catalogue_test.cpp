@@ -3,6 +3,7 @@
 #include "base/dorv_exception.h"
 #include "common/core/file_open_error.h"
 #include "common/core/progress.h"
+#include "materials/tecbeam_code.h"
 #include "materials/timber_catalogue.h"
 #include "support/catalogue_files.h"
 #include "support/model_round_trips.h"
@@ -277,7 +278,8 @@ TEST_F(TimberCatalogueTest, NewerFileIsToldOnceAndRaisesEveryTime)
 
 // -------------------- Upgrades of older data --------------------
 
-// A sawn material whose preferred F-grade has no sizes and no Gr yet: what the two upgrades fill in.
+// A sawn material whose preferred F-grade has no sizes and no Gr yet, and a TecBeam family with a plain
+// I-beam code: what the two upgrades fill in.
 TEST_F(TimberCatalogueTest, OlderFilesRunTheUpgradesTheirVersionLacks)
 {
     {
@@ -291,6 +293,11 @@ TEST_F(TimberCatalogueTest, OlderFilesRunTheUpgradesTheirVersionLacks)
         grade->SetE(12000);
         grade->SetGr(0);
         grade->ClearTimberSizes();
+        // A TecBeam family whose code older data kept as a plain I-beam code.
+        TimberMaterialClass* tecBeams = catalogue->CreateAndAddMaterial();
+        tecBeams->Setname(QStringLiteral("TecBeams"));
+        tecBeams->SettypeOfTimber(MTB);
+        tecBeams->CreateAndAddIBeamCode()->Setname(QStringLiteral("TB300"));
         catalogue->SaveCollection(folder, mct_Australia, nullptr);
     }
     const QByteArray current = FileBytes(OwnFile());
@@ -300,17 +307,23 @@ TEST_F(TimberCatalogueTest, OlderFilesRunTheUpgradesTheirVersionLacks)
         int sizes;
         // E / 12, rounded.
         double gr;
-    } cases[] = {{3020, 1, 1000}, {3021, 0, 1000}, {3035, 0, 1000}, {3036, 0, 0}};
+        bool tecBeamCode;
+    } cases[] = {{3020, 1, 1000, true}, {3021, 0, 1000, true}, {3035, 0, 1000, true}, {3036, 0, 0, false}};
     for (const auto& test : cases) {
         SCOPED_TRACE(test.version);
         const QByteArray older = WithVersion(current, test.version);
         ASSERT_NE(older, current) << "the version was not found in the file";
         WriteFile(OwnFile(), older);
         auto loaded = Load();
-        ASSERT_EQ(loaded->GetnumberOfMaterials(), 1);
+        ASSERT_EQ(loaded->GetnumberOfMaterials(), 2);
         const TimberGradeClass* grade = loaded->GetMaterial(1)->GetGrade(1);
         EXPECT_EQ(grade->GetnumberOfTimberSizes(), test.sizes);
         EXPECT_DOUBLE_EQ(grade->GetGr(), test.gr);
+        const TimberMaterialClass* tecBeams = loaded->GetMaterial(2);
+        ASSERT_EQ(tecBeams->GetnumberOfCodes(), 1);
+        EXPECT_EQ(tecBeams->GetCode(1)->Getname(), QStringLiteral("TB300"));
+        EXPECT_EQ(dynamic_cast<const ZiruriRedBeamCodeClass*>(tecBeams->GetCode(1)) != nullptr,
+                  test.tecBeamCode);
     }
 }
 

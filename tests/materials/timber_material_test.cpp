@@ -2,12 +2,15 @@
 
 #include "common/core/calculation_errors.h"
 #include "common/geometry/face.h"
+#include "materials/tecbeam_code.h"
 #include "materials/timber_material.h"
 #include "support/model_round_trips.h"
 #include "support/recording_message_sink.h"
 
 #include <functional>
 #include <memory>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -453,6 +456,104 @@ TEST(TimberMaterial, ChangingTheFamilyKeepsConvertsOrAsksBeforeDroppingCodes)
               QStringLiteral("The product codes of Joists cannot be kept for the new timber type and "
                              "will be removed. Do you want to change the timber type?"));
     EXPECT_EQ(material->GettypeOfTimber(), MIB);
+}
+
+TEST(TimberMaterial, ChangingToAndFromTecBeamConvertsTheCodes)
+{
+    struct Case
+    {
+        const char* what;
+        TimberType from;
+        TimberType to;
+        const std::type_info& classAfter;
+    };
+    const Case cases[] = {
+        {"MIB to MTB", MIB, MTB, typeid(ZiruriRedBeamCodeClass)},
+        {"MIBCST to MTB", MIBCST, MTB, typeid(ZiruriRedBeamCodeClass)},
+        {"MCL to MTB", MCL, MTB, typeid(ZiruriRedBeamCodeClass)},
+        {"MTB to MIB", MTB, MIB, typeid(TimberIBeamCodeClass)},
+    };
+    for (const Case& c : cases) {
+        RecordingMessageSink sink;
+        auto material = NewMaterial(c.from);
+        for (const auto& [name, depth] : {std::pair{"I240", 240}, std::pair{"I300", 300}}) {
+            CommonManufacturedCodeClass* code =
+                c.from == MTB ? static_cast<CommonManufacturedCodeClass*>(material->CreateAndAddTecBeamCode())
+                              : material->CreateAndAddIBeamCode();
+            code->Setname(QString::fromLatin1(name));
+            code->Setdepth(depth);
+            code->SetflangeDepthTop(45);
+            code->Setweight(4.2);
+        }
+        material->SettypeOfTimber(c.to);
+        EXPECT_EQ(material->GettypeOfTimber(), c.to) << c.what;
+        EXPECT_TRUE(sink.questions.isEmpty()) << c.what;
+        EXPECT_EQ(CodeNames(*material), (QStringList{"I240", "I300"})) << c.what;
+        for (int i = 1; i <= material->GetnumberOfCodes(); ++i) {
+            const ManufacturedCodeClass* code = material->GetCode(i);
+            EXPECT_EQ(typeid(*code), c.classAfter) << c.what;
+            EXPECT_EQ(code->Getparent(), material.get()) << c.what;
+        }
+        const auto* first = dynamic_cast<CommonManufacturedCodeClass*>(material->GetCode(1));
+        ASSERT_TRUE(first) << c.what;
+        EXPECT_EQ(first->Getdepth(), 240) << c.what;
+        EXPECT_EQ(first->GetflangeDepthTop(), 45) << c.what;
+        EXPECT_EQ(first->Getweight(), 4.2) << c.what;
+    }
+}
+
+TEST(TimberMaterial, UpdateTecBeamCodesReplacesTheOtherCodesOfATecBeamMaterial)
+{
+    auto material = NewMaterial(MTB);
+    AddCode(*material, "I240", 240, 58)->SetflangeDepthTop(45);
+    ZiruriRedBeamCodeClass* kept = material->CreateAndAddTecBeamCode();
+    kept->Setname(QStringLiteral("T300"));
+    kept->SetholeSpacing(600);
+    AddCode(*material, "I300", 300, 90);
+    material->UpdateTecBeamCodes();
+    // The TecBeam code stays where it was; each other code is replaced at the end by its conversion.
+    EXPECT_EQ(CodeNames(*material), (QStringList{"T300", "I240", "I300"}));
+    EXPECT_EQ(material->GetCode(1), kept);
+    EXPECT_EQ(kept->GetholeSpacing(), 600);
+    for (int i = 1; i <= material->GetnumberOfCodes(); ++i) {
+        EXPECT_EQ(typeid(*material->GetCode(i)), typeid(ZiruriRedBeamCodeClass)) << i;
+    }
+    const auto* converted = dynamic_cast<ZiruriRedBeamCodeClass*>(material->GetCode(2));
+    ASSERT_TRUE(converted);
+    EXPECT_EQ(converted->GetflangeDepthTop(), 45);
+    EXPECT_EQ(converted->GetflangeWidth(), 58);
+    EXPECT_EQ(converted->Getdepth(), 240);
+
+    // Other families keep their codes.
+    auto beams = NewMaterial(MIB);
+    AddCode(*beams, "I240", 240, 58);
+    beams->UpdateTecBeamCodes();
+    ASSERT_EQ(beams->GetnumberOfCodes(), 1);
+    EXPECT_EQ(typeid(*beams->GetCode(1)), typeid(TimberIBeamCodeClass));
+}
+
+TEST(TimberMaterial, PasteOfATecBeamMaterialMakesTecBeamCodes)
+{
+    auto source = NewMaterial(MTB);
+    ZiruriRedBeamCodeClass* code = source->CreateAndAddTecBeamCode();
+    code->Setname(QStringLiteral("T300"));
+    code->SetflangeDepthTop(45);
+    code->SetholeShapeType(est_Oval);
+    code->SetholeWidth(150);
+    code->SetholeSpacing(600);
+
+    auto target = NewMaterial(SST);
+    source->PastePropertiesTo(*target, true);
+    EXPECT_EQ(target->GettypeOfTimber(), MTB);
+    ASSERT_EQ(target->GetnumberOfCodes(), 1);
+    const auto* pasted = dynamic_cast<ZiruriRedBeamCodeClass*>(target->GetCode(1));
+    ASSERT_TRUE(pasted);
+    EXPECT_EQ(pasted->Getname(), QStringLiteral("T300"));
+    EXPECT_EQ(pasted->GetflangeDepthTop(), 45);
+    EXPECT_EQ(pasted->GetholeShapeType(), est_Oval);
+    EXPECT_EQ(pasted->GetholeWidth(), 150);
+    EXPECT_EQ(pasted->GetholeSpacing(), 600);
+    EXPECT_EQ(pasted->Getparent(), target.get());
 }
 
 TEST(TimberMaterial, ChangingTheFamilyRebuildsTheSizeFormat)
