@@ -78,4 +78,13 @@ void SortByName(List& list, int order)
     });
 }
 
+// Calls `method` without arguments on every item of the list, in order.
+template <class List, class Method>
+void CallOnEach(const List& list, Method method)
+{
+    for (auto* item : list) {
+        (item->*method)();
+    }
+}
+
 } // namespace catalogue_lists

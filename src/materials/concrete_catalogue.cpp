@@ -253,23 +253,17 @@ void C::ResetImportFlag(ResetImportFlagTypeSet kind, bool state)
 
 void C::FixUpTreatmentData()
 {
-    for (ConcreteMaterialClass* material : *materials_) {
-        material->FixUpTreatmentData();
-    }
+    CallOnEach(*materials_, &ConcreteMaterialClass::FixUpTreatmentData);
 }
 
 void C::StoreSaveTreatmentData()
 {
-    for (ConcreteMaterialClass* material : *materials_) {
-        material->StoreSaveTreatmentData();
-    }
+    CallOnEach(*materials_, &ConcreteMaterialClass::StoreSaveTreatmentData);
 }
 
 void C::UpdateMaterialsTreatmentList()
 {
-    for (ConcreteMaterialClass* material : *materials_) {
-        material->UpdateTreatmentList();
-    }
+    CallOnEach(*materials_, &ConcreteMaterialClass::UpdateTreatmentList);
 }
 
 bool C::ValidateGrades(bool showError)

@@ -298,23 +298,17 @@ void C::ResetImportFlag(ResetImportFlagTypeSet kind, bool state)
 
 void C::FixUpTreatmentData()
 {
-    for (TimberMaterialClass* material : *materials_) {
-        material->FixUpTreatmentData();
-    }
+    CallOnEach(*materials_, &TimberMaterialClass::FixUpTreatmentData);
 }
 
 void C::StoreSaveTreatmentData()
 {
-    for (TimberMaterialClass* material : *materials_) {
-        material->StoreSaveTreatmentData();
-    }
+    CallOnEach(*materials_, &TimberMaterialClass::StoreSaveTreatmentData);
 }
 
 void C::UpdateMaterialsTreatmentList()
 {
-    for (TimberMaterialClass* material : *materials_) {
-        material->UpdateTreatmentList();
-    }
+    CallOnEach(*materials_, &TimberMaterialClass::UpdateTreatmentList);
 }
 
 void C::RestoreItUndoRedoList(DorvOwnedListBase& list, DorvStream& stream)
