@@ -6,6 +6,7 @@
 #include "materials/dimensions.h"
 #include "materials/missing_entries.h"
 #include "materials/steel_grade.h"
+#include "materials/steel_material.h"
 #include "materials/steel_size.h"
 #include "materials/timber_grade.h"
 #include "materials/treatments.h"
@@ -42,4 +43,5 @@ void RegisterMaterialsClasses()
     DorvObjectClass::RegisterClass<SteelSupportGradeClass>();
     DorvObjectClass::RegisterClass<SteelMaterialGradeClass>();
     DorvObjectClass::RegisterClass<SteelMaterialSizeClass>();
+    DorvObjectClass::RegisterClass<SteelMaterialClass>();
 }
