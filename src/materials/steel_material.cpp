@@ -507,7 +507,6 @@ void SteelMaterialClass::PastePropertiesTo(DorvObjectClass& target, bool copyNam
         Declared::PastePropertiesTo(target, copyName);
         return;
     }
-    material->sizes_.Clear();
     // The shape first: a change of shape rebuilds the size formats, which would throw away the formats
     // the copy brings.
     material->SettypeOfSteel(GettypeOfSteel());

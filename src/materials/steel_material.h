@@ -22,6 +22,8 @@
 #include <cstdint>
 #include <memory>
 #include <type_traits>
+#include <typeindex>
+#include <typeinfo>
 
 // --- Shapes and residual stress categories as the user sees them ---
 
@@ -43,12 +45,15 @@ const DorvClassType& SteelSizeClassOf(SteelType type);
 // A new size of the class bound to the shape, under `parent`.
 std::unique_ptr<SteelMaterialSizeClass> CreateSteelSize(SteelType type, DorvObjectClass* parent);
 
-// Registers the size class T of a shape with the class registry and binds it to the shape.
+// Registers the size class T of a shape with the class registry (once, however many shapes it serves)
+// and binds it to the shape.
 template <class T>
 void RegisterSteelSizeClass(SteelType type)
 {
     static_assert(std::is_base_of_v<SteelMaterialSizeClass, T>, "a steel shape's sizes are steel sizes");
-    DorvObjectClass::RegisterClass<T>();
+    if (ClassRegistry().FindID(std::type_index(typeid(T))) == 0) {
+        DorvObjectClass::RegisterClass<T>();
+    }
     SetSteelSizeClass(type, &DorvClassOf<T>());
 }
 

@@ -151,16 +151,24 @@ TEST_F(SteelMaterialTest, ChangeOfShapeRebuildsTheFormatsAndKeepsTheSizes)
     EXPECT_TRUE(material->Getmodified());
 }
 
-TEST_F(SteelMaterialTest, SizesSeeTheFamilyRates)
+TEST_F(SteelMaterialTest, SizesSeeTheFamilyShapeAndRates)
 {
+    material->SettypeOfSteel(CH);
     material->SetcostPerTonne(2000);
     material->SetembodiedEnergy(30);
-    SteelMaterialSizeClass* size = Add(QStringLiteral("200UB25.4"));
-    size->Setmass(25.4);
-    size->SetapplyUserCost(false);
-    // 2000 per tonne x 25.4 kg/m / 1000; 30 per kg x 25.4 kg/m.
-    EXPECT_DOUBLE_EQ(size->Getcost(), 50.8);
-    EXPECT_DOUBLE_EQ(size->Getenergy(), 762);
+    SteelMaterialSizeClass* channel = Add(QStringLiteral("150PFC17"));
+    EXPECT_DOUBLE_EQ(channel->GetMass_u(), 17) << "the mass per metre ends the designation";
+    channel->Setmass(17.7);
+    channel->SetapplyUserCost(false);
+    // 2000 per tonne x 17.7 kg/m / 1000; 30 per kg x 17.7 kg/m.
+    EXPECT_DOUBLE_EQ(channel->Getcost(), 35.4);
+    EXPECT_DOUBLE_EQ(channel->Getenergy(), 531);
+    channel->SetIxx(8.6);
+    channel->SetIyy(1.0);
+    EXPECT_DOUBLE_EQ(channel->GetIyy(), 1.0);
+
+    material->SettypeOfSteel(SHS);
+    EXPECT_DOUBLE_EQ(channel->GetIyy(), 8.6) << "a square section answers its minor axis from the major";
 }
 
 // -------------------- The size class of each shape --------------------
@@ -185,6 +193,32 @@ TEST_F(SteelMaterialTest, SizesAreMadeOfTheClassBoundToTheShape)
         EXPECT_EQ(dynamic_cast<BoundTestSize*>(loose.get()) != nullptr, row.bound);
     }
     EXPECT_EQ(material->GetnumberOfSizes(), 4) << "CreateMaterialSize adds to no list";
+}
+
+// A shape class that registers itself as the shapes do.
+class RegisteredTestSize : public SteelMaterialSizeClass
+{
+public:
+    using SteelMaterialSizeClass::SteelMaterialSizeClass;
+};
+
+TEST(SteelSizeClassRegistration, OneClassServesTwoShapesAndIsRegisteredOnce)
+{
+    const DorvClassType* previousLsb = SetSteelSizeClass(LSB, nullptr);
+    const DorvClassType* previousTh = SetSteelSizeClass(TH, nullptr);
+    EXPECT_EQ(&SteelSizeClassOf(LSB), &DorvClassOf<SteelMaterialSizeClass>()) << "unbound: the plain size";
+    RegisterSteelSizeClass<RegisteredTestSize>(LSB);
+    RegisterSteelSizeClass<RegisteredTestSize>(TH);
+    int entries = 0;
+    for (int i = 0; i < ClassRegistry().count(); ++i) {
+        entries += ClassRegistry().GetItem(i).classReference == &DorvClassOf<RegisteredTestSize>() ? 1 : 0;
+    }
+    EXPECT_EQ(entries, 1);
+    auto size = CreateSteelSize(TH, nullptr);
+    EXPECT_NE(dynamic_cast<RegisteredTestSize*>(size.get()), nullptr);
+    EXPECT_EQ(&SteelSizeClassOf(LSB), &DorvClassOf<RegisteredTestSize>());
+    SetSteelSizeClass(LSB, previousLsb);
+    SetSteelSizeClass(TH, previousTh);
 }
 
 TEST_F(SteelMaterialTest, UpdateSizesRemakesEverySizeKeepingValuesOrderAndLinks)
