@@ -3,6 +3,7 @@
 #include "common/core/module_readers.h"
 #include "common/core/object.h"
 #include "materials/catalogue_material.h"
+#include "materials/concrete_shapes.h"
 #include "materials/dimensions.h"
 #include "materials/missing_entries.h"
 #include "materials/steel_grade.h"
@@ -44,4 +45,16 @@ void RegisterMaterialsClasses()
     DorvObjectClass::RegisterClass<SteelMaterialGradeClass>();
     DorvObjectClass::RegisterClass<SteelMaterialSizeClass>();
     DorvObjectClass::RegisterClass<SteelMaterialClass>();
+    DorvObjectClass::RegisterClass<ConcreteMaterialGradeClass>();
+    DorvObjectClass::RegisterClass<ConcreteMaterialSizeClass>();
+    DorvObjectClass::RegisterClass<ConcreteMaterialEqualAnglesSizeClass>();
+    DorvObjectClass::RegisterClass<ConcreteMaterialUnEqualAnglesSizeClass>();
+    DorvObjectClass::RegisterClass<ConcreteMaterialUniversalBeamSizeClass>();
+    DorvObjectClass::RegisterClass<ConcreteMaterialTaperedFlangeBeamSizeClass>();
+    DorvObjectClass::RegisterClass<ConcreteMaterialChannelsSizeClass>();
+    DorvObjectClass::RegisterClass<ConcreteMaterialCirculiarHollowSectionSizeClass>();
+    DorvObjectClass::RegisterClass<ConcreteMaterialRectangularHollowSectionSizeClass>();
+    DorvObjectClass::RegisterClass<ConcreteMaterialSquareHollowSectionSizeClass>();
+    DorvObjectClass::RegisterClass<ConcreteMaterialInvertTSizeClass>();
+    DorvObjectClass::RegisterClass<ConcreteMaterialMildFlatPlateSizeClass>();
 }
