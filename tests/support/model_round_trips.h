@@ -18,6 +18,7 @@
 #include <QtEndian>
 
 #include <memory>
+#include <vector>
 
 // The document `object` writes as the root element: UTF-16 bytes, as in a file.
 inline QByteArray XmlBytesOf(DorvObjectClass& object)
@@ -92,6 +93,20 @@ std::unique_ptr<T> SnapshotRoundTrip(T& object, bool performFixUp = true)
         return nullptr;
     }
     return std::unique_ptr<T>(static_cast<T*>(copy.release()));
+}
+
+// How a snapshot of an object of `classID` whose children are `children`, in this order, begins: the
+// class ID, then each child's own snapshot. Whatever IDs the classes were given, this pins the order of
+// the children.
+inline QByteArray SnapshotHead(int32_t classID, const std::vector<DorvObjectClass*>& children)
+{
+    DorvStream stream;
+    stream.writeInt32(classID);
+    QByteArray head = stream.data();
+    for (DorvObjectClass* child : children) {
+        head += SnapshotOf(*child);
+    }
+    return head;
 }
 
 inline int32_t Int32At(const QByteArray& bytes, qsizetype offset)

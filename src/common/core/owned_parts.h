@@ -1,8 +1,9 @@
 #pragma once
 
-// Owned parts declared once: the single owned objects (slots) and the owning lists of a class, each
-// with its role and writing rule, from which the children of a snapshot, the child elements of a data
-// file, the taking back of a rebuilt child, the paste onto another object and "has changed" follow.
+// Owned parts declared once: the single owned objects (slots, slots by role made when first asked for)
+// and the owning lists of a class, each with its role and writing and paste rules, from which the
+// children of a snapshot, the child elements of a data file (in an order of their own where the file
+// differs), the taking back of a rebuilt child, the paste onto another object and "has changed" follow.
 // Parts are reached through member pointers whose type is deduced, so the list type can change
 // underneath. A class lists them in a static table, returned by its static Parts(), and names itself as
 // the owner of its declared-fields level (DorvDeclaredFields<Base, Record, C>), which applies the table.
@@ -13,8 +14,11 @@
 
 #include "common/core/member_of.h"
 #include "common/core/object.h"
+#include "common/core/progress.h"
 
+#include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <tuple>
@@ -72,6 +76,28 @@ enum DorvOwnedTakeRule : uint8_t
     dot_ExactClass
 };
 
+// In what order a rebuilt child is offered to the parts: in table order, or first to a part of exactly
+// its class and only then, in table order, to one of a class it derives from.
+enum DorvOwnedTakeOrder : uint8_t
+{
+    dto_TableOrder,
+    dto_ExactClassFirst
+};
+
+// How a paste treats an owning list's items: not at all; onto the target's items at the same positions,
+// as many as both hold; the same, the target's list first made as its owner makes it anew (the owner's
+// reset); by position, adding (the owner's adder) what the target lacks; onto new items added after
+// the target's own; or onto new items in place of the target's, which are freed first.
+enum DorvOwnedListPaste : uint8_t
+{
+    dlp_None,
+    dlp_Shared,
+    dlp_SharedOntoReset,
+    dlp_Extend,
+    dlp_Append,
+    dlp_Replace
+};
+
 template <class Owner>
 struct DorvOwnedPart
 {
@@ -81,12 +107,18 @@ struct DorvOwnedPart
     bool paste;
     // Calls `visit` with `context` for each object the part holds, in order.
     void (*each)(const Owner&, void* context, void (*visit)(void*, DorvObjectClass&));
-    // Takes a rebuilt child of the part's class; false, the child left as it was, for another class.
-    bool (*take)(Owner&, std::unique_ptr<DorvObjectClass>&);
+    // Takes a rebuilt child of the part's class (only of exactly its class when asked); false, the child
+    // left as it was, for another class.
+    bool (*take)(Owner&, std::unique_ptr<DorvObjectClass>&, bool exactOnly);
     void (*pasteTo)(const Owner& source, Owner& target, bool copyName);
     DorvOwnedNameRule name = don_AsAsked;
     // Parts filled in arrival order: starts the count again before the owner's children are rebuilt.
     void (*restart)(Owner&) = nullptr;
+    // Where the part's elements come among the parts' elements in the data file when that differs from
+    // table order (snapshot order): 0 first; -1 at its table place.
+    int8_t filePosition = -1;
+    // Parts whose saving is shown: the caption, shown from the start to the end of their objects.
+    QString (*progressCaption)(const Owner&) = nullptr;
 };
 
 namespace owned_parts_detail {
@@ -124,13 +156,26 @@ struct SlotSetter : DorvObjectClass
     }
 };
 
+// The child as a T when it is of class T or, when `exact`, of exactly class T; else nullptr. The exact
+// test compares the type alone and the other remembers its last answer: a child is offered to many
+// parts in turn.
+template <class T>
+T* AsPartClass(DorvObjectClass* object, bool exact)
+{
+    if (exact) {
+        return typeid(*object) == typeid(T) ? static_cast<T*>(object) : nullptr;
+    }
+    return DorvCast<T>(object);
+}
+
 // Moves a rebuilt child of the slot's class into the slot `Member`.
 template <auto Member, bool Parented, bool Exact>
-bool TakeSlot(typename DorvMemberOf<decltype(Member)>::Owner& owner, std::unique_ptr<DorvObjectClass>& child)
+bool TakeSlot(typename DorvMemberOf<decltype(Member)>::Owner& owner, std::unique_ptr<DorvObjectClass>& child,
+              bool exactOnly)
 {
     using T = typename DorvMemberOf<decltype(Member)>::Value::element_type;
-    auto* object = dynamic_cast<T*>(child.get());
-    if (!object || (Exact && typeid(*object) != typeid(T))) {
+    auto* object = AsPartClass<T>(child.get(), Exact || exactOnly);
+    if (!object) {
         return false;
     }
     child.release();
@@ -139,6 +184,29 @@ bool TakeSlot(typename DorvMemberOf<decltype(Member)>::Owner& owner, std::unique
     } else {
         SlotSetter::PutUnparented(owner.*Member, std::unique_ptr<T>(object));
     }
+    return true;
+}
+
+// Moves a rebuilt child of class T into the role array `Member`: into its one role, or into the next of
+// `Roles` by arrival (counted in `Count`), a child beyond the last discarded.
+template <class T, auto Member, auto Count, bool Exact, auto... Roles>
+bool TakeRole(typename DorvMemberOf<decltype(Member)>::Owner& owner, std::unique_ptr<DorvObjectClass>& child,
+              bool exactOnly)
+{
+    if (!AsPartClass<T>(child.get(), Exact || exactOnly)) {
+        return false;
+    }
+    constexpr std::array roles{Roles...};
+    size_t at = 0;
+    if constexpr (roles.size() > 1) {
+        auto& count = owner.*Count;
+        if (count < 0 || static_cast<size_t>(count) >= roles.size()) {
+            child.reset();
+            return true;
+        }
+        at = static_cast<size_t>(count++);
+    }
+    SlotSetter::Put(owner, (owner.*Member)[roles[at]], std::move(child));
     return true;
 }
 
@@ -191,8 +259,8 @@ DorvOwnedInOrder(const char* role, DorvOwnedWriteRule write, bool paste, DorvOwn
             }
         }
     };
-    part.take = [](Owner& owner, std::unique_ptr<DorvObjectClass>& child) {
-        auto* object = dynamic_cast<T*>(child.get());
+    part.take = [](Owner& owner, std::unique_ptr<DorvObjectClass>& child, bool exactOnly) {
+        auto* object = owned_parts_detail::AsPartClass<T>(child.get(), exactOnly);
         if (!object) {
             return false;
         }
@@ -218,16 +286,20 @@ DorvOwnedInOrder(const char* role, DorvOwnedWriteRule write, bool paste, DorvOwn
 }
 
 // An owning list held as `List Owner::*Member` or `std::unique_ptr<List> Owner::*Member`; its item class
-// is what the list's GetItem gives.
-template <auto Member>
+// is what the list's GetItem gives. `Paste` says what a paste does with the items (pasted with their
+// names when the part's name rule says so); `Hook` is the owner's adder (`T* (Owner::*)()`, making an
+// item and adding it as the owner does) for dlp_Extend, dlp_Append and dlp_Replace, or its reset
+// (`void (Owner::*)()`) for dlp_SharedOntoReset. `Accepts` (`bool (*)(const T&)`), when given, says
+// which rebuilt items of the class the list takes (two lists of one class told apart by a flag).
+template <auto Member, DorvOwnedListPaste Paste = dlp_None, auto Hook = nullptr, auto Accepts = nullptr>
 constexpr DorvOwnedPart<typename DorvMemberOf<decltype(Member)>::Owner>
-DorvOwnedItems(const char* role, DorvOwnedWriteRule write)
+DorvOwnedItems(const char* role, DorvOwnedWriteRule write, DorvOwnedNameRule name = don_AsAsked)
 {
     using Owner = typename DorvMemberOf<decltype(Member)>::Owner;
     using Holder = owned_parts_detail::Held<typename DorvMemberOf<decltype(Member)>::Value>;
     using List = typename Holder::Type;
     using T = std::remove_pointer_t<decltype(std::declval<const List&>().GetItem(1))>;
-    DorvOwnedPart<Owner> part{role, write, false, nullptr, nullptr, nullptr};
+    DorvOwnedPart<Owner> part{role, write, Paste != dlp_None, nullptr, nullptr, nullptr, name};
     part.each = [](const Owner& owner, void* context, void (*visit)(void*, DorvObjectClass&)) {
         if (const List* list = Holder::Get(owner.*Member)) {
             for (auto* item : *list) {
@@ -235,16 +307,101 @@ DorvOwnedItems(const char* role, DorvOwnedWriteRule write)
             }
         }
     };
-    part.take = [](Owner& owner, std::unique_ptr<DorvObjectClass>& child) {
-        auto* item = dynamic_cast<T*>(child.get());
+    part.take = [](Owner& owner, std::unique_ptr<DorvObjectClass>& child, bool exactOnly) {
+        auto* item = owned_parts_detail::AsPartClass<T>(child.get(), exactOnly);
         List* list = Holder::Get(owner.*Member);
         if (!item || !list) {
             return false;
+        }
+        if constexpr (!std::is_null_pointer_v<decltype(Accepts)>) {
+            if (!Accepts(*item)) {
+                return false;
+            }
         }
         child.release();
         list->Add(std::unique_ptr<T>(item));
         return true;
     };
+    if constexpr (Paste != dlp_None) {
+        part.pasteTo = [](const Owner& source, Owner& target, bool copyName) {
+            const List& from = *Holder::Get(source.*Member);
+            List& to = *Holder::Get(target.*Member);
+            if constexpr (Paste == dlp_SharedOntoReset) {
+                (target.*Hook)();
+            } else if constexpr (Paste == dlp_Replace) {
+                to.Clear();
+            }
+            const int count = from.count();
+            for (int index = 1; index <= count; ++index) {
+                T* onto = nullptr;
+                if constexpr (Paste == dlp_Shared || Paste == dlp_SharedOntoReset) {
+                    if (index > to.count()) {
+                        return;
+                    }
+                    onto = to.GetItem(index);
+                } else {
+                    onto = Paste == dlp_Extend && index <= to.count() ? to.GetItem(index) : (target.*Hook)();
+                }
+                from.GetItem(index)->PastePropertiesTo(*onto, copyName);
+            }
+        };
+    }
+    return part;
+}
+
+// Single owned objects kept by role in an array of the owner (`std::array<std::unique_ptr<B>, N>
+// Owner::*Member`), made when first asked for by the owner's `Make` (`B* (Owner::*)(Role) const`), for
+// the roles `Roles` of class T: one role takes the child of its class; several are filled in the order
+// their children arrive, counted in `int Owner::*Count`, and a child beyond the last is discarded.
+// `takes` as for a single slot.
+template <class T, auto Member, auto Make, auto Count, auto... Roles>
+constexpr DorvOwnedPart<typename DorvMemberOf<decltype(Member)>::Owner>
+DorvOwnedRoles(const char* role, DorvOwnedWriteRule write, bool paste, DorvOwnedNameRule name = don_AsAsked,
+               DorvOwnedTakeRule takes = dot_Kind)
+{
+    using Owner = typename DorvMemberOf<decltype(Member)>::Owner;
+    constexpr bool InOrder = sizeof...(Roles) > 1;
+    DorvOwnedPart<Owner> part{role, write, paste, nullptr, nullptr, nullptr, name};
+    part.each = [](const Owner& owner, void* context, void (*visit)(void*, DorvObjectClass&)) {
+        for (const auto index : {Roles...}) {
+            if (DorvObjectClass* object = (owner.*Make)(index)) {
+                visit(context, *object);
+            }
+        }
+    };
+    namespace d = owned_parts_detail;
+    part.take = takes == dot_ExactClass ? &d::TakeRole<T, Member, Count, true, Roles...>
+                                        : &d::TakeRole<T, Member, Count, false, Roles...>;
+    part.pasteTo = [](const Owner& source, Owner& target, bool copyName) {
+        for (const auto index : {Roles...}) {
+            DorvObjectClass* from = (source.*Make)(index);
+            DorvObjectClass* onto = (target.*Make)(index);
+            if (from && onto) {
+                from->PastePropertiesTo(*onto, copyName);
+            }
+        }
+    };
+    if constexpr (InOrder) {
+        part.restart = [](Owner& owner) { owner.*Count = 0; };
+    }
+    return part;
+}
+
+// A part written at `position` among the parts' elements of the data file (0 first), where the file
+// orders them otherwise than the snapshot; a table that gives one position gives every written part one.
+template <class Owner>
+constexpr DorvOwnedPart<Owner> DorvInFileAt(int8_t position, DorvOwnedPart<Owner> part)
+{
+    part.filePosition = position;
+    return part;
+}
+
+// A part whose saving to the data file is shown under the owner's `caption`.
+template <class Owner>
+constexpr DorvOwnedPart<Owner> DorvShowingProgress(QString (*caption)(const Owner&),
+                                                   DorvOwnedPart<Owner> part)
+{
+    part.progressCaption = caption;
     return part;
 }
 
@@ -254,9 +411,14 @@ class DorvOwnedParts
 public:
     constexpr explicit DorvOwnedParts(std::span<const DorvOwnedPart<Owner>> parts,
                                       DorvOwnedPlacement placement = dpl_AfterBase,
-                                      DorvOwnedChangeRule counting = doc_Counted)
-        : parts_(parts), placement_(placement), counting_(counting)
-    {}
+                                      DorvOwnedChangeRule counting = doc_Counted,
+                                      DorvOwnedTakeOrder takeOrder = dto_TableOrder)
+        : parts_(parts), placement_(placement), counting_(counting), takeOrder_(takeOrder)
+    {
+        for (const auto& part : parts_) {
+            fileReordered_ = fileReordered_ || part.filePosition >= 0;
+        }
+    }
 
     constexpr DorvOwnedPlacement placement() const { return placement_; }
     constexpr DorvOwnedChangeRule counting() const { return counting_; }
@@ -266,20 +428,42 @@ public:
     {
         ForEach(owner, [&](const DorvOwnedPart<Owner>&, DorvObjectClass& object) { object.SaveIt(stream); });
     }
-    // The elements of the parts the file holds, under their rules, in table order.
+    // The elements of the parts the file holds, under their rules, in file order.
     void SaveXMLObjects(const Owner& owner, DorvXmlDocumentWriter& writer, DorvProgressClass* progress) const
     {
-        ForEach(owner, [&](const DorvOwnedPart<Owner>& part, DorvObjectClass& object) {
-            if (part.write == dow_Always || (part.write == dow_WhenChanged && object.GethasChanged())) {
-                object.SaveToXML(writer, QString(), progress);
+        if (!fileReordered_) {
+            for (const auto& part : parts_) {
+                SaveXMLPart(part, owner, writer, progress);
             }
-        });
+            return;
+        }
+        // Parts with a file position first, by position, then the others in table order.
+        for (int8_t position = 0; position < static_cast<int8_t>(parts_.size()); ++position) {
+            for (const auto& part : parts_) {
+                if (part.filePosition == position) {
+                    SaveXMLPart(part, owner, writer, progress);
+                }
+            }
+        }
+        for (const auto& part : parts_) {
+            if (part.filePosition < 0) {
+                SaveXMLPart(part, owner, writer, progress);
+            }
+        }
     }
-    // Takes a rebuilt child into the first part of its class; false when no part takes it.
+    // Takes a rebuilt child into the first part of its class (of exactly its class first, when the
+    // table says so); false when no part takes it.
     bool RestoreObject(Owner& owner, std::unique_ptr<DorvObjectClass>& child) const
     {
+        if (takeOrder_ == dto_ExactClassFirst) {
+            for (const auto& part : parts_) {
+                if (part.take(owner, child, true)) {
+                    return true;
+                }
+            }
+        }
         for (const auto& part : parts_) {
-            if (part.take(owner, child)) {
+            if (part.take(owner, child, false)) {
                 return true;
             }
         }
@@ -330,7 +514,39 @@ private:
         }
     }
 
+    // One part's elements; the saving of a part with a caption is shown from its first object to its last
+    // (its objects then show nothing of their own).
+    static void SaveXMLPart(const DorvOwnedPart<Owner>& part, const Owner& owner,
+                            DorvXmlDocumentWriter& writer, DorvProgressClass* progress)
+    {
+        if (part.write == dow_SnapshotOnly) {
+            return;
+        }
+        int32_t position = 0;
+        const bool shown = part.progressCaption != nullptr;
+        if (shown) {
+            int32_t count = 0;
+            ForPart(part, owner, [&](DorvObjectClass&) { ++count; });
+            StartProgress(progress, part.progressCaption(owner), 0, count);
+        }
+        ForPart(part, owner, [&](DorvObjectClass& object) {
+            if (part.write == dow_Always || object.GethasChanged()) {
+                object.SaveToXML(writer, QString(), shown ? nullptr : progress);
+            }
+            if (shown) {
+                StepProgress(progress, ++position);
+            }
+        });
+    }
+    template <class F>
+    static void ForPart(const DorvOwnedPart<Owner>& part, const Owner& owner, F&& visit)
+    {
+        part.each(owner, &visit, [](void* raw, DorvObjectClass& object) { (*static_cast<F*>(raw))(object); });
+    }
+
     std::span<const DorvOwnedPart<Owner>> parts_;
     DorvOwnedPlacement placement_;
     DorvOwnedChangeRule counting_;
+    DorvOwnedTakeOrder takeOrder_;
+    bool fileReordered_ = false;
 };

@@ -763,33 +763,40 @@ void DorvCommonBaseModelClass::FixUp()
     }
 }
 
+namespace {
+
+bool IsKept(const DorvMemberClass& member)
+{
+    return !member.GettemporaryDeleted();
+}
+
+bool IsDeleted(const DorvMemberClass& member)
+{
+    return member.GettemporaryDeleted();
+}
+
+QString SavingCaption(const DorvCommonBaseModelClass& model)
+{
+    return QStringLiteral("Saving ") + model.GetModelName() + QStringLiteral(" model data");
+}
+
+} // namespace
+
 const DorvOwnedParts<DorvCommonBaseModelClass>& DorvCommonBaseModelClass::Parts()
 {
-    static constexpr DorvOwnedPart<DorvCommonBaseModelClass> parts[] = {
-        DorvOwnedItems<&DorvCommonBaseModelClass::memberScheduleList_>("memberSchedules", dow_Always),
-        DorvOwnedSlot<&DorvCommonBaseModelClass::modelSystemData_>("modelSystemData", dow_Always, true),
+    using M = DorvCommonBaseModelClass;
+    static constexpr DorvOwnedPart<M> parts[] = {
+        DorvShowingProgress(&SavingCaption, DorvOwnedItems<&M::memberList_, dlp_None, nullptr, &IsKept>(
+                                                "members", dow_Always)),
+        DorvShowingProgress(&SavingCaption,
+                            DorvOwnedItems<&M::deletedMemberList_, dlp_None, nullptr, &IsDeleted>(
+                                "deletedMembers", dow_Always)),
+        DorvOwnedItems<&M::memberScheduleList_, dlp_Append, &M::CreateAndAddMemberSchedule>(
+            "memberSchedules", dow_Always, don_Always),
+        DorvOwnedSlot<&M::modelSystemData_>("modelSystemData", dow_Always, true),
     };
-    static constexpr DorvOwnedParts<DorvCommonBaseModelClass> table(parts);
+    static constexpr DorvOwnedParts<M> table(parts, dpl_AfterBase, doc_Uncounted);
     return table;
-}
-
-void DorvCommonBaseModelClass::SaveObjects(DorvStream& stream)
-{
-    ForEachMember([&stream](DorvMemberClass& member) { member.SaveIt(stream); });
-    Parts().SaveObjects(*this, stream);
-    Declared::SaveObjects(stream);
-}
-
-void DorvCommonBaseModelClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
-{
-    // A member goes back to the list its TemporaryDeleted flag names.
-    if (auto* member = dynamic_cast<DorvMemberClass*>(object.get())) {
-        DorvMemberListClass& list = member->GettemporaryDeleted() ? *deletedMemberList_ : *memberList_;
-        object.release();
-        list.Add(std::unique_ptr<DorvMemberClass>(member));
-    } else if (!Parts().RestoreObject(*this, object)) {
-        Declared::RestoreObject(std::move(object));
-    }
 }
 
 void DorvCommonBaseModelClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
@@ -798,40 +805,6 @@ void DorvCommonBaseModelClass::SaveXMLAttributes(DorvXmlAttributes& attributes)
     DorvBaseModelClass::SaveXMLAttributes(attributes);
     AddVersionNumber(attributes);
     R::Fields().SaveAttributes(data_, attributes);
-}
-
-void DorvCommonBaseModelClass::SaveMembersToXML(const DorvMemberListClass& list,
-                                                DorvXmlDocumentWriter& writer,
-                                                DorvProgressClass* progress) const
-{
-    StartProgress(progress, QStringLiteral("Saving ") + GetModelName() + QStringLiteral(" model data"), 0,
-                  list.count());
-    int position = 0;
-    for (DorvMemberClass* member : list) {
-        member->SaveToXML(writer);
-        StepProgress(progress, ++position);
-    }
-}
-
-void DorvCommonBaseModelClass::SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress)
-{
-    Declared::SaveXMLObjects(writer, progress);
-    SaveMembersToXML(*memberList_, writer, progress);
-    SaveMembersToXML(*deletedMemberList_, writer, progress);
-    Parts().SaveXMLObjects(*this, writer, progress);
-}
-
-void DorvCommonBaseModelClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
-{
-    Declared::PastePropertiesTo(target, copyName);
-    auto* model = dynamic_cast<DorvCommonBaseModelClass*>(&target);
-    if (!model) {
-        return;
-    }
-    for (DorvMemberScheduleClass* schedule : *memberScheduleList_) {
-        schedule->PastePropertiesTo(*model->CreateAndAddMemberSchedule(), true);
-    }
-    Parts().PastePropertiesTo(*this, *model, copyName);
 }
 
 void DorvCommonBaseModelClass::SaveToFile(const QString& fileName, DorvProgressClass* progress)

@@ -72,7 +72,8 @@ struct DorvCommonBaseModelSaveDataType
 };
 
 class DorvCommonBaseModelClass
-    : public DorvDeclaredFields<DorvBaseModelClass, DorvCommonBaseModelSaveDataType>,
+    : public DorvDeclaredFields<DorvBaseModelClass, DorvCommonBaseModelSaveDataType,
+                                DorvCommonBaseModelClass>,
       public DorvMemberOwnerModel
 {
 public:
@@ -337,13 +338,9 @@ public:
     void CreateLists() override;
     void ClearLists() override;
     void StoreSaveData() override;
-    void SaveObjects(DorvStream& stream) override;
     void SaveXMLAttributes(DorvXmlAttributes& attributes) override;
-    void SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress) override;
-    void RestoreObject(std::unique_ptr<DorvObjectClass> object) override;
     void RenumberComponents() override;
     void FixUp() override;
-    void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
     void SetToRedraw() override;
     void SetSelectedState(bool state) override;
     // Writes fileName + the data extension; nothing for a class without one.
@@ -371,8 +368,12 @@ protected:
     void SetmodelSystemData(std::unique_ptr<DorvCommonModelSystemDataClass> settings);
 
 private:
-    // The schedules and the model settings: in snapshots and the file after the members, the settings
-    // pasted onto the target's.
+    // The members, the deleted members (a rebuilt member goes to the list its TemporaryDeleted flag
+    // names; saving each list is shown), the schedules and the model settings: in snapshots before the
+    // base's children, in the file after them. A paste adds a copy of each schedule after the target's
+    // and pastes the settings onto the target's; members are not pasted and count in "has changed" on
+    // their own.
+    friend Declared;
     static const DorvOwnedParts<DorvCommonBaseModelClass>& Parts();
     // A different member becomes current: the old one drops the results it no longer needs and becomes
     // the previous member, the model is marked modified. False when it was current already.
@@ -385,8 +386,6 @@ private:
     // Numbers from 1, in input order, the alternatives of `head` in the member list; renames them after
     // the head when asked.
     void NumberAlternatives(const DorvMemberClass& head, bool rename);
-    void SaveMembersToXML(const DorvMemberListClass& list, DorvXmlDocumentWriter& writer,
-                          DorvProgressClass* progress) const;
 
     // Declared before the lists, so that the lists free the members while the links still exist.
     DorvLink<DorvMemberClass> currentMember_{this};

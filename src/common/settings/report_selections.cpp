@@ -475,8 +475,8 @@ void DorvReportSelectItemClass::MoveItem(DorvReportSelectItemClass* item, bool u
 const DorvOwnedParts<DorvReportSelectItemClass>& DorvReportSelectItemClass::Parts()
 {
     static constexpr DorvOwnedPart<ItemClass> parts[] = {
-        DorvOwnedItems<&ItemClass::selectItems_>("selectItems", dow_Always),
-        DorvOwnedSlot<&ItemClass::STDSelection_>("STDSelection", dow_Always, false),
+        DorvOwnedItems<&ItemClass::selectItems_, dlp_Shared>("selectItems", dow_Always),
+        DorvOwnedSlot<&ItemClass::STDSelection_>("STDSelection", dow_Always, true),
     };
     static constexpr DorvOwnedParts<ItemClass> table(parts);
     return table;
@@ -496,14 +496,6 @@ void DorvReportSelectItemClass::PastePropertiesTo(DorvObjectClass& target, bool 
         return;
     }
     Declared::PastePropertiesTo(target, copyName);
-    if (!item) {
-        return;
-    }
-    STDSelection_->PastePropertiesTo(*item->STDSelection_, copyName);
-    const int shared = std::min(selectItems_->count(), item->selectItems_->count());
-    for (int index = 1; index <= shared; ++index) {
-        selectItems_->GetItem(index)->PastePropertiesTo(*item->selectItems_->GetItem(index), copyName);
-    }
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -216,7 +216,9 @@ private:
     // Whether the item at 1-based `position` of `count` children of this node may move that way.
     bool ChildCanMove(int position, int count, bool up) const;
     // The child items in order, then the STD selections; a restored item is appended to the children, a
-    // collection replaces the STD selections, anything else is freed.
+    // collection replaces the STD selections, anything else is freed. A paste puts each child onto the
+    // target's child at the same position where the target has one, so the target's shape never
+    // changes, and the STD selections onto the target's.
     friend Declared;
     static const DorvOwnedParts<DorvReportSelectItemClass>& Parts();
 

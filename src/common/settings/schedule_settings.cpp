@@ -70,12 +70,14 @@ const DorvOwnedParts<DorvScheduleSystemDataClass>& DorvScheduleSystemDataClass::
 {
     using Schedule = DorvScheduleSystemDataClass;
     // The plain layout's slot takes only its own class, so that a CAD layout goes to the CAD slot. The
-    // layouts are pasted with their names; the headers keep their own paste.
+    // layouts and the headers are pasted with their names; each header onto the target's of its
+    // position, added where the target has fewer.
     static constexpr DorvOwnedPart<Schedule> parts[] = {
         DorvOwnedSlot<&Schedule::viewData_>("viewData", dow_Always, true, dop_Child, don_Always,
                                             dot_ExactClass),
         DorvOwnedSlot<&Schedule::viewDataCAD_>("viewDataCAD", dow_Always, true, dop_Child, don_Always),
-        DorvOwnedItems<&Schedule::headers_>("headers", dow_Always),
+        DorvOwnedItems<&Schedule::headers_, dlp_Extend, &Schedule::CreateAndAddScheduleHeader>(
+            "headers", dow_Always, don_Always),
     };
     static constexpr DorvOwnedParts<Schedule> table(parts, dpl_BeforeBase);
     return table;
@@ -91,21 +93,6 @@ void DorvScheduleSystemDataClass::RenumberComponents()
 {
     Declared::RenumberComponents();
     headers_->RenumberItems();
-}
-
-void DorvScheduleSystemDataClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
-{
-    Declared::PastePropertiesTo(target, copyName);
-    auto* schedule = dynamic_cast<DorvScheduleSystemDataClass*>(&target);
-    if (!schedule) {
-        return;
-    }
-    for (int index = 1; index <= headers_->count(); ++index) {
-        DorvScheduleHeaderClass* targetHeader = index <= schedule->headers_->count()
-                                                    ? schedule->headers_->GetItem(index)
-                                                    : schedule->CreateAndAddScheduleHeader();
-        headers_->GetItem(index)->PastePropertiesTo(*targetHeader, true);
-    }
 }
 
 void DorvScheduleSystemDataClass::EnsureStandardHeaders(std::span<const StandardHeader> standard)

@@ -89,9 +89,6 @@ public:
     // Re-creates the header list empty.
     void CreateLists() override;
     void RenumberComponents() override;
-    // The section part, both layouts, then each of the source's headers into the target's header of
-    // the same position (appended when the target has fewer); further headers of the target stay.
-    void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
 
 protected:
     // A standard header of a schedule: its long description and its caption.
@@ -106,6 +103,8 @@ protected:
 
 private:
     friend Declared;
+    // Both layouts, then the headers; a paste puts each of the source's headers onto the target's of
+    // the same position (appended when the target has fewer), and further headers of the target stay.
     static const DorvOwnedParts<DorvScheduleSystemDataClass>& Parts();
 
     std::unique_ptr<DorvViewDataClass> viewData_;

@@ -24,18 +24,33 @@ namespace {
 
 using R = DorvSystemDataSaveDataType;
 
+// What a paste puts through the target's setters: the printer (a blank one as the default printer),
+// the database folder whole and the scales as the source reads them.
+void PastePrinterName(const R& source, DorvObjectClass& target);
+void PasteDatabaseFolder(const R& source, DorvObjectClass& target);
+double ScaleOf(const R& record, ScaleType kind);
+
+template <ScaleType Kind>
+void PasteScale(const R& source, DorvObjectClass& target)
+{
+    static_cast<DorvSystemDataClass&>(target).SetScale(Kind, ScaleOf(source, Kind));
+}
+
 // clang-format off
 constexpr std::array<DorvFieldSpec<R>, 203> systemDataFields{{
     {"PrintBorderAroundSched", nullptr, dfr_File, dcr_Copy, DorvField<&R::PrintBorderAroundSched>()},
     {"ShowIntroductionScreen", nullptr, dfr_File, dcr_Copy, DorvField<&R::ShowIntroductionScreen>()},
     {"LineStyleName", nullptr, dfr_File, dcr_Copy, DorvField<&R::LineStyleName, 100>()},
-    {"LastFileCount", nullptr, dfr_File, dcr_Special, DorvField<&R::LastFileCount>()},
+    {"LastFileCount", nullptr, dfr_File, dcr_Setter, DorvField<&R::LastFileCount>(), dww_Always,
+     DorvPasteBy<DorvSystemDataClass, &DorvSystemDataClass::SetlastFileCount, &R::LastFileCount>()},
     {"SelectedPDFPrinterName", nullptr, dfr_File, dcr_Copy, DorvField<&R::SelectedPDFPrinterName, 128>()},
-    {"SelectedPrinterName", nullptr, dfr_File, dcr_Special, DorvField<&R::SelectedPrinterName, 128>()},
+    {"SelectedPrinterName", nullptr, dfr_File, dcr_Setter, DorvField<&R::SelectedPrinterName, 128>(), dww_Always,
+     &PastePrinterName},
     {"SubHeading", nullptr, dfr_File, dcr_Copy, DorvField<&R::SubHeading, 80>()},
     {"PractNumber", nullptr, dfr_File, dcr_Copy, DorvField<&R::PractNumber, 20>()},
     {"CompanyBMP", nullptr, dfr_File, dcr_Copy, DorvField<&R::CompanyBMP, 255>()},
     {"MainFormBMP", nullptr, dfr_File, dcr_Copy, DorvField<&R::MainFormBMP, 255>()},
+    // Both halves of the folder are pasted whole with its changed mark (DBSystemPathChanged).
     {"DataBaseSystemPath1", nullptr, dfr_File, dcr_Special, DorvField<&R::DataBaseSystemPath1, 255>()},
     {"DataBaseSystemPath2", nullptr, dfr_File, dcr_Special, DorvField<&R::DataBaseSystemPath2, 255>()},
     {"NSISPath", nullptr, dfr_File, dcr_Copy, DorvField<&R::NSISPath, 255>()},
@@ -110,7 +125,8 @@ constexpr std::array<DorvFieldSpec<R>, 203> systemDataFields{{
     {"PrinterPageWidth", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::PrinterPageWidth>()},
     {"PrinterPageHeight", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::PrinterPageHeight>()},
     {"PaperSize", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::PaperSize, 40>()},
-    {"DBSystemPathChanged", nullptr, dfr_RunTime, dcr_Copy, DorvField<&R::DBSystemPathChanged>()},
+    {"DBSystemPathChanged", nullptr, dfr_RunTime, dcr_Setter, DorvField<&R::DBSystemPathChanged>(), dww_Always,
+     &PasteDatabaseFolder},
     {"PrintingFirstPage", nullptr, dfr_RunTime, dcr_Copy, DorvField<&R::PrintingFirstPage>()},
     {"MoveDrawingsDown", nullptr, dfr_RunTime, dcr_Copy, DorvField<&R::MoveDrawingsDown>()},
     {"PrintToPDF", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::PrintToPDF>()},
@@ -175,16 +191,26 @@ constexpr std::array<DorvFieldSpec<R>, 203> systemDataFields{{
     {"DrawTransparent", nullptr, dfr_File, dcr_Copy, DorvField<&R::DrawTransparent>()},
     {"DrawTransparentSM", nullptr, dfr_File, dcr_Copy, DorvField<&R::DrawTransparentSM>()},
     {"TransparencyIndex", nullptr, dfr_File, dcr_Copy, DorvField<&R::TransparencyIndex>()},
-    {"SpanDepthCoefficient", nullptr, dfr_File, dcr_Special, DorvField<&R::SpanDepthCoefficient>()},
-    {"LoadDepthCoefficient", nullptr, dfr_File, dcr_Special, DorvField<&R::LoadDepthCoefficient>()},
-    {"ArrowDepthCoefficient", nullptr, dfr_File, dcr_Special, DorvField<&R::ArrowDepthCoefficient>()},
-    {"ArrowWidthCoefficient", nullptr, dfr_File, dcr_Special, DorvField<&R::ArrowWidthCoefficient>()},
-    {"NodeSize", nullptr, dfr_File, dcr_Special, DorvField<&R::NodeSize>()},
-    {"PictureSizeScr", nullptr, dfr_File, dcr_Special, DorvField<&R::PictureSizeScr>()},
-    {"PictureSizeRep", nullptr, dfr_File, dcr_Special, DorvField<&R::PictureSizeRep>()},
-    {"LabelSize", nullptr, dfr_File, dcr_Special, DorvField<&R::LabelSize>()},
-    {"FastenerLogoSize", nullptr, dfr_File, dcr_Special, DorvField<&R::FastenerLogoSize>()},
-    {"LineDiameter", nullptr, dfr_File, dcr_Special, DorvField<&R::LineDiameter>()},
+    {"SpanDepthCoefficient", nullptr, dfr_File, dcr_Setter, DorvField<&R::SpanDepthCoefficient>(), dww_Always,
+     &PasteScale<sct_SpanDepth>},
+    {"LoadDepthCoefficient", nullptr, dfr_File, dcr_Setter, DorvField<&R::LoadDepthCoefficient>(), dww_Always,
+     &PasteScale<sct_LoadDepth>},
+    {"ArrowDepthCoefficient", nullptr, dfr_File, dcr_Setter, DorvField<&R::ArrowDepthCoefficient>(), dww_Always,
+     &PasteScale<sct_ArrowDepth>},
+    {"ArrowWidthCoefficient", nullptr, dfr_File, dcr_Setter, DorvField<&R::ArrowWidthCoefficient>(), dww_Always,
+     &PasteScale<sct_ArrowWidth>},
+    {"NodeSize", nullptr, dfr_File, dcr_Setter, DorvField<&R::NodeSize>(), dww_Always,
+     &PasteScale<sct_NodeSize>},
+    {"PictureSizeScr", nullptr, dfr_File, dcr_Setter, DorvField<&R::PictureSizeScr>(), dww_Always,
+     &PasteScale<sct_PictureSizeScr>},
+    {"PictureSizeRep", nullptr, dfr_File, dcr_Setter, DorvField<&R::PictureSizeRep>(), dww_Always,
+     &PasteScale<sct_PictureSizeRep>},
+    {"LabelSize", nullptr, dfr_File, dcr_Setter, DorvField<&R::LabelSize>(), dww_Always,
+     &PasteScale<sct_LabelSize>},
+    {"FastenerLogoSize", nullptr, dfr_File, dcr_Setter, DorvField<&R::FastenerLogoSize>(), dww_Always,
+     &PasteScale<sct_FastenerLogoSize>},
+    {"LineDiameter", nullptr, dfr_File, dcr_Setter, DorvField<&R::LineDiameter>(), dww_Always,
+     &PasteScale<sct_LineDiameter>},
     {"PixelsPerInch", nullptr, dfr_RunTime, dcr_Copy, DorvField<&R::PixelsPerInch>()},
     {"PrintToPrinter", nullptr, dfr_RunTime, dcr_Copy, DorvField<&R::PrintToPrinter>()},
     {"PrintingInColor", nullptr, dfr_RunTime, dcr_Copy, DorvField<&R::PrintingInColor>()},
@@ -226,8 +252,8 @@ constexpr std::array<DorvFieldSpec<R>, 203> systemDataFields{{
     {"LockDrawings", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::LockDrawings>()},
     {"ShowDesignMethod", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::ShowDesignMethod>()},
     {"ShowCritical", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::ShowCritical>()},
-    {"AllowableStress", nullptr, dfr_File, dcr_Special, DorvField<&R::AllowableStress>(), dww_NotDefault},
-    {"MaterialCodeType", nullptr, dfr_File, dcr_Special, DorvField<&R::MaterialCodeType>(), dww_NotDefault},
+    {"AllowableStress", nullptr, dfr_File, dcr_Copy, DorvField<&R::AllowableStress>(), dww_NotDefault},
+    {"MaterialCodeType", nullptr, dfr_File, dcr_Copy, DorvField<&R::MaterialCodeType>(), dww_NotDefault},
     {"MissingDataType", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::MissingDataType>()},
 }};
 
@@ -415,49 +441,62 @@ const OwnedSpec* FindOwnedSpec(DorvSystemDataObject role)
     return nullptr;
 }
 
-// The roles in the order the plain fonts and the roundings are restored.
-constexpr std::array<DorvSystemDataObject, 7> fontRestoreOrder{
-    sdo_systemFont,    sdo_summaryTitleFont, sdo_appTitleFont, sdo_reportTitleFont,
-    sdo_itemTitleFont, sdo_hintFont,         sdo_systemCADFont};
-
-// The child elements of the settings file after the lists; the company is not written.
-constexpr std::array<DorvSystemDataObject, 31> xmlOrder{
-    sdo_systemFont,        sdo_summaryTitleFont,   sdo_appTitleFont,
-    sdo_reportTitleFont,   sdo_itemTitleFont,      sdo_hintFont,
-    sdo_systemCADFont,     sdo_scheduleFont,       sdo_forceRound,
-    sdo_momentRound,       sdo_pressureRound,      sdo_distanceRound,
-    sdo_areaRound,         sdo_inertiaRound,       sdo_stressRatioRound,
-    sdo_stressRound,       sdo_volumeRound,        sdo_angleRound,
-    sdo_footSystemData,    sdo_windSystemData,     sdo_loadSystemData,
-    sdo_roreroSystemData,  sdo_connectSystemData,  sdo_draftSystemData,
-    sdo_frontSystemData,   sdo_bracingSystemData,  sdo_reportSelect,
-    sdo_compSystemData,    sdo_revisionSystemData, sdo_treatmentSystemData,
-    sdo_materialSystemData};
-
-// The children of a snapshot after the lists.
-constexpr std::array<DorvSystemDataObject, 32> snapshotOrder{
-    sdo_systemFont,        sdo_summaryTitleFont,   sdo_appTitleFont,        sdo_reportTitleFont,
-    sdo_itemTitleFont,     sdo_hintFont,           sdo_systemCADFont,       sdo_scheduleFont,
-    sdo_companyData,       sdo_forceRound,         sdo_momentRound,         sdo_pressureRound,
-    sdo_distanceRound,     sdo_areaRound,          sdo_inertiaRound,        sdo_stressRatioRound,
-    sdo_stressRound,       sdo_volumeRound,        sdo_angleRound,          sdo_roreroSystemData,
-    sdo_bracingSystemData, sdo_connectSystemData,  sdo_draftSystemData,     sdo_footSystemData,
-    sdo_frontSystemData,   sdo_loadSystemData,     sdo_windSystemData,      sdo_reportSelect,
-    sdo_compSystemData,    sdo_revisionSystemData, sdo_treatmentSystemData, sdo_materialSystemData};
-
-// The role whose object is exactly of the class of `object`; sdo_Count when none is.
-DorvSystemDataObject RoleOfClass(const DorvObjectClass& object)
-{
-    for (const auto& row : OwnedSpecs()) {
-        if (row.type().type == std::type_index(typeid(object))) {
-            return row.role;
-        }
-    }
-    return sdo_Count;
-}
-
 const QString defaultPrinterName = QStringLiteral("Default Printer");
 const QString defaultUserName = QStringLiteral("Default user");
+
+QString PrinterNameOf(const R& record)
+{
+    return record.SelectedPrinterName.trimmed().isEmpty() ? defaultPrinterName : record.SelectedPrinterName;
+}
+
+void PastePrinterName(const R& source, DorvObjectClass& target)
+{
+    static_cast<DorvSystemDataClass&>(target).SetselectedPrinterName(PrinterNameOf(source));
+}
+
+// The folder the record stores; empty when it stores none.
+QString StoredDatabaseFolder(const R& record)
+{
+    const QString stored = record.DataBaseSystemPath1 + record.DataBaseSystemPath2;
+    if (stored.trimmed().isEmpty()) {
+        return {};
+    }
+    // A text without a separator is taken as a folder name of its own.
+    const qsizetype separator = std::max(stored.lastIndexOf(u'/'), stored.lastIndexOf(u'\\'));
+    return separator < 0 ? stored + u'/' : stored.left(separator + 1);
+}
+
+QString DefaultDatabaseFolder()
+{
+    return DorvProgramFolder() + QStringLiteral("database/");
+}
+
+// The changed mark first, then the folder through the setter, which marks a real change.
+void PasteDatabaseFolder(const R& source, DorvObjectClass& target)
+{
+    auto& record = static_cast<DorvSystemDataClass&>(target);
+    record.data().DBSystemPathChanged = source.DBSystemPathChanged;
+    const QString folder = StoredDatabaseFolder(source);
+    record.SetdataBaseSystemPath(folder.isEmpty() ? DefaultDatabaseFolder() : folder);
+}
+
+double ScaleOf(const R& record, ScaleType kind)
+{
+    const ScaleSpec* scale = FindScale(kind);
+    if (!scale) {
+        return 0;
+    }
+    const double stored = record.*(scale->field);
+    switch (scale->rule) {
+    case mr_AtLeastLow:
+        return stored >= scale->low ? stored : scale->low;
+    case mr_AtMostHigh:
+        return stored <= scale->high ? stored : scale->high;
+    case mr_WhileMinimumScale:
+        break;
+    }
+    return record.UseMinimumScale ? scale->minimum : stored;
+}
 
 } // namespace
 
@@ -521,10 +560,7 @@ void DorvSystemDataClass::SetText(QString R::*field, const QString& value)
 
 QString DorvSystemDataClass::GetselectedPrinterName() const
 {
-    if (data_.SelectedPrinterName.trimmed().isEmpty()) {
-        return defaultPrinterName;
-    }
-    return data_.SelectedPrinterName;
+    return PrinterNameOf(data_);
 }
 
 void DorvSystemDataClass::SetlastFileCount(int32_t count)
@@ -595,13 +631,10 @@ void DorvSystemDataClass::ClearBackupDirFromFileData()
 
 QString DorvSystemDataClass::GetdataBaseSystemPath()
 {
-    const QString stored = data_.DataBaseSystemPath1 + data_.DataBaseSystemPath2;
-    if (!stored.trimmed().isEmpty()) {
-        // A text without a separator is taken as a folder name of its own.
-        const qsizetype separator = std::max(stored.lastIndexOf(u'/'), stored.lastIndexOf(u'\\'));
-        return separator < 0 ? stored + u'/' : stored.left(separator + 1);
+    if (QString stored = StoredDatabaseFolder(data_); !stored.isEmpty()) {
+        return stored;
     }
-    const QString folder = DorvProgramFolder() + QStringLiteral("database/");
+    const QString folder = DefaultDatabaseFolder();
     SplitPathFields(folder, PathWidth, data_.DataBaseSystemPath1, data_.DataBaseSystemPath2);
     return folder;
 }
@@ -637,20 +670,7 @@ double DorvSystemDataClass::ScaleResetValue(ScaleType kind)
 
 double DorvSystemDataClass::GetScale(ScaleType kind) const
 {
-    const ScaleSpec* scale = FindScale(kind);
-    if (!scale) {
-        return 0;
-    }
-    const double stored = data_.*(scale->field);
-    switch (scale->rule) {
-    case mr_AtLeastLow:
-        return stored >= scale->low ? stored : scale->low;
-    case mr_AtMostHigh:
-        return stored <= scale->high ? stored : scale->high;
-    case mr_WhileMinimumScale:
-        break;
-    }
-    return data_.UseMinimumScale ? scale->minimum : stored;
+    return ScaleOf(data_, kind);
 }
 
 void DorvSystemDataClass::SetScale(ScaleType kind, double value)
@@ -702,8 +722,6 @@ void DorvSystemDataClass::CreateLists()
     fileDataList_ = std::make_unique<DorvFileDataListClass>(this);
     projectTypeList_ = std::make_unique<ProjectTypeListClass>(this);
     hotKeyList_ = std::make_unique<DorvHotKeyListClass>(this);
-    fontsRestored_ = 0;
-    roundingsRestored_ = 0;
 }
 
 void DorvSystemDataClass::ClearLists()
@@ -722,88 +740,60 @@ void DorvSystemDataClass::StoreSaveData()
     }
 }
 
-std::array<const DorvOwnedListBase*, 3> DorvSystemDataClass::OwnedLists() const
+void DorvSystemDataClass::ResetHotKeys()
 {
-    return {fileDataList_.get(), projectTypeList_.get(), hotKeyList_.get()};
+    hotKeyList_->Clear();
+    UpdateHotKeys();
 }
 
-void DorvSystemDataClass::SaveObjects(DorvStream& stream)
+template <class T, auto Count, DorvSystemDataObject... Roles>
+constexpr DorvOwnedPart<DorvSystemDataClass>
+DorvSystemDataClass::RolePart(const char* name, int8_t filePosition, DorvOwnedTakeRule takes,
+                              DorvOwnedWriteRule write, bool paste)
 {
-    for (const DorvOwnedListBase* list : OwnedLists()) {
-        for (DorvObjectClass* item : *list) {
-            item->SaveIt(stream);
-        }
-    }
-    for (const DorvSystemDataObject role : snapshotOrder) {
-        if (DorvObjectClass* object = GetOwned(role)) {
-            object->SaveIt(stream);
-        }
-    }
-    Declared::SaveObjects(stream);
+    return DorvInFileAt(
+        filePosition,
+        DorvOwnedRoles<T, &DorvSystemDataClass::owned_, &DorvSystemDataClass::GetOwned, Count, Roles...>(
+            name, write, paste, don_Always, takes));
 }
 
-void DorvSystemDataClass::SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress)
+const DorvOwnedParts<DorvSystemDataClass>& DorvSystemDataClass::Parts()
 {
-    Declared::SaveXMLObjects(writer, progress);
-    for (const DorvOwnedListBase* list : OwnedLists()) {
-        for (DorvObjectClass* item : *list) {
-            item->SaveToXML(writer);
-        }
-    }
-    for (const DorvSystemDataObject role : xmlOrder) {
-        if (DorvObjectClass* object = GetOwned(role)) {
-            object->SaveToXML(writer);
-        }
-    }
-}
-
-void DorvSystemDataClass::ReplaceOwned(DorvSystemDataObject role, std::unique_ptr<DorvObjectClass> object)
-{
-    SetOwned(owned_[role], std::move(object));
-}
-
-void DorvSystemDataClass::RestoreObject(std::unique_ptr<DorvObjectClass> object)
-{
-    // An eighth plain font and an eleventh rounding have no role and are freed.
-    const auto restoreFont = [this](std::unique_ptr<DorvObjectClass> font) {
-        if (fontsRestored_ < static_cast<int>(fontRestoreOrder.size())) {
-            ReplaceOwned(fontRestoreOrder[static_cast<size_t>(fontsRestored_++)], std::move(font));
-        }
+    using S = DorvSystemDataClass;
+    static constexpr DorvOwnedPart<S> parts[] = {
+        DorvInFileAt(0, DorvOwnedItems<&S::fileDataList_, dlp_Replace, &S::CreateAndAddFileData>(
+                            "fileData", dow_Always, don_Always)),
+        DorvInFileAt(1, DorvOwnedItems<&S::projectTypeList_, dlp_Replace, &S::CreateAndAddProjectType>(
+                            "projectTypes", dow_Always, don_Always)),
+        DorvInFileAt(2, DorvOwnedItems<&S::hotKeyList_, dlp_SharedOntoReset, &S::ResetHotKeys>(
+                            "hotKeys", dow_Always, don_Always)),
+        // Snapshot order; in the file the lists, the fonts and the roundings, then the module sections
+        // in their file order; the company is not written.
+        RolePart<DorvFontClass, &S::fontsRestored_, sdo_systemFont, sdo_summaryTitleFont, sdo_appTitleFont,
+                 sdo_reportTitleFont, sdo_itemTitleFont, sdo_hintFont, sdo_systemCADFont>("fonts", 3,
+                                                                                          dot_Kind),
+        RolePart<DorvScheduleFontClass, nullptr, sdo_scheduleFont>("scheduleFont", 4, dot_Kind),
+        RolePart<DorvCompanyDataClass, nullptr, sdo_companyData>("companyData", -1, dot_ExactClass,
+                                                                 dow_SnapshotOnly, false),
+        RolePart<DorvRoundingClass, &S::roundingsRestored_, sdo_forceRound, sdo_momentRound,
+                 sdo_pressureRound, sdo_distanceRound, sdo_areaRound, sdo_inertiaRound, sdo_stressRatioRound,
+                 sdo_stressRound, sdo_volumeRound, sdo_angleRound>("roundings", 5, dot_Kind),
+        RolePart<DaroDadoveSystemDataClass, nullptr, sdo_roreroSystemData>("roreroSystemData", 9),
+        RolePart<DorvBracingSystemDataClass, nullptr, sdo_bracingSystemData>("bracingSystemData", 13),
+        RolePart<DorvConnectSystemDataClass, nullptr, sdo_connectSystemData>("connectSystemData", 10),
+        RolePart<DorvDraftSystemDataClass, nullptr, sdo_draftSystemData>("draftSystemData", 11),
+        RolePart<DorvFootSystemDataClass, nullptr, sdo_footSystemData>("footSystemData", 6),
+        RolePart<DorvFrontSystemDataClass, nullptr, sdo_frontSystemData>("frontSystemData", 12),
+        RolePart<DorvLoadSystemDataClass, nullptr, sdo_loadSystemData>("loadSystemData", 8),
+        RolePart<ZoruRadiSystemDataClass, nullptr, sdo_windSystemData>("windSystemData", 7),
+        RolePart<DorvReportSelectClass, nullptr, sdo_reportSelect>("reportSelect", 14),
+        RolePart<DorvCompSystemDataClass, nullptr, sdo_compSystemData>("compSystemData", 15),
+        RolePart<DorvRevisionSystemDataClass, nullptr, sdo_revisionSystemData>("revisionSystemData", 16),
+        RolePart<DorvTreatmentSystemDataClass, nullptr, sdo_treatmentSystemData>("treatmentSystemData", 17),
+        RolePart<DorvMaterialSystemDataClass, nullptr, sdo_materialSystemData>("materialSystemData", 18),
     };
-    const auto restoreRounding = [this](std::unique_ptr<DorvObjectClass> rounding) {
-        if (roundingsRestored_ < static_cast<int>(roundingDefaults.size())) {
-            ReplaceOwned(roundingDefaults[static_cast<size_t>(roundingsRestored_++)].role,
-                         std::move(rounding));
-        }
-    };
-    // Nearly every child is exactly of a role's class and is placed by its type alone, before the casts
-    // that the lists and the subclasses of fonts need.
-    const std::type_info& type = typeid(*object);
-    if (type == typeid(DorvFontClass)) {
-        restoreFont(std::move(object));
-        return;
-    }
-    if (type == typeid(DorvRoundingClass)) {
-        restoreRounding(std::move(object));
-        return;
-    }
-    if (const DorvSystemDataObject role = RoleOfClass(*object); role != sdo_Count) {
-        ReplaceOwned(role, std::move(object));
-        return;
-    }
-    if (fileDataList_->TakeIfOfClass(object) || projectTypeList_->TakeIfOfClass(object) ||
-        hotKeyList_->TakeIfOfClass(object)) {
-        return;
-    }
-    if (dynamic_cast<DorvScheduleFontClass*>(object.get())) {
-        ReplaceOwned(sdo_scheduleFont, std::move(object));
-    } else if (dynamic_cast<DorvFontClass*>(object.get())) {
-        restoreFont(std::move(object));
-    } else if (dynamic_cast<DorvRoundingClass*>(object.get())) {
-        restoreRounding(std::move(object));
-    } else {
-        Declared::RestoreObject(std::move(object));
-    }
+    static constexpr DorvOwnedParts<S> table(parts, dpl_AfterBase, doc_Uncounted, dto_ExactClassFirst);
+    return table;
 }
 
 void DorvSystemDataClass::FixUp()
@@ -844,28 +834,6 @@ DorvHotKeyClass* DorvSystemDataClass::FindHotKey(HotKeyTypeSet kind) const
     return nullptr;
 }
 
-void DorvSystemDataClass::PasteListsTo(DorvSystemDataClass& target) const
-{
-    target.fileDataList_->Clear();
-    for (DorvObjectClass* entry : *fileDataList_) {
-        auto copy = DorvCreate<DorvFileDataClass>(&target);
-        entry->PastePropertiesTo(*copy, true);
-        target.fileDataList_->Add(std::move(copy));
-    }
-    target.projectTypeList_->Clear();
-    for (DorvObjectClass* projectType : *projectTypeList_) {
-        auto copy = DorvCreate<ProjectTypeClass>(&target);
-        projectType->PastePropertiesTo(*copy, true);
-        target.projectTypeList_->Add(std::move(copy));
-    }
-    target.hotKeyList_->Clear();
-    target.UpdateHotKeys();
-    const int count = std::min(hotKeyList_->count(), target.hotKeyList_->count());
-    for (int i = 1; i <= count; ++i) {
-        hotKeyList_->GetItem(i)->PastePropertiesTo(*target.hotKeyList_->GetItem(i), true);
-    }
-}
-
 void DorvSystemDataClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)
 {
     // The base part alone: the fields' paste below also tells whether a text changed.
@@ -877,20 +845,7 @@ void DorvSystemDataClass::PastePropertiesTo(DorvObjectClass& target, bool copyNa
     if (PasteFields(*record)) {
         record->SetModified();
     }
-    record->SetselectedPrinterName(GetselectedPrinterName());
-    record->SetdataBaseSystemPath(GetdataBaseSystemPath());
-    record->SetlastFileCount(data_.LastFileCount);
-    for (const auto& scale : scales) {
-        record->SetScale(scale.kind, GetScale(scale.kind));
-    }
-    for (const auto& row : OwnedSpecs()) {
-        if (row.role != sdo_companyData) {
-            GetOwned(row.role)->PastePropertiesTo(*record->GetOwned(row.role), true);
-        }
-    }
-    PasteListsTo(*record);
-    record->data_.AllowableStress = data_.AllowableStress;
-    record->data_.MaterialCodeType = data_.MaterialCodeType;
+    Parts().PastePropertiesTo(*this, *record, copyName);
 }
 
 void RegisterSettingsRecordClasses()

@@ -307,10 +307,9 @@ enum DorvSystemDataObject : uint8_t
     sdo_Count
 };
 
-// The record's fields follow from its table; its children keep their own code, because they are told
-// apart by role: the plain fonts and the roundings by the order they arrive in, and the snapshot lists
-// them in another order than the file.
-class DorvSystemDataClass : public DorvDeclaredFields<DorvObjectClass, DorvSystemDataSaveDataType>
+// The record's fields follow from its table, its lists and the objects of its roles from its parts.
+class DorvSystemDataClass
+    : public DorvDeclaredFields<DorvObjectClass, DorvSystemDataSaveDataType, DorvSystemDataClass>
 {
     using R = DorvSystemDataSaveDataType;
 
@@ -868,24 +867,31 @@ public:
     void CreateLists() override;
     void ClearLists() override;
     void StoreSaveData() override;
-    void SaveObjects(DorvStream& stream) override;
-    void SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress) override;
-    void RestoreObject(std::unique_ptr<DorvObjectClass> object) override;
     void FixUp() override;
-    // The fields by their table's copy rules (a changed text marks the target), then the printer, the
-    // database path, the recent-file count and the scales through the target's setters, the children
-    // with their names and the lists.
+    // The fields by their table's rules (a changed text marks the target; the printer, the database
+    // folder, the recent-file count and the scales go through the target's setters), then the parts.
     void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
 
 private:
     // Stores a text cut to its width and marks the record modified, only on an exact change.
     void SetText(QString R::*field, const QString& value);
-    void ReplaceOwned(DorvSystemDataObject role, std::unique_ptr<DorvObjectClass> object);
     // Makes the starting object of every role that has none yet.
     void MakeAllOwned() const;
-    void PasteListsTo(DorvSystemDataClass& target) const;
-    // The recent files, the project types and the hot keys, in the order they are written.
-    std::array<const DorvOwnedListBase*, 3> OwnedLists() const;
+    // The hot key list as a new record holds it: one key of each kind, none set.
+    void ResetHotKeys();
+
+    // The recent files, the project types and the hot keys, then the parts of each role: the snapshot
+    // holds them in this order, the file the lists, fonts and roundings, then the module sections in
+    // their own order, and not the company. A rebuilt child of exactly a part's class goes there, else
+    // to the first part of a class it derives from; the plain fonts and the roundings fill their roles
+    // in arrival order. A paste replaces the lists (the hot keys pasted by position onto a new record's)
+    // and pastes each role's object but the company onto the target's, with its name.
+    friend Declared;
+    static const DorvOwnedParts<DorvSystemDataClass>& Parts();
+    template <class T, auto Count, DorvSystemDataObject... Roles>
+    static constexpr DorvOwnedPart<DorvSystemDataClass>
+    RolePart(const char* name, int8_t filePosition, DorvOwnedTakeRule takes = dot_ExactClass,
+             DorvOwnedWriteRule write = dow_Always, bool paste = true);
 
     std::unique_ptr<DorvFileDataListClass> fileDataList_;
     std::unique_ptr<ProjectTypeListClass> projectTypeList_;

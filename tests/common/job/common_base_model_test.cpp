@@ -6,15 +6,19 @@
 #include "common/core/dorv_stream.h"
 #include "common/core/object_reader.h"
 #include "common/core/progress.h"
+#include "support/model_round_trips.h"
 #include "support/progress_text_recorder.h"
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -636,6 +640,35 @@ TEST_F(CommonBaseModelPersistence, ASnapshotRecordOfAnotherSizeIsRefused)
     } catch (const EDBBlobSize& error) {
         EXPECT_EQ(error.message(), QStringLiteral("DorvCommonBaseModelClass"));
     }
+}
+
+// The children's order is pinned: the file text by its digest, taken from the model's writing before
+// its lists were declared in a table (members, deleted members, schedules, settings), and the snapshot
+// as the model's class ID and the same children in the same order.
+TEST_F(CommonBaseModelPersistence, ChildrenKeepTheirFileTextAndSnapshotOrder)
+{
+    double day = 45000;
+    std::vector<DorvObjectClass*> children;
+    for (const DorvMemberListClass* list : {&model->GetmemberList(), &model->GetdeletedMemberList()}) {
+        for (DorvMemberClass* member : *list) {
+            member->SetmodifySelf(false);
+            member->SetdateCreated(day);
+            member->SetdateEdited(day + 0.5);
+            day += 1;
+            children.push_back(member);
+        }
+    }
+    for (int index = 1; index <= model->GetnumberOfMemberSchedules(); ++index) {
+        children.push_back(model->GetMemberSchedule(index));
+    }
+    children.push_back(model->GetmodelSystemData());
+
+    const QString text = FileText(SaveToFile());
+    EXPECT_EQ(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex().toStdString(),
+              std::string("32316abaf30be2d807a2add2eb296a2fcb1f90554eedc613feafaf3732f1213c"));
+
+    const QByteArray head = SnapshotHead(model->GetClassID(), children);
+    EXPECT_EQ(SnapshotOf(*model).left(head.size()), head);
 }
 
 TEST_F(CommonBaseModelPersistence, PastingCopiesSchedulesAndSettingsButNoMembers)

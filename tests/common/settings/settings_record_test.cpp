@@ -7,10 +7,13 @@
 #include "common/settings/settings_record.h"
 #include "settings_test_helpers.h"
 
+#include <QCryptographicHash>
 #include <QRegularExpression>
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace {
@@ -427,6 +430,37 @@ TEST(SettingsRecord, DatabaseFolder)
     }
 }
 
+// A paste takes the source's folder as the source reads it, without storing anything in the source; the
+// target's changed mark is the source's, set as well when the folder really changes.
+TEST(SettingsRecord, PasteTakesTheDatabaseFolderAndLeavesTheSourceAsItWas)
+{
+    qputenv("DORV_PROGRAM_DIR", "/opt/dorv");
+    const struct
+    {
+        const char* stored; // in the source
+        bool sourceChanged;
+        const char* pasted; // the target's folder after the paste
+        bool targetChanged;
+    } cases[] = {
+        {"", false, "/opt/dorv/database/", false}, // what a record without a folder reads
+        {"", true, "/opt/dorv/database/", true},   // the mark itself is copied
+        {"/srv/data/", false, "/srv/data/", true}, // a real change marks the target
+        {"/srv/data/old.3dta", false, "/srv/data/", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        const auto source = NewRecord();
+        source->data().DataBaseSystemPath1 = QString::fromLatin1(c.stored);
+        source->data().DBSystemPathChanged = c.sourceChanged;
+        const auto target = NewRecord();
+        source->PastePropertiesTo(*target, true);
+        EXPECT_EQ(target->GetdataBaseSystemPath(), QString::fromLatin1(c.pasted));
+        EXPECT_EQ(target->GetdbSystemPathChanged(), c.targetChanged);
+        EXPECT_EQ(source->Getdata().DataBaseSystemPath1, QString::fromLatin1(c.stored));
+    }
+    qunsetenv("DORV_PROGRAM_DIR");
+}
+
 TEST(SettingsRecord, LoweringTheRecentJobBoundDropsTheOldestEntries)
 {
     const auto record = NewRecord();
@@ -695,6 +729,62 @@ TEST(SettingsRecordParts, ARecordNotYetAskedForItsPartsWritesAndSnapshotsThemAll
     }
     touched->FixUp(); // as the restored copy's fix-up does
     EXPECT_EQ(SnapshotOf(*restored), SnapshotOf(*touched));
+}
+
+// A record whose every part tells its role by its values, written the same on every day and machine.
+std::unique_ptr<DorvSystemDataClass> RecordWithEveryPartDistinct()
+{
+    auto record = FilledRecord(true);
+    FillOwnedObjects(*record);
+    record->data().PrintDateTime = 45000.25;
+    record->FixUp(); // three hot keys
+    record->FindHotKey(hkt_Delete)->Setkey(46);
+    int32_t size = 20;
+    for (const DorvSystemDataObject role : AllRoles()) {
+        if (auto* font = dynamic_cast<DorvFontClass*>(record->GetOwned(role))) {
+            font->Setsize(size++);
+        } else if (DorvRoundingClass* rounding = record->GetRounding(role)) {
+            rounding->SetRounding(size++ % 7, 1, 10);
+        }
+    }
+    return record;
+}
+
+// The children's order is pinned: the file text by its digest, taken from the record's writing before
+// its parts were declared in a table, and the snapshot as the record's class ID, the lists' items, the
+// parts in their snapshot order (fonts, schedule font, company, roundings, module sections) and the end
+// of the children.
+TEST(SettingsRecordParts, ChildrenKeepTheirFileTextAndSnapshotOrder)
+{
+    const auto record = RecordWithEveryPartDistinct();
+    const QString text = DocumentText(XmlBytesOf(*record));
+    EXPECT_EQ(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex().toStdString(),
+              std::string("09e4afb9df8c423871fe5b831edcfab9d3db5ae03e096b51e78e3022eae8c08f"));
+
+    std::vector<DorvObjectClass*> children;
+    for (const DorvOwnedListBase* list : std::initializer_list<const DorvOwnedListBase*>{
+             &record->GetfileDataList(), &record->GetprojectTypeList(), &record->GethotKeyList()}) {
+        for (DorvObjectClass* item : *list) {
+            children.push_back(item);
+        }
+    }
+    for (const DorvSystemDataObject role :
+         {sdo_systemFont,        sdo_summaryTitleFont,   sdo_appTitleFont,        sdo_reportTitleFont,
+          sdo_itemTitleFont,     sdo_hintFont,           sdo_systemCADFont,       sdo_scheduleFont,
+          sdo_companyData,       sdo_forceRound,         sdo_momentRound,         sdo_pressureRound,
+          sdo_distanceRound,     sdo_areaRound,          sdo_inertiaRound,        sdo_stressRatioRound,
+          sdo_stressRound,       sdo_volumeRound,        sdo_angleRound,          sdo_roreroSystemData,
+          sdo_bracingSystemData, sdo_connectSystemData,  sdo_draftSystemData,     sdo_footSystemData,
+          sdo_frontSystemData,   sdo_loadSystemData,     sdo_windSystemData,      sdo_reportSelect,
+          sdo_compSystemData,    sdo_revisionSystemData, sdo_treatmentSystemData, sdo_materialSystemData}) {
+        children.push_back(record->GetOwned(role));
+    }
+    ASSERT_EQ(children.size(), 2u + 1u + 3u + sdo_Count);
+    DorvStream end;
+    end.writeInt32(0);
+    const QByteArray head = SnapshotHead(record->GetClassID(), children) + end.data();
+    const QByteArray snapshot = SnapshotOf(*record);
+    EXPECT_EQ(snapshot.left(head.size()), head);
 }
 
 TEST(SettingsRecordParts, PartsAFileLacksAreMadeAndFixedUpWithTheRecord)
