@@ -8,9 +8,16 @@
 
 namespace {
 
+// Blanks around a name are no part of it, in the file and in a name asked for alike: the legacy files
+// ask for sections whose names end in a blank ("Architect ").
 bool SameName(const QString& a, const QString& b)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    return QStringView(a).trimmed().compare(QStringView(b).trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+QString IndexKey(const QString& name)
+{
+    return name.trimmed().toCaseFolded();
 }
 
 QString Unquote(const QString& value)
@@ -85,13 +92,13 @@ void DorvIniFile::parse(const QString& text)
 
 const DorvIniFile::Section* DorvIniFile::findSection(const QString& name) const
 {
-    const auto it = sectionIndex_.constFind(name.toCaseFolded());
+    const auto it = sectionIndex_.constFind(IndexKey(name));
     return it == sectionIndex_.constEnd() ? nullptr : &sections_[*it];
 }
 
 DorvIniFile::Section& DorvIniFile::sectionForWrite(const QString& name)
 {
-    const QString key = name.toCaseFolded();
+    const QString key = IndexKey(name);
     const auto it = sectionIndex_.constFind(key);
     if (it != sectionIndex_.constEnd()) {
         return sections_[*it];
@@ -105,7 +112,7 @@ void DorvIniFile::indexSections()
 {
     sectionIndex_.clear();
     for (size_t position = 0; position < sections_.size(); ++position) {
-        sectionIndex_.insert(sections_[position].name.toCaseFolded(), position);
+        sectionIndex_.insert(IndexKey(sections_[position].name), position);
     }
 }
 

@@ -32,6 +32,29 @@ TEST(DorvIniFile, ReadsLikeTheWindowsProfileFunctions)
     EXPECT_EQ(ini.ReadSection(QStringLiteral("User")).size(), 5);
 }
 
+// The legacy client file asks for its section "Architect " with the blank its name was written with;
+// blanks around a name asked for count as little as blanks around a name in the file.
+TEST(DorvIniFile, BlanksAroundANameAskedForAreIgnored)
+{
+    const DorvIniFile ini = DorvIniFile::FromText(QStringLiteral("[Architect ]\r\nSmith=\r\n"
+                                                                 "[Builder]\r\n Town = Carina\r\n"));
+    struct Case
+    {
+        const char* section;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"Architect ", "Smith"}, {"Architect", "Smith "}, {" ARCHITECT  ", "smith"}, {"Builder ", " Town"}};
+    for (const Case& c : cases) {
+        const QString section = QString::fromLatin1(c.section);
+        const QString key = QString::fromLatin1(c.key);
+        EXPECT_TRUE(ini.SectionExists(section)) << c.section;
+        EXPECT_TRUE(ini.ValueExists(section, key)) << c.section << '/' << c.key;
+        EXPECT_EQ(ini.ReadSection(section).size(), 1) << c.section;
+    }
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Builder "), QStringLiteral("Town "), QString()), "Carina");
+}
+
 TEST(DorvIniFile, WritesAndReadsBackThroughAFile)
 {
     QTemporaryDir dir;

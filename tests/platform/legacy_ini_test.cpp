@@ -36,11 +36,13 @@ TEST(LegacyIniFile, BlankNamesGiveTheDefaultWithoutLookingAtTheFile)
         const char* key;
         int32_t plainValue; // what the plain INI file finds under these names
     };
+    // Blanks around a name are no part of it, so a blank name and an empty one are the same name, and
+    // the later write is what the plain file holds.
     const Case cases[] = {
-        {"", "Key", 5},
+        {"", "Key", 6},
         {"   ", "Key", 6},
         {"Beam", "", 9},
-        {"Beam", "  ", 8},
+        {"Beam", "  ", 9},
     };
     for (const Case& c : cases) {
         const QString section = QString::fromLatin1(c.section);

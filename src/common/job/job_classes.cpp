@@ -1,9 +1,11 @@
 #include "common/job/job_classes.h"
 
 #include "common/core/object.h"
+#include "common/job/client_database.h"
 #include "common/job/common_base_model.h"
 #include "common/job/common_data.h"
 #include "common/job/common_model.h"
+#include "common/job/contacts.h"
 #include "common/job/member.h"
 #include "common/job/member_element.h"
 #include "common/job/member_models.h"
@@ -24,4 +26,6 @@ void RegisterJobClasses()
     DorvObjectClass::RegisterClass<DorvCommonModelClass>();
     RegisterMemberModelClasses();
     RegisterCommonDataCollectionClasses();
+    RegisterContactClasses();
+    DorvObjectClass::RegisterClass<DorvClientCollectionClass>();
 }

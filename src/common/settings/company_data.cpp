@@ -1,6 +1,7 @@
 #include "common/settings/company_data.h"
 
 #include "common/core/text_helpers.h"
+#include "platform/legacy_ini.h"
 
 #include <array>
 
@@ -32,6 +33,26 @@ constexpr std::array<DorvFieldSpec<Company>, 3> companyFields{{
     {"UserEmailAddress", nullptr, dfr_File, dcr_Copy, DorvField<&Company::UserEmailAddress, 128>()},
 }};
 
+// The keys of a contact's section in the older INI client file, with the text each fills.
+struct LegacyContactKey
+{
+    const char* key;
+    void (DorvClientDataClass::*setter)(const QString&);
+};
+constexpr std::array<LegacyContactKey, 11> legacyContactKeys{{
+    {"Address", &DorvClientDataClass::Setaddress},
+    {"Address2", &DorvClientDataClass::Setaddress2},
+    {"Town", &DorvClientDataClass::Setsuburb},
+    {"State", &DorvClientDataClass::Setstate},
+    {"PostCode", &DorvClientDataClass::SetpostCode},
+    {"Map", &DorvClientDataClass::SetaddressMap},
+    {"Phone", &DorvClientDataClass::Setphone},
+    {"Fax", &DorvClientDataClass::Setfax},
+    {"Mobile", &DorvClientDataClass::Setmobile},
+    {"email", &DorvClientDataClass::SetemailAddress},
+    {"CompanyName", &DorvClientDataClass::SetcompanyName},
+}};
+
 template <class Record>
 void SetTextField(DorvObjectClass& owner, Record& record, QString Record::*field, int width,
                   const QString& text)
@@ -60,6 +81,24 @@ const DorvFieldTable<Company>& DorvCompanyDataSaveDataType::Fields()
 void DorvClientDataClass::SetText(QString Client::*field, int width, const QString& text)
 {
     SetTextField(*this, data_, field, width, text);
+}
+
+void DorvClientDataClass::ClearData()
+{
+    Setname(QString());
+    for (const auto& field : Client::Fields()) {
+        if (field.ops.text) {
+            SetText(field.ops.text, field.ops.width, QString());
+        }
+    }
+}
+
+void DorvClientDataClass::SetPropertiesFromFile(const TDrvIniFile& file, const QString& section)
+{
+    Setname(section);
+    for (const LegacyContactKey& entry : legacyContactKeys) {
+        (this->*entry.setter)(file.ReadString(section, QString::fromLatin1(entry.key), QString()));
+    }
 }
 
 void DorvClientDataClass::PastePropertiesTo(DorvObjectClass& target, bool copyName)

@@ -11,6 +11,8 @@
 
 #include <span>
 
+class TDrvIniFile;
+
 struct DorvClientDataSaveDataType
 {
     QString Address;
@@ -69,6 +71,12 @@ public:
         SetText(&DorvClientDataSaveDataType::CompanyNumber, 25, text);
     }
     void Setimport(bool import) { data_.Import = import; }
+
+    // Empties the name and every text through the setters; the import mark stays.
+    void ClearData();
+    // Fills the contact from the section `section` of an older INI client file: the name is the
+    // section's, the details its keys' (missing keys give empty texts). The company number is not read.
+    void SetPropertiesFromFile(const TDrvIniFile& file, const QString& section);
 
     // A paste that changes a text marks the target modified.
     void PastePropertiesTo(DorvObjectClass& target, bool copyName) override;
