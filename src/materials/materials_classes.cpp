@@ -5,11 +5,14 @@
 #include "materials/catalogue_material.h"
 #include "materials/concrete_shapes.h"
 #include "materials/dimensions.h"
+#include "materials/manufactured_code.h"
 #include "materials/missing_entries.h"
 #include "materials/steel_grade.h"
 #include "materials/steel_material.h"
+#include "materials/steel_shapes.h"
 #include "materials/steel_size.h"
 #include "materials/timber_grade.h"
+#include "materials/timber_material.h"
 #include "materials/treatments.h"
 
 void RegisterMaterialsClasses()
@@ -41,10 +44,30 @@ void RegisterMaterialsClasses()
     DorvObjectClass::RegisterClass<WidthNormalisationClass>();
     DorvObjectClass::RegisterClass<TimberSizeClass>();
     DorvObjectClass::RegisterClass<TimberGradeClass>();
+    DorvObjectClass::RegisterClass<ManufacturedCodeClass>();
+    DorvObjectClass::RegisterClass<TimberIBeamCodeClass>();
+    DorvObjectClass::RegisterClass<DorvTimberProfileClass>();
+    DorvObjectClass::RegisterClass<TimberMaterialClass>();
     DorvObjectClass::RegisterClass<SteelSupportGradeClass>();
     DorvObjectClass::RegisterClass<SteelMaterialGradeClass>();
     DorvObjectClass::RegisterClass<SteelMaterialSizeClass>();
     DorvObjectClass::RegisterClass<SteelMaterialClass>();
+    DorvObjectClass::RegisterClass<SteelMaterialUnEqualAnglesSizeClass>();
+    DorvObjectClass::RegisterClass<SteelMaterialEqualAnglesSizeClass>();
+    DorvObjectClass::RegisterClass<SteelMaterialUniversalBeamSizeClass>();
+    DorvObjectClass::RegisterClass<SteelMaterialUniversalColumnSizeClass>();
+    DorvObjectClass::RegisterClass<SteelMaterialTaperedFlangeBeamSizeClass>();
+    DorvObjectClass::RegisterClass<SteelMaterialChannelsSizeClass>();
+    DorvObjectClass::RegisterClass<SteelMaterialCirculiarHollowSectionSizeClass>();
+    DorvObjectClass::RegisterClass<SteelMaterialRectangularHollowSectionSizeClass>();
+    DorvObjectClass::RegisterClass<SteelMaterialSquareHollowSectionSizeClass>();
+    DorvObjectClass::RegisterClass<SteelMaterialInvertTSizeClass>();
+    DorvObjectClass::RegisterClass<SteelMaterialMildSteelFlatPlateSizeClass>();
+    DorvObjectClass::RegisterClass<SteelMaterialLSBSectionSizeClass>();
+    DorvObjectClass::RegisterClass<SteelMaterialTHSectionSizeClass>();
+    DorvObjectClass::RegisterClass<SteelMaterialColdFormedZSectionSizeClass>();
+    DorvObjectClass::RegisterClass<SteelMaterialColdFormedCSectionSizeClass>();
+    DorvObjectClass::RegisterClass<SteelMaterialReinforcementBarSizeClass>();
     DorvObjectClass::RegisterClass<ConcreteMaterialGradeClass>();
     DorvObjectClass::RegisterClass<ConcreteMaterialSizeClass>();
     DorvObjectClass::RegisterClass<ConcreteMaterialEqualAnglesSizeClass>();

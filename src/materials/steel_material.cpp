@@ -2,13 +2,13 @@
 
 #include "common/core/calculation_errors.h"
 #include "common/core/natural_sort.h"
+#include "materials/steel_shapes.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
 #include <numeric>
-#include <utility>
 #include <vector>
 
 // -------------------- Shapes and residual stress categories --------------------
@@ -69,27 +69,6 @@ QString ResidualStressCaption(ResidualStressTypeSet type)
 }
 
 // -------------------- The size class of each shape --------------------
-
-namespace {
-
-std::array<const DorvClassType*, NotDef + 1>& SizeClasses()
-{
-    static std::array<const DorvClassType*, NotDef + 1> classes{};
-    return classes;
-}
-
-} // namespace
-
-const DorvClassType* SetSteelSizeClass(SteelType type, const DorvClassType* sizeClass)
-{
-    return std::exchange(SizeClasses()[Bounded(type)], sizeClass);
-}
-
-const DorvClassType& SteelSizeClassOf(SteelType type)
-{
-    const DorvClassType* bound = SizeClasses()[Bounded(type)];
-    return bound ? *bound : DorvClassOf<SteelMaterialSizeClass>();
-}
 
 std::unique_ptr<SteelMaterialSizeClass> CreateSteelSize(SteelType type, DorvObjectClass* parent)
 {

@@ -5,9 +5,8 @@
 // the properties, checks and outline each size has; the material owns the sizes, names a default and the
 // size last selected in the editor, keeps the order its sizes are shown in and the residual stress
 // category of the family.
-//
-// The size class of each shape is bound at start-up by RegisterSteelSizeClass<T>(shape); a shape without
-// a class of its own makes plain SteelMaterialSizeClass sizes.
+// The size class of each shape is the one the shapes name (steel_shapes.h); SP and NotDef make plain
+// SteelMaterialSizeClass sizes.
 
 #include "common/core/declared_fields.h"
 #include "common/core/material_types.h"
@@ -21,9 +20,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <type_traits>
-#include <typeindex>
-#include <typeinfo>
 
 // --- Shapes and residual stress categories as the user sees them ---
 
@@ -35,27 +31,8 @@ QString SteelTypeCaption(SteelType type);
 inline constexpr int SteelTypesOffered = TH + 1;
 QString ResidualStressCaption(ResidualStressTypeSet type);
 
-// --- The size class of each shape ---
-
-// Binds `sizeClass` (a SteelMaterialSizeClass or a subclass; nullptr for the plain class) to the shape;
-// returns the binding it replaces.
-const DorvClassType* SetSteelSizeClass(SteelType type, const DorvClassType* sizeClass);
-// The class bound to the shape; the plain size class when none is.
-const DorvClassType& SteelSizeClassOf(SteelType type);
-// A new size of the class bound to the shape, under `parent`.
+// A new size of the shape's class (SteelSizeClassOf, steel_shapes.h) under `parent`.
 std::unique_ptr<SteelMaterialSizeClass> CreateSteelSize(SteelType type, DorvObjectClass* parent);
-
-// Registers the size class T of a shape with the class registry (once, however many shapes it serves)
-// and binds it to the shape.
-template <class T>
-void RegisterSteelSizeClass(SteelType type)
-{
-    static_assert(std::is_base_of_v<SteelMaterialSizeClass, T>, "a steel shape's sizes are steel sizes");
-    if (ClassRegistry().FindID(std::type_index(typeid(T))) == 0) {
-        DorvObjectClass::RegisterClass<T>();
-    }
-    SetSteelSizeClass(type, &DorvClassOf<T>());
-}
 
 // --- The material ---
 

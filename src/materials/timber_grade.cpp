@@ -861,13 +861,9 @@ bool TimberGradeClass::Validate(bool showError)
 {
     ValidationErrors().Exclude(ValidationCode);
     const QString failure = ValidationFailure();
-    if (failure.isEmpty()) {
-        return true;
-    }
-    if (showError) {
-        ShowDorvMessage(QStringLiteral("Timber grade ") + Getname() + QStringLiteral(" - ") + failure,
-                        mtError);
-    }
-    RecordValidationError(ValidationCode);
-    return false;
+    return ConcludeValidation(ValidationCode,
+                              failure.isEmpty() ? failure
+                                                : QStringLiteral("Timber grade ") + Getname() +
+                                                      QStringLiteral(" - ") + failure,
+                              showError);
 }

@@ -2,6 +2,7 @@
 
 #include "common/core/calculation_errors.h"
 #include "materials/steel_material.h"
+#include "materials/steel_shapes.h"
 #include "materials/treatments.h"
 #include "support/model_round_trips.h"
 #include "support/recording_message_sink.h"
@@ -11,29 +12,6 @@
 #include <vector>
 
 namespace {
-
-// A shape's own size class, as the shapes bind theirs.
-class BoundTestSize : public SteelMaterialSizeClass
-{
-public:
-    using SteelMaterialSizeClass::SteelMaterialSizeClass;
-};
-
-// Binds BoundTestSize to a shape for the life of the guard.
-class BoundSizeClass
-{
-public:
-    explicit BoundSizeClass(SteelType type)
-        : type_(type), previous_(SetSteelSizeClass(type, &DorvClassOf<BoundTestSize>()))
-    {}
-    ~BoundSizeClass() { SetSteelSizeClass(type_, previous_); }
-    BoundSizeClass(const BoundSizeClass&) = delete;
-    BoundSizeClass& operator=(const BoundSizeClass&) = delete;
-
-private:
-    SteelType type_;
-    const DorvClassType* previous_;
-};
 
 // Counts the redraw requests that reach the material's owner.
 class RedrawCounter : public DorvObjectClass
@@ -173,52 +151,29 @@ TEST_F(SteelMaterialTest, SizesSeeTheFamilyShapeAndRates)
 
 // -------------------- The size class of each shape --------------------
 
-TEST_F(SteelMaterialTest, SizesAreMadeOfTheClassBoundToTheShape)
+TEST_F(SteelMaterialTest, SizesAreMadeOfTheShapesClass)
 {
-    const BoundSizeClass bound(UB);
     struct Case
     {
         SteelType type;
-        bool bound;
+        const char* className;
     };
-    const Case cases[] = {{UB, true}, {UC, false}, {SP, false}, {NotDef, false}};
+    const Case cases[] = {
+        {UB, "SteelMaterialUniversalBeamSizeClass"},
+        {UC, "SteelMaterialUniversalColumnSizeClass"},
+        {CHS, "SteelMaterialCirculiarHollowSectionSizeClass"},
+        {SP, "SteelMaterialSizeClass"},
+        {NotDef, "SteelMaterialSizeClass"},
+    };
     for (const Case& row : cases) {
         material->SettypeOfSteel(row.type);
         SteelMaterialSizeClass* size = material->CreateAndAddSize();
-        EXPECT_EQ(dynamic_cast<BoundTestSize*>(size) != nullptr, row.bound) << static_cast<int>(row.type);
-        EXPECT_EQ(typeid(*size) == typeid(SteelMaterialSizeClass), !row.bound);
+        EXPECT_EQ(size->ClassName(), QString::fromLatin1(row.className));
         EXPECT_EQ(size->Getparent(), material.get());
-
-        auto loose = material->CreateMaterialSize(material.get());
-        EXPECT_EQ(dynamic_cast<BoundTestSize*>(loose.get()) != nullptr, row.bound);
+        const auto loose = material->CreateMaterialSize(material.get());
+        EXPECT_EQ(loose->ClassName(), QString::fromLatin1(row.className));
     }
-    EXPECT_EQ(material->GetnumberOfSizes(), 4) << "CreateMaterialSize adds to no list";
-}
-
-// A shape class that registers itself as the shapes do.
-class RegisteredTestSize : public SteelMaterialSizeClass
-{
-public:
-    using SteelMaterialSizeClass::SteelMaterialSizeClass;
-};
-
-TEST(SteelSizeClassRegistration, OneClassServesTwoShapesAndIsRegisteredOnce)
-{
-    const DorvClassType* previousLsb = SetSteelSizeClass(LSB, nullptr);
-    const DorvClassType* previousTh = SetSteelSizeClass(TH, nullptr);
-    EXPECT_EQ(&SteelSizeClassOf(LSB), &DorvClassOf<SteelMaterialSizeClass>()) << "unbound: the plain size";
-    RegisterSteelSizeClass<RegisteredTestSize>(LSB);
-    RegisterSteelSizeClass<RegisteredTestSize>(TH);
-    int entries = 0;
-    for (int i = 0; i < ClassRegistry().count(); ++i) {
-        entries += ClassRegistry().GetItem(i).classReference == &DorvClassOf<RegisteredTestSize>() ? 1 : 0;
-    }
-    EXPECT_EQ(entries, 1);
-    auto size = CreateSteelSize(TH, nullptr);
-    EXPECT_NE(dynamic_cast<RegisteredTestSize*>(size.get()), nullptr);
-    EXPECT_EQ(&SteelSizeClassOf(LSB), &DorvClassOf<RegisteredTestSize>());
-    SetSteelSizeClass(LSB, previousLsb);
-    SetSteelSizeClass(TH, previousTh);
+    EXPECT_EQ(material->GetnumberOfSizes(), 5) << "CreateMaterialSize adds to no list";
 }
 
 TEST_F(SteelMaterialTest, UpdateSizesRemakesEverySizeKeepingValuesOrderAndLinks)
@@ -231,14 +186,13 @@ TEST_F(SteelMaterialTest, UpdateSizesRemakesEverySizeKeepingValuesOrderAndLinks)
     material->SetdefaultSize(material->GetSize(2));
     material->SetcurrentSize(third);
 
-    const BoundSizeClass bound(UB);
     material->SettypeOfSteel(UB);
     material->UpdateSizes();
 
     ASSERT_EQ(material->GetnumberOfSizes(), 3);
     EXPECT_EQ(SizeNames(), (QStringList{"150UB14", "150ub14", "310UB40.4"}));
     for (int i = 1; i <= 3; ++i) {
-        EXPECT_NE(dynamic_cast<BoundTestSize*>(material->GetSize(i)), nullptr);
+        EXPECT_NE(dynamic_cast<SteelMaterialUniversalBeamSizeClass*>(material->GetSize(i)), nullptr);
         EXPECT_EQ(material->GetSize(i)->Getparent(), material.get());
     }
     EXPECT_DOUBLE_EQ(material->GetSize(1)->GetIxx(), 6.66);
@@ -379,6 +333,8 @@ TEST_F(SteelMaterialTest, NameOrderIsNaturalAndOtherNumbersLeaveTheList)
 
 TEST_F(SteelMaterialTest, ActualDepthOrderBreaksTiesByTheNarrowerWidth)
 {
+    // Beams: an equal angle's width is its depth.
+    material->SettypeOfSteel(UB);
     Add(QStringLiteral("deep"), 300, 100);
     Add(QStringLiteral("wide"), 200, 150);
     Add(QStringLiteral("narrow"), 200, 90);

@@ -34,3 +34,15 @@ void RecordValidationError(int32_t code)
 {
     ValidationErrors().Include(code);
 }
+
+bool ConcludeValidation(int32_t code, const QString& fault, bool showError)
+{
+    if (fault.isEmpty()) {
+        return true;
+    }
+    if (showError) {
+        ShowDorvMessage(fault, mtError);
+    }
+    RecordValidationError(code);
+    return false;
+}

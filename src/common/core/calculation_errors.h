@@ -73,3 +73,6 @@ private:
 TDorvErrorCodeSet& ValidationErrors();
 // Remembers that the validation of the data kind `code` failed; shows nothing.
 void RecordValidationError(int32_t code);
+// Ends a validation of the data kind `code` that found `fault` (empty: none): a fault is shown as an
+// error when `showError` is set and recorded. True when there is no fault.
+bool ConcludeValidation(int32_t code, const QString& fault, bool showError);
