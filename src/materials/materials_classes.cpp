@@ -3,9 +3,11 @@
 #include "common/core/module_readers.h"
 #include "common/core/object.h"
 #include "materials/catalogue_material.h"
+#include "materials/concrete_outline_size.h"
 #include "materials/concrete_shapes.h"
 #include "materials/dimensions.h"
 #include "materials/manufactured_code.h"
+#include "materials/material_outline.h"
 #include "materials/missing_entries.h"
 #include "materials/steel_grade.h"
 #include "materials/steel_material.h"
@@ -80,4 +82,10 @@ void RegisterMaterialsClasses()
     DorvObjectClass::RegisterClass<ConcreteMaterialSquareHollowSectionSizeClass>();
     DorvObjectClass::RegisterClass<ConcreteMaterialInvertTSizeClass>();
     DorvObjectClass::RegisterClass<ConcreteMaterialMildFlatPlateSizeClass>();
+    DorvObjectClass::RegisterClass<OutlineNodeClass>();
+    DorvObjectClass::RegisterClass<OutlineEdgeClass>();
+    DorvObjectClass::RegisterClass<CommonOutlineClass>();
+    DorvObjectClass::RegisterClass<MaterialOutlineClass>();
+    DorvObjectClass::RegisterClass<MaterialHoleOutlineClass>();
+    DorvObjectClass::RegisterClass<ConcreteMaterialUserDefinedOutlineSizeClass>();
 }
