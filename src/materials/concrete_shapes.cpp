@@ -1,5 +1,6 @@
 #include "materials/concrete_shapes.h"
 
+#include "common/geometry/face_pen.h"
 #include "common/geometry/world_primitives.h"
 
 #include <algorithm>
@@ -13,36 +14,10 @@ namespace {
 using S = ConcreteMaterialSizeClass;
 
 constexpr double pi = std::numbers::pi;
-// Outline arcs are drawn every 10 degrees.
-constexpr int32_t arcStep = 10;
 // A tube wall thinner than this leaves no bore to draw.
 constexpr double noBore = 1e-6;
 
-// Adds points and arcs to an outline face in section coordinates.
-class OutlineWriter
-{
-public:
-    explicit OutlineWriter(DorvFaceClass& face) : face_(face) {}
-
-    OutlineWriter& Point(double x, double y, bool locked = false, bool dummy = false)
-    {
-        DorvFacePointClass* point =
-            face_.CreateAndAddFacePoint(TPoint3D{static_cast<float>(x), static_cast<float>(y), 0});
-        point->Setlocked(locked);
-        point->Setdummy(dummy);
-        return *this;
-    }
-    OutlineWriter& PointIf(bool condition, double x, double y) { return condition ? Point(x, y) : *this; }
-    OutlineWriter& Arc(double centreX, double centreY, double from, double to, double radius,
-                       bool locked = false)
-    {
-        AddArcPointsToFace(face_, locked, false, centreX, centreY, from, to, radius, false, arcStep);
-        return *this;
-    }
-
-private:
-    DorvFaceClass& face_;
-};
+using OutlineWriter = DorvFacePen;
 
 // The dimensions the closed forms read (mm, kg/m3).
 struct SectionDimensions

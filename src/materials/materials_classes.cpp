@@ -3,6 +3,8 @@
 #include "common/core/module_readers.h"
 #include "common/core/object.h"
 #include "materials/catalogue_material.h"
+#include "materials/concrete_catalogue.h"
+#include "materials/concrete_material.h"
 #include "materials/concrete_outline_size.h"
 #include "materials/concrete_shapes.h"
 #include "materials/dimensions.h"
@@ -88,4 +90,8 @@ void RegisterMaterialsClasses()
     DorvObjectClass::RegisterClass<MaterialOutlineClass>();
     DorvObjectClass::RegisterClass<MaterialHoleOutlineClass>();
     DorvObjectClass::RegisterClass<ConcreteMaterialUserDefinedOutlineSizeClass>();
+    RegisterConcreteSizeFactory(ct_UDO, &DorvCreateConcreteSize<ConcreteMaterialUserDefinedOutlineSizeClass>);
+    DorvObjectClass::RegisterClass<ConcreteMaterialClass>();
+    DorvObjectClass::RegisterClass<DorvConcreteMaterialCollectionClass>();
+    DorvRegisterReaderTables(mr_Material, ConcreteCatalogueReaderTables());
 }

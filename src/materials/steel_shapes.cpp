@@ -4,6 +4,7 @@
 #include "common/core/degree_trig.h"
 #include "common/geometry/cad_data.h"
 #include "common/geometry/face.h"
+#include "common/geometry/face_pen.h"
 #include "common/geometry/world_primitives.h"
 #include "materials/built_up_section.h"
 #include "materials/steel_section_formulas.h"
@@ -18,8 +19,6 @@
 
 namespace {
 
-// Degrees between the points of an arc.
-constexpr int32_t ArcStepDegrees = 10;
 // A cut shallower than this leaves the section whole.
 constexpr double NoCut = 1e-6;
 // A tube's inner radius below this leaves no inner circle.
@@ -38,68 +37,7 @@ double NonNegative(double value)
     return value > 0 ? value : 0;
 }
 
-// Appends points to one face with the flags the shape asks for.
-class FacePen
-{
-public:
-    explicit FacePen(DorvFaceClass& face) : face_(face) {}
-
-    FacePen& Point(double x, double y)
-    {
-        Add(x, y);
-        return *this;
-    }
-    // A point the section drawing draws no edge to or from.
-    FacePen& Hidden(double x, double y)
-    {
-        Add(x, y)->Setvisible(false);
-        return *this;
-    }
-    // From `from` to `to` degrees about (cx, cy).
-    FacePen& Arc(double cx, double cy, double from, double to, double radius)
-    {
-        AddArcPointsToFace(face_, locked_, false, cx, cy, from, to, radius, hole_, ArcStepDegrees);
-        return *this;
-    }
-    // Repeats the face's first point.
-    FacePen& CloseOnFirst()
-    {
-        if (face_.GetnumberOfFacePoints() > 0) {
-            const TPoint3D first = face_.GetFacePoint(1)->Getpoint();
-            Add(first.X, first.Y);
-        }
-        return *this;
-    }
-    FacePen& Locked(bool locked)
-    {
-        locked_ = locked;
-        return *this;
-    }
-    FacePen& Holes(bool hole)
-    {
-        hole_ = hole;
-        return *this;
-    }
-    FacePen& Move(double dx, double dy)
-    {
-        face_.Translate(TPointF{static_cast<float>(dx), static_cast<float>(dy)});
-        return *this;
-    }
-
-private:
-    DorvFacePointClass* Add(double x, double y)
-    {
-        DorvFacePointClass* point =
-            face_.CreateAndAddFacePoint(TPoint3D(static_cast<float>(x), static_cast<float>(y), 0));
-        point->Setlocked(locked_);
-        point->SetisHole(hole_);
-        return point;
-    }
-
-    DorvFaceClass& face_;
-    bool locked_ = false;
-    bool hole_ = false;
-};
+using FacePen = DorvFacePen;
 
 FacePen Prepared(DorvFaceClass& face, FaceTypeSet type, FaceMaterialTypeSet kind)
 {

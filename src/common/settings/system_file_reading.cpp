@@ -10,11 +10,12 @@ DorvReadResult ReadSystemFile(const QString& fileName, DorvProgressClass* progre
 }
 
 DorvReadResult ReadSystemFile(const QString& fileName, const DorvReaderFactory& readerFactory,
-                              DorvProgressClass* progress)
+                              DorvProgressClass* progress, DorvObjectClass* readerObject,
+                              DorvObjectClass* parent)
 {
     DorvReadResult result;
     try {
-        result = ReadObjectFile(fileName, readerFactory, nullptr, nullptr, progress);
+        result = ReadObjectFile(fileName, readerFactory, readerObject, parent, progress);
     } catch (const EWrongVersionNumberException&) {
         ShowFileOpenError(fileName, foeSystemFileNewerVersion);
         throw;

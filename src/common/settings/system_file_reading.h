@@ -13,6 +13,8 @@ class DorvProgressClass;
 // reading error (message 3); a file that is not well-formed comes back with that status for the caller to
 // judge.
 DorvReadResult ReadSystemFile(const QString& fileName, DorvProgressClass* progress);
-// The same with another reader: the files of the database folder that a module reads with its own.
+// The same with another reader: the files of the database folder that a module reads with its own, the
+// material libraries with the catalogue to read as (`readerObject`) and the parent of what is read.
 DorvReadResult ReadSystemFile(const QString& fileName, const DorvReaderFactory& readerFactory,
-                              DorvProgressClass* progress);
+                              DorvProgressClass* progress, DorvObjectClass* readerObject = nullptr,
+                              DorvObjectClass* parent = nullptr);
