@@ -8,6 +8,7 @@
 #include "common/core/xml_values.h"
 #include "materials/built_up_section.h"
 #include "materials/catalogue_material.h"
+#include "materials/section_radii.h"
 
 #include <algorithm>
 #include <array>
@@ -478,22 +479,22 @@ double ConcreteMaterialSizeClass::GetRpp() const
 
 double ConcreteMaterialSizeClass::GettoeRadius() const
 {
-    return std::min(data_.ToeRadius, data_.Flange_thk);
+    return LimitedToeRadius(data_);
 }
 
 double ConcreteMaterialSizeClass::GetrootRadius() const
 {
-    return std::min(data_.RootRadius, data_.Web_thk);
+    return LimitedRootRadius(data_);
 }
 
 double ConcreteMaterialSizeClass::GetmaxRo() const
 {
-    return std::min(data_.depth / 2, Getwidth() / 2);
+    return LargestOuterRadius(data_, Getwidth());
 }
 
 double ConcreteMaterialSizeClass::GetmaxRw() const
 {
-    return std::min((data_.depth - 2 * data_.Flange_thk) / 2, (Getwidth() - 2 * data_.Flange_thk) / 2);
+    return LargestWebRadius(data_, Getwidth());
 }
 
 double ConcreteMaterialSizeClass::GetminWidth() const

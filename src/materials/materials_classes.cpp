@@ -12,6 +12,7 @@
 #include "materials/material_outline.h"
 #include "materials/missing_entries.h"
 #include "materials/steel_grade.h"
+#include "materials/steel_material.h"
 #include "materials/steel_shapes.h"
 #include "materials/steel_size.h"
 #include "materials/tecbeam_code.h"
@@ -60,6 +61,7 @@ void RegisterMaterialsClasses()
     DorvObjectClass::RegisterClass<SteelSupportGradeClass>();
     DorvObjectClass::RegisterClass<SteelMaterialGradeClass>();
     DorvObjectClass::RegisterClass<SteelMaterialSizeClass>();
+    DorvObjectClass::RegisterClass<SteelMaterialClass>();
     DorvObjectClass::RegisterClass<SteelMaterialUnEqualAnglesSizeClass>();
     DorvObjectClass::RegisterClass<SteelMaterialEqualAnglesSizeClass>();
     DorvObjectClass::RegisterClass<SteelMaterialUniversalBeamSizeClass>();

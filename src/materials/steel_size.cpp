@@ -5,6 +5,7 @@
 #include "common/core/text_helpers.h"
 #include "common/core/xml_values.h"
 #include "materials/built_up_section.h"
+#include "materials/section_radii.h"
 
 #include <algorithm>
 #include <cmath>
@@ -228,22 +229,22 @@ void SteelMaterialSizeClass::SetFlag(bool Record::*field, bool value, bool toCal
 
 double SteelMaterialSizeClass::GetrootRadius() const
 {
-    return std::min(data_.RootRadius, data_.Web_thk);
+    return LimitedRootRadius(data_);
 }
 
 double SteelMaterialSizeClass::GettoeRadius() const
 {
-    return std::min(data_.ToeRadius, data_.Flange_thk);
+    return LimitedToeRadius(data_);
 }
 
 double SteelMaterialSizeClass::GetmaxRo() const
 {
-    return std::min(data_.depth / 2, Getwidth() / 2);
+    return LargestOuterRadius(data_, Getwidth());
 }
 
 double SteelMaterialSizeClass::GetmaxRw() const
 {
-    return std::min((data_.depth - 2 * data_.Flange_thk) / 2, (Getwidth() - 2 * data_.Flange_thk) / 2);
+    return LargestWebRadius(data_, Getwidth());
 }
 
 double SteelMaterialSizeClass::GetminWidth() const
