@@ -7,11 +7,14 @@
 #include "common/core/progress.h"
 #include "common/core/xml_writer.h"
 #include "common/settings/system_file_reading.h"
+#include "materials/catalogue_file.h"
+#include "materials/catalogue_lists.h"
 
 #include <array>
 
 namespace {
 
+using namespace catalogue_lists;
 using R = DorvConcreteMaterialCollectionSaveDataType;
 using C = DorvConcreteMaterialCollectionClass;
 
@@ -42,68 +45,6 @@ bool IsMissingMaterial(const MatchMissingMaterialClass& record)
 bool IsMissingSupportMaterial(const MatchMissingMaterialClass& record)
 {
     return dynamic_cast<const MatchMissingSupportMaterialClass*>(&record) != nullptr;
-}
-
-template <class List>
-auto* FindByName(const List& list, const QString& name)
-{
-    for (auto* item : list) {
-        if (item->Getname().compare(name, Qt::CaseInsensitive) == 0) {
-            return item;
-        }
-    }
-    return static_cast<decltype(list.GetItem(1))>(nullptr);
-}
-
-// A new item of the list's class under `owner`, appended.
-template <class T>
-T* AddNew(DorvOwnedList<T>& list, DorvObjectClass* owner)
-{
-    auto item = DorvCreate<T>(owner);
-    T* added = item.get();
-    list.Add(std::move(item));
-    return added;
-}
-
-template <class T>
-void RemoveFrom(DorvOwnedList<T>& list, T* item)
-{
-    if (list.Contains(item)) {
-        list.Remove(item);
-    }
-}
-
-template <class List, class T>
-bool NameTakenBesides(const List& list, const QString& name, const T* except)
-{
-    for (const auto* item : list) {
-        if (item != except && item->Getname().compare(name, Qt::CaseInsensitive) == 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
-template <class List>
-QString NextFreeName(const List& list, const QString& name, QChar separator)
-{
-    for (int number = 1;; ++number) {
-        const QString candidate = name + separator + QString::number(number);
-        if (!FindByName(list, candidate)) {
-            return candidate;
-        }
-    }
-}
-
-template <class List>
-void SortByName(List& list, int order)
-{
-    if (order != 0 && order != 1) {
-        return;
-    }
-    list.Sort([order](const DorvObjectClass* a, const DorvObjectClass* b) {
-        return NameOrderedBefore(a->Getname(), b->Getname(), order == 1);
-    });
 }
 
 // The older single library, then the oldest, stand in when the catalogue's own file is not there.
@@ -312,23 +253,17 @@ void C::ResetImportFlag(ResetImportFlagTypeSet kind, bool state)
 
 void C::FixUpTreatmentData()
 {
-    for (ConcreteMaterialClass* material : *materials_) {
-        material->FixUpTreatmentData();
-    }
+    CallOnEach(*materials_, &ConcreteMaterialClass::FixUpTreatmentData);
 }
 
 void C::StoreSaveTreatmentData()
 {
-    for (ConcreteMaterialClass* material : *materials_) {
-        material->StoreSaveTreatmentData();
-    }
+    CallOnEach(*materials_, &ConcreteMaterialClass::StoreSaveTreatmentData);
 }
 
 void C::UpdateMaterialsTreatmentList()
 {
-    for (ConcreteMaterialClass* material : *materials_) {
-        material->UpdateTreatmentList();
-    }
+    CallOnEach(*materials_, &ConcreteMaterialClass::UpdateTreatmentList);
 }
 
 bool C::ValidateGrades(bool showError)
@@ -449,27 +384,6 @@ QString CatalogueSourceFile(const QString& folder, const QString& ownName)
     return found;
 }
 
-// Reads the catalogue from `fileName`; every failure is told once (code 5 for a newer file, else 3)
-// and raises, a document that is not a concrete catalogue too.
-std::unique_ptr<C> ReadConcreteCatalogue(const QString& fileName, C& readerObject, DorvObjectClass* parent,
-                                         DorvProgressClass* progress)
-{
-    DorvReadResult result = ReadSystemFile(fileName, DorvReaderFactoryOf<DorvReadMaterialModelClass>(),
-                                           progress, &readerObject, parent);
-    std::unique_ptr<DorvObjectClass> top = result.reader ? result.reader->TakeTopObject() : nullptr;
-    auto* catalogue = dynamic_cast<C*>(top.get());
-    if (!catalogue) {
-        // Unreadable, not well-formed or some other document: the file stays as it is and the caller
-        // gets no empty catalogue that it might save over it.
-        ShowFileOpenError(fileName, foeSystemFileCannotOpen);
-        throw EReadError(result.message.isEmpty()
-                             ? QStringLiteral("\"%1\" holds no concrete catalogue.").arg(fileName)
-                             : result.message);
-    }
-    top.release();
-    return std::unique_ptr<C>(catalogue);
-}
-
 } // namespace
 
 std::unique_ptr<C> LoadConcreteMaterialCollection(DorvObjectClass* parent, const QString& folder,
@@ -486,7 +400,8 @@ std::unique_ptr<C> LoadConcreteMaterialCollection(DorvObjectClass* parent, const
     if (progress) {
         progress->SetCaption(QStringLiteral("Loading Concrete Material data"));
     }
-    std::unique_ptr<C> read = ReadConcreteCatalogue(fileName, *catalogue, parent, progress);
+    std::unique_ptr<C> read =
+        ReadCatalogueFile(fileName, *catalogue, parent, progress, QStringLiteral("concrete catalogue"));
     read->RenumberComponents();
     read->SetDataPaths(folder, folder, ownName);
     read->ReSetModified();

@@ -16,6 +16,7 @@
 #include "materials/steel_shapes.h"
 #include "materials/steel_size.h"
 #include "materials/tecbeam_code.h"
+#include "materials/timber_catalogue.h"
 #include "materials/timber_grade.h"
 #include "materials/timber_material.h"
 #include "materials/treatments.h"
@@ -98,5 +99,6 @@ void RegisterMaterialsClasses()
     RegisterConcreteSizeFactory(ct_UDO, &DorvCreateConcreteSize<ConcreteMaterialUserDefinedOutlineSizeClass>);
     DorvObjectClass::RegisterClass<ConcreteMaterialClass>();
     DorvObjectClass::RegisterClass<DorvConcreteMaterialCollectionClass>();
+    DorvObjectClass::RegisterClass<DorvTimberMaterialCollectionClass>();
     DorvRegisterReaderTables(mr_Material, ConcreteCatalogueReaderTables());
 }

@@ -5,6 +5,7 @@
 #include "common/core/progress.h"
 #include "materials/concrete_catalogue.h"
 #include "materials/concrete_shapes.h"
+#include "support/catalogue_files.h"
 #include "support/model_round_trips.h"
 #include "support/progress_text_recorder.h"
 #include "support/recording_message_sink.h"
@@ -20,26 +21,8 @@ namespace {
 
 using C = DorvConcreteMaterialCollectionClass;
 
-// The file-error texts the user sees, as the loading frame of the material library gives them.
-const QString CannotOpenText = QStringLiteral("System File \"%1\" cannot be opened.\r\n"
-                                              "Please contact Dorv Systems for help.");
-const QString NewerVersionText =
-    QStringLiteral("File \"%1\" cannot be opened. It has been created by newer version than currently "
-                   "installed.\r\nPlease contact Dorv Systems for help.\r\nFor more information, refer to "
-                   "the help system");
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
+const QString& CannotOpenText = CatalogueCannotOpenText;
+const QString& NewerVersionText = CatalogueNewerVersionText;
 
 QStringList NamesOf(const C& catalogue)
 {
