@@ -602,6 +602,125 @@ void ReadLegacyDimensions(const TDrvIniFile& file, const QString& material, cons
     }
 }
 
+// A product code's list: item n (from 1) when it is there and is a number.
+class LegacyItems
+{
+public:
+    explicit LegacyItems(const QString& list) : items_(list.split(u' ', Qt::SkipEmptyParts)) {}
+
+    std::optional<double> operator()(int n) const
+    {
+        return n >= 1 && n <= items_.size() ? NumberIn(items_[n - 1]) : std::nullopt;
+    }
+
+private:
+    QStringList items_;
+};
+
+// The capacities both design methods' lists give, by item.
+struct LegacyCapacityItem
+{
+    int item;
+    double ManufacturedPropertiesRecord::*field;
+};
+constexpr LegacyCapacityItem legacyCapacityItems[] = {
+    {6, &ManufacturedPropertiesRecord::MomentMax},
+    {7, &ManufacturedPropertiesRecord::ShearMax},
+    {11, &ManufacturedPropertiesRecord::EndReactMax},
+    {12, &ManufacturedPropertiesRecord::InterReactMaxNoStiff},
+    {13, &ManufacturedPropertiesRecord::InterReactMaxStiff},
+    {15, &ManufacturedPropertiesRecord::F_B},
+};
+
+ManufacturedPropertiesRecord TakeCapacities(const LegacyItems& items, ManufacturedPropertiesRecord record)
+{
+    for (const LegacyCapacityItem& entry : legacyCapacityItems) {
+        if (const auto value = items(entry.item)) {
+            record.*entry.field = *value;
+        }
+    }
+    return record;
+}
+
+const QString legacyCodeDefault = QStringLiteral("0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0");
+
+void ReadLegacyCode(const TDrvIniFile& file, const QString& material, TimberIBeamCodeClass& code)
+{
+    const QString key = code.Getname();
+    const LegacyItems ws(
+        file.ReadString(material + QStringLiteral(" Ingrade Properties"), key, legacyCodeDefault));
+    const LegacyItems ls(file.ReadString(
+        QStringLiteral("LS ") + material + QStringLiteral(" Ingrade Properties"), key, legacyCodeDefault));
+    const auto whole = [](double value) { return static_cast<int32_t>(std::lround(value)); };
+    if (const auto value = ws(1)) {
+        code.Setdepth(whole(*value));
+    }
+    if (const auto value = ws(5)) {
+        code.Setweight(*value);
+    }
+    code.SetworkingStressData(TakeCapacities(ws, code.GetworkingStressData()));
+    code.SetlimitStateData(TakeCapacities(ls, code.GetlimitStateData()));
+    if (const auto value = ws(2)) {
+        code.SetflangeWidth(whole(*value));
+    }
+    if (const auto value = ws(3)) {
+        code.SetflangeDepthTop(whole(*value));
+        code.SetflangeDepthBottom(whole(*value));
+    }
+    if (const auto value = ws(8)) {
+        code.SetEI(std::round(*value));
+    }
+    if (const auto value = ws(10)) {
+        code.SetGJ(std::round(*value));
+    }
+    if (const auto value = ws(4)) {
+        code.SetwebThick(*value);
+    }
+    if (const auto value = ws(14)) {
+        code.SetY_Mod(*value);
+    }
+    if (const auto value = ws(16)) {
+        code.SetGAW(*value);
+    }
+    // A code that gives no flange values takes the material's.
+    ManufacturedPropertiesRecord workingStress = code.GetworkingStressData();
+    ManufacturedPropertiesRecord limitState = code.GetlimitStateData();
+    if (workingStress.F_B == 0) {
+        workingStress.F_B = file.ReadReal(material, QStringLiteral("Fb Flange"), 18);
+    }
+    if (limitState.F_B == 0) {
+        limitState.F_B = file.ReadReal(material, QStringLiteral("Fb Flange LS"), 53);
+    }
+    code.SetworkingStressData(workingStress);
+    code.SetlimitStateData(limitState);
+    if (code.GetY_Mod() == 0) {
+        code.SetY_Mod(file.ReadReal(material, QStringLiteral("E Flange"), 15200));
+    }
+}
+
+// Each size format whose code the text names is applied; the words after the code, up to the next
+// code, become its text.
+void ReadLegacyDisplayFormat(const TDrvIniFile& file, TimberMaterialClass& material)
+{
+    const QString text =
+        file.ReadString(material.Getname(), QStringLiteral("TimberDisplayFormat"), QString());
+    for (int i = 1; i <= material.GetnumberOfSizeFormats(); ++i) {
+        MaterialSizeFormatClass* format = material.GetSizeFormat(i);
+        const QString code = format->Getcode();
+        const qsizetype at = code.isEmpty() ? -1 : text.indexOf(code);
+        if (at < 0) {
+            continue;
+        }
+        format->Setapply(true);
+        const qsizetype from = at + code.size();
+        const qsizetype next = text.indexOf(u'<', from);
+        const QString words = text.mid(from, next < 0 ? -1 : next - from).trimmed();
+        if (!words.isEmpty()) {
+            format->Settext(words);
+        }
+    }
+}
+
 void ReadLegacyGrades(const TDrvIniFile& file, TimberMaterialClass& material)
 {
     const QString name = material.Getname();
@@ -618,7 +737,9 @@ void ReadLegacyGrades(const TDrvIniFile& file, TimberMaterialClass& material)
         grade->Setname(key);
         grade->SetuseInGrade(true);
         grade->LoadFromFile(file);
-        material.CreateAndAddIBeamCode()->Setname(key);
+        TimberIBeamCodeClass* code = material.CreateAndAddIBeamCode();
+        code->Setname(key);
+        ReadLegacyCode(file, name, *code);
     }
     const int32_t density = file.ReadInteger(name, QStringLiteral("Density"), 0);
     const int32_t moisture = file.ReadInteger(name, QStringLiteral("Moisture"), 15);
@@ -662,6 +783,7 @@ void C::ImportFromLegacyFile(const QString& folder, bool useSystemFile, DorvProg
         for (int i = 1; i <= material->GetnumberOfGrades(); ++i) {
             material->GetGrade(i)->LoadNormalisationDataFromFile(file);
         }
+        ReadLegacyDisplayFormat(file, *material);
         if (progress) {
             progress->SetPosition(++done);
         }

@@ -507,6 +507,7 @@ End Bearing=40
 K12=1.2 -1
 Default Grade=MGP10
 Density=550
+TimberDisplayFormat=<DEPTH> x <WIDTH>   <GRADE> grade
 
 [Pine UnderSize Limits]
 Depth=2.6
@@ -537,6 +538,17 @@ GlueLam=0
 [Joists]
 Manufactured=1
 Round Timber=1
+Fb Flange LS=48.5
+E Flange=14000
+TimberDisplayFormat=<SIZE> deep
+
+[Joists Ingrade Properties]
+H300=301.6 90 39 9.5 4.2 21.3 12.4 845.6 0 77.4 8.1 15.2 22.6 0 24.5 5100.6
+H240=240 90 35 9 3 15 9 600 0 x
+
+[LS Joists Ingrade Properties]
+H300=0 0 0 0 0 38.3 22.3 0 0 0 14.6 27.4 40.7 0 0 0
+H240=240 0 0 0 0 30
 
 [Oak]
 GlueLam=0
@@ -629,6 +641,92 @@ TEST_F(TimberLegacyImportTest, GradesCodesAndDimensionsComeFromTheirSections)
     EXPECT_DOUBLE_EQ(dimensions.GetDepth(2)->GetunderSize(), 3) << "2.6 rounded";
     ASSERT_EQ(dimensions.GetnumberOfWidths(), 1);
     EXPECT_DOUBLE_EQ(dimensions.GetWidth(1)->GetunderSize(), 0) << "an under-size that is not a number";
+}
+
+TEST_F(TimberLegacyImportTest, ProductCodesTakeTheirItemsAndTheMaterialsFlangeValues)
+{
+    auto catalogue = Import(legacyTimberData);
+    const TimberMaterialClass* joists = catalogue->GetMaterialByName(QStringLiteral("Joists"));
+    ASSERT_NE(joists, nullptr);
+    ASSERT_EQ(joists->GetnumberOfCodes(), 2);
+    const auto* h300 = dynamic_cast<const TimberIBeamCodeClass*>(joists->GetCode(1));
+    const auto* h240 = dynamic_cast<const TimberIBeamCodeClass*>(joists->GetCode(2));
+    ASSERT_NE(h300, nullptr);
+    ASSERT_NE(h240, nullptr);
+    const auto fresh = DorvCreate<TimberIBeamCodeClass>(nullptr);
+    const struct
+    {
+        const char* what;
+        double actual;
+        double expected;
+    } cases[] = {
+        {"H300 depth, rounded", double(h300->Getdepth()), 302},
+        {"H300 weight", h300->Getweight(), 4.2},
+        {"H300 flange width", double(h300->GetflangeWidth()), 90},
+        {"H300 top flange", double(h300->GetflangeDepthTop()), 39},
+        {"H300 bottom flange", double(h300->GetflangeDepthBottom()), 39},
+        {"H300 web", h300->GetwebThick(), 9.5},
+        {"H300 EI, rounded", h300->GetEI(), 846},
+        {"H300 GJ, rounded", h300->GetGJ(), 77},
+        {"H300 GAW", h300->GetGAW(), 5100.6},
+        {"H300 E of a code giving 0 is the material's", h300->GetY_Mod(), 14000},
+        {"H300 moment", h300->GetworkingStressData().MomentMax, 21.3},
+        {"H300 shear", h300->GetworkingStressData().ShearMax, 12.4},
+        {"H300 end reaction", h300->GetworkingStressData().EndReactMax, 8.1},
+        {"H300 reaction unstiffened", h300->GetworkingStressData().InterReactMaxNoStiff, 15.2},
+        {"H300 reaction stiffened", h300->GetworkingStressData().InterReactMaxStiff, 22.6},
+        {"H300 flange strength", h300->GetworkingStressData().F_B, 24.5},
+        {"H300 limit-state moment", h300->GetlimitStateData().MomentMax, 38.3},
+        {"H300 limit-state shear", h300->GetlimitStateData().ShearMax, 22.3},
+        {"H300 limit-state end reaction", h300->GetlimitStateData().EndReactMax, 14.6},
+        {"H300 limit-state reaction unstiffened", h300->GetlimitStateData().InterReactMaxNoStiff, 27.4},
+        {"H300 limit-state reaction stiffened", h300->GetlimitStateData().InterReactMaxStiff, 40.7},
+        {"H300 limit-state flange strength giving 0 is the material's", h300->GetlimitStateData().F_B, 48.5},
+        {"H240 GJ that is not a number", h240->GetGJ(), fresh->GetGJ()},
+        {"H240 missing end reaction", h240->GetworkingStressData().EndReactMax,
+         fresh->GetworkingStressData().EndReactMax},
+        {"H240 missing flange strength is no 0", h240->GetworkingStressData().F_B,
+         fresh->GetworkingStressData().F_B},
+        {"H240 missing E is no 0", h240->GetY_Mod(), fresh->GetY_Mod()},
+        {"H240 limit-state moment", h240->GetlimitStateData().MomentMax, 30},
+        {"H240 limit-state flange strength", h240->GetlimitStateData().F_B, fresh->GetlimitStateData().F_B},
+    };
+    for (const auto& test : cases) {
+        EXPECT_DOUBLE_EQ(test.actual, test.expected) << test.what;
+    }
+}
+
+TEST_F(TimberLegacyImportTest, DisplayFormatAppliesTheCodesItNamesWithTheirWords)
+{
+    auto catalogue = Import(legacyTimberData);
+    const struct
+    {
+        const char* material;
+        const char* code;
+        bool apply;
+        const char* text;
+    } cases[] = {
+        {"Pine", "<DEPTH>", true, "x"},     {"Pine", "<WIDTH>", true, nullptr},
+        {"Pine", "<GRADE>", true, "grade"}, {"Pine", "<MATERIAL_NAME>", false, nullptr},
+        {"Joists", "<SIZE>", true, "deep"}, {"Joists", "<MATERIAL_NAME>", false, nullptr},
+        {"Oak", "<DEPTH>", false, nullptr},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(std::string(test.material) + " " + test.code);
+        const TimberMaterialClass* material =
+            catalogue->GetMaterialByName(QString::fromLatin1(test.material));
+        ASSERT_NE(material, nullptr);
+        const MaterialSizeFormatClass* format = nullptr;
+        for (int i = 1; i <= material->GetnumberOfSizeFormats(); ++i) {
+            if (material->GetSizeFormat(i)->Getcode() == QString::fromLatin1(test.code)) {
+                format = material->GetSizeFormat(i);
+            }
+        }
+        ASSERT_NE(format, nullptr);
+        EXPECT_EQ(format->Getapply(), test.apply);
+        // Without words of its own an entry keeps the text it had.
+        EXPECT_EQ(format->Gettext(), test.text ? QString::fromLatin1(test.text) : QString());
+    }
 }
 
 TEST_F(TimberLegacyImportTest, EachSettingReadsItsOwnFileOnly)
