@@ -11,7 +11,7 @@ namespace {
 
 using P = DorvFrontPageSaveDataType;
 
-constexpr DorvFieldSpec<P> pageFields[] = {
+constexpr DorvFieldRow<P> pageFields[] = {
     {"Include", nullptr, dfr_RunTime, dcr_Copy, DorvField<&P::Include>()},
     {"CurrPrintToComps", nullptr, dfr_RunTime, dcr_Keep, DorvField<&P::CurrPrintToComps>()},
     {"PrintAsNewPage", nullptr, dfr_File, dcr_Copy, DorvField<&P::PrintAsNewPage>(), dww_NotDefault},
@@ -30,7 +30,7 @@ constexpr DorvFieldSpec<P> pageFields[] = {
 
 using C = DorvFrontPageCollectionSaveDataType;
 
-constexpr DorvFieldSpec<C> collectionFields[] = {
+constexpr DorvFieldRow<C> collectionFields[] = {
     {"currentPageIndex", nullptr, dfr_File, dcr_Copy, DorvField<&C::CurrentPageIndex>(), dww_Always},
 };
 

@@ -21,13 +21,13 @@ using SR = DorvBuilUpSectionSaveDataType;
 using FR = DorvSectionFaceSaveDataType;
 
 template <class Record, auto Member>
-constexpr DorvFieldSpec<Record> RunTimeField(const char* name)
+constexpr DorvFieldRow<Record> RunTimeField(const char* name)
 {
     return {name, nullptr, dfr_RunTime, dcr_Copy, DorvField<Member>()};
 }
 
 // clang-format off
-const DorvFieldSpec<ER> elementFields[] = {
+const DorvFieldRow<ER> elementFields[] = {
     RunTimeField<ER, &ER::X>("X"),
     RunTimeField<ER, &ER::Y>("Y"),
     RunTimeField<ER, &ER::Depth>("Depth"),
@@ -39,7 +39,7 @@ const DorvFieldSpec<ER> elementFields[] = {
     RunTimeField<ER, &ER::EffWebThick>("EffWebThick"),
 };
 
-const DorvFieldSpec<FR> faceFields[] = {
+const DorvFieldRow<FR> faceFields[] = {
     RunTimeField<FR, &FR::CSA>("CSA"),
     RunTimeField<FR, &FR::Cax>("Cax"),
     RunTimeField<FR, &FR::Cay>("Cay"),
@@ -49,7 +49,7 @@ const DorvFieldSpec<FR> faceFields[] = {
 };
 using FER = DorvBuilUpFaceElementSaveDataType;
 
-const DorvFieldSpec<FER> faceElementFields[] = {
+const DorvFieldRow<FER> faceElementFields[] = {
     RunTimeField<FER, &FER::ymod>("ymod"),
     RunTimeField<FER, &FER::CSA>("CSA"),
     RunTimeField<FER, &FER::Cax>("Cax"),
@@ -60,9 +60,9 @@ const DorvFieldSpec<FER> faceElementFields[] = {
 };
 
 template <class R>
-std::span<const DorvFieldSpec<R>> SectionResultFields()
+std::span<const DorvFieldRow<R>> SectionResultFields()
 {
-    static const DorvFieldSpec<R> fields[] = {
+    static const DorvFieldRow<R> fields[] = {
         RunTimeField<R, &R::ymod>("ymod"),
         RunTimeField<R, &R::Ixx>("Ixx"),
         RunTimeField<R, &R::Zxx>("Zxx"),

@@ -18,7 +18,7 @@ using R = DorvMaterialSaveDataType;
 using M = DorvMaterialClass;
 
 // clang-format off
-const DorvFieldSpec<SR> sizeFormatFields[] = {
+const DorvFieldRow<SR> sizeFormatFields[] = {
     {"Code", nullptr, dfr_File, dcr_Setter, DorvField<&SR::Code, SR::CodeLength>(), dww_Always,
      DorvPasteBy<SM, &SM::Setcode, &SR::Code>()},
     {"Text", nullptr, dfr_File, dcr_Setter, DorvField<&SR::Text, SR::TextLength>(), dww_Always,
@@ -30,7 +30,7 @@ const DorvFieldSpec<SR> sizeFormatFields[] = {
 using DR = MaterialDataSetSaveDataType;
 using DM = MaterialDataSetClass;
 
-const DorvFieldSpec<DR> dataSetFields[] = {
+const DorvFieldRow<DR> dataSetFields[] = {
     {"MaterialName", nullptr, dfr_RunTime, dcr_Setter, DorvField<&DR::MaterialName, DR::NameLength>(),
      dww_Always, DorvPasteBy<DM, &DM::SetmaterialName, &DR::MaterialName>()},
     {"GradeName", nullptr, dfr_RunTime, dcr_Setter, DorvField<&DR::GradeName, DR::NameLength>(),
@@ -51,7 +51,7 @@ const DorvFieldSpec<DR> dataSetFields[] = {
 
 // DynamicFactor6 is written whenever it differs from its default at all: a change of letter case alone is
 // the user's edit too and must survive saving.
-const DorvFieldSpec<R> materialFields[] = {
+const DorvFieldRow<R> materialFields[] = {
     {"SortNumber", nullptr, dfr_File, dcr_Keep, DorvField<&R::SortNumber>(), dww_Always},
     {"Import", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::Import>()},
     DORV_FACTOR(CostPerTonne, SetcostPerTonne),

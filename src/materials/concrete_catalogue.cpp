@@ -19,7 +19,7 @@ using R = DorvConcreteMaterialCollectionSaveDataType;
 using C = DorvConcreteMaterialCollectionClass;
 
 // The current material's name lives in snapshots only; the file does not keep it.
-const DorvFieldSpec<R> collectionFields[] = {
+const DorvFieldRow<R> collectionFields[] = {
     {"CurrentMaterialName", nullptr, dfr_RunTime, dcr_Keep,
      DorvField<&R::CurrentMaterialName, R::NameLength>()},
 };

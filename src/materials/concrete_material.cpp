@@ -64,7 +64,7 @@ using R = ConcreteMaterialSaveDataType;
 
 // Every field is written; the paste is the material's own (the family goes through its setter before the
 // sizes are made).
-const DorvFieldSpec<R> concreteMaterialFields[] = {
+const DorvFieldRow<R> concreteMaterialFields[] = {
     {"TypeOfConcrete", nullptr, dfr_File, dcr_Keep, DorvField<&R::TypeOfConcrete>(), dww_Always},
     {"DefaultConcreteMaterialSizeName", nullptr, dfr_File, dcr_Keep,
      DorvField<&R::DefaultConcreteMaterialSizeName, R::NameLength>(), dww_Always},

@@ -22,7 +22,7 @@ using R = ConcreteMaterialSizeSaveDataType;
 using S = ConcreteMaterialSizeClass;
 
 // clang-format off
-const DorvFieldSpec<GR> gradeFields[] = {
+const DorvFieldRow<GR> gradeFields[] = {
     {"Strength", nullptr, dfr_File, dcr_Setter, DorvField<&GR::Strength>(), dww_NotDefault,
      DorvPasteBy<G, &G::Setstrength, &GR::Strength>()},
     {"Preference", nullptr, dfr_File, dcr_Setter, DorvField<&GR::Preference>(), dww_NotDefault,
@@ -35,7 +35,7 @@ const DorvFieldSpec<GR> gradeFields[] = {
     {#field, nullptr, dfr_File, dcr_Setter, DorvField<&R::field>(), dww_NotDefault,                          \
      DorvPasteBy<S, &S::setter, &R::field>()}
 
-const DorvFieldSpec<R> sizeFields[] = {
+const DorvFieldRow<R> sizeFields[] = {
     DORV_SIZE_REAL(sp1, Setsp1),
     DORV_SIZE_REAL(depth, Setdepth),
     {"width", nullptr, dfr_File, dcr_Special, DorvField<&R::width>(), dww_NotDefault},

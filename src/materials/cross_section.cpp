@@ -37,12 +37,12 @@ using R = DorvCommonMaterialDataSaveDataType;
 
 // Neither class has attributes of its own in data files: the records live in snapshots only.
 // clang-format off
-constexpr DorvFieldSpec<NR> nodeFields[] = {
+constexpr DorvFieldRow<NR> nodeFields[] = {
     {"Point", nullptr, dfr_RunTime, dcr_Copy, DorvField<&NR::Point>()},
     {"NodeState", nullptr, dfr_RunTime, dcr_Copy, DorvField<&NR::NodeState>()},
 };
 
-constexpr DorvFieldSpec<R> sectionFields[] = {
+constexpr DorvFieldRow<R> sectionFields[] = {
     {"Import", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::Import>()},
     {"MemberRotation", nullptr, dfr_RunTime, dcr_Copy, DorvField<&R::MemberRotation>()},
     {"DrawSingle", nullptr, dfr_RunTime, dcr_Copy, DorvField<&R::DrawSingle>()},

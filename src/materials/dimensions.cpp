@@ -19,7 +19,7 @@ namespace {
 using D = DimensionSaveDataType;
 using DC = DimensionClass;
 
-constexpr DorvFieldSpec<D> dimensionFields[] = {
+constexpr DorvFieldRow<D> dimensionFields[] = {
     {"Size", nullptr, dfr_File, dcr_Setter, DorvField<&D::Size>(), dww_Always,
      DorvPasteBy<DC, &DC::Setsize, &D::Size>()},
     {"UnderSize", nullptr, dfr_File, dcr_Setter, DorvField<&D::UnderSize>(), dww_NotDefault,
@@ -91,7 +91,7 @@ namespace {
 using P = DepthDimensionSaveDataType;
 
 // Written by the depth itself, only while it has preferred widths; never pasted.
-constexpr DorvFieldSpec<P> depthFields[] = {
+constexpr DorvFieldRow<P> depthFields[] = {
     {"PreferredWidths", nullptr, dfr_File, dcr_Keep,
      DorvField<&P::PreferredWidths, P::PreferredWidthsLength>(), dww_When, nullptr,
      [](const P&) { return false; }},

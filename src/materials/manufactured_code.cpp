@@ -82,7 +82,7 @@ constexpr DorvFieldOps<R> CapacityRecordField()
     return ops;
 }
 
-constexpr DorvFieldSpec<R> codeFields[] = {
+constexpr DorvFieldRow<R> codeFields[] = {
     {"Depth", nullptr, dfr_File, dcr_Setter, DorvField<&R::Depth>(), dww_Always,
      DorvPasteBy<MC, &MC::Setdepth, &R::Depth>()},
     {"Weight", nullptr, dfr_File, dcr_Setter, DorvField<&R::Weight>(), dww_Always,
@@ -192,7 +192,7 @@ namespace {
 using C = CommonManufacturedCodeSaveDataType;
 using CC = CommonManufacturedCodeClass;
 
-constexpr DorvFieldSpec<C> sectionFields[] = {
+constexpr DorvFieldRow<C> sectionFields[] = {
     {"BaseLength", nullptr, dfr_File, dcr_Setter, DorvField<&C::BaseLength>(), dww_Always,
      DorvPasteBy<CC, &CC::SetbaseLength, &C::BaseLength>()},
     {"ApplyCalculated", nullptr, dfr_File, dcr_Setter, DorvField<&C::ApplyCalculated>(), dww_Always,

@@ -124,15 +124,15 @@ using HR = MaterialHoleOutlineSaveDataType;
 
 // Node and edge attributes are read only as spelled; outline and hole attributes without regard to case.
 // clang-format off
-constexpr DorvFieldSpec<NR> nodeFields[] = {
+constexpr DorvFieldRow<NR> nodeFields[] = {
     {"X", nullptr, dfr_File, dcr_Copy, DorvField<&NR::X>(), dww_Always, nullptr, nullptr, dff_ExactCase},
     {"Y", nullptr, dfr_File, dcr_Copy, DorvField<&NR::Y>(), dww_Always, nullptr, nullptr, dff_ExactCase},
 };
-constexpr DorvFieldSpec<ER> edgeFields[] = {
+constexpr DorvFieldRow<ER> edgeFields[] = {
     {"IPointNumber", nullptr, dfr_File, dcr_Keep, DorvField<&ER::IPointNumber>(), dww_Always, nullptr, nullptr, dff_ExactCase},
     {"JPointNumber", nullptr, dfr_File, dcr_Keep, DorvField<&ER::JPointNumber>(), dww_Always, nullptr, nullptr, dff_ExactCase},
 };
-constexpr DorvFieldSpec<OR> outlineFields[] = {
+constexpr DorvFieldRow<OR> outlineFields[] = {
     {"OutlineType", nullptr, dfr_File, dcr_Copy, DorvField<&OR::OutlineType>(), dww_NotDefault},
     {"Depth", nullptr, dfr_File, dcr_Copy, DorvField<&OR::Depth>(), dww_NotDefault},
     {"Width", nullptr, dfr_File, dcr_Copy, DorvField<&OR::Width>(), dww_NotDefault},
@@ -141,7 +141,7 @@ constexpr DorvFieldSpec<OR> outlineFields[] = {
     {"LinkPointX", nullptr, dfr_File, dcr_Copy, DorvField<&OR::LinkPointX>(), dww_Always},
     {"LinkPointY", nullptr, dfr_File, dcr_Copy, DorvField<&OR::LinkPointY>(), dww_Always},
 };
-constexpr DorvFieldSpec<HR> holeFields[] = {
+constexpr DorvFieldRow<HR> holeFields[] = {
     {"OriginPointX", nullptr, dfr_File, dcr_Copy, DorvField<&HR::OriginPointX>(), dww_Always},
     {"OriginPointY", nullptr, dfr_File, dcr_Copy, DorvField<&HR::OriginPointY>(), dww_Always},
 };

@@ -33,7 +33,7 @@ using G = SteelMaterialGradeClass;
 
 constexpr int CompactnessLength = 1;
 
-constexpr DorvFieldSpec<R> gradeFields[] = {
+constexpr DorvFieldRow<R> gradeFields[] = {
     {"CompactX", nullptr, dfr_File, dcr_Setter, DorvField<&R::CompactX, CompactnessLength>(), dww_NotDefault,
      DorvPasteBy<G, &G::SetcompactX, &R::CompactX>()},
     {"CompactY", nullptr, dfr_File, dcr_Setter, DorvField<&R::CompactY, CompactnessLength>(), dww_NotDefault,
@@ -168,7 +168,7 @@ namespace {
 using SR = SteelSupportGradeSaveDataType;
 using SG = SteelSupportGradeClass;
 
-constexpr DorvFieldSpec<SR> supportFields[] = {
+constexpr DorvFieldRow<SR> supportFields[] = {
     {"Strength", nullptr, dfr_File, dcr_Setter, DorvField<&SR::Strength>(), dww_NotDefault,
      DorvPasteBy<SG, &SG::Setstrength, &SR::Strength>()},
 };

@@ -88,7 +88,7 @@ using R = SteelMaterialSaveDataType;
 using M = SteelMaterialClass;
 
 // The size names are pasted by the material itself: from its links where they are set.
-constexpr DorvFieldSpec<R> materialFields[] = {
+constexpr DorvFieldRow<R> materialFields[] = {
     {"TypeOfSteel", nullptr, dfr_File, dcr_Setter, DorvField<&R::TypeOfSteel>(), dww_NotDefault,
      DorvPasteBy<M, &M::SettypeOfSteel, &R::TypeOfSteel>()},
     {"ResidualStressType", nullptr, dfr_File, dcr_Setter, DorvField<&R::ResidualStressType>(), dww_NotDefault,

@@ -20,7 +20,7 @@ using S = SteelMaterialSizeClass;
 
 // One stored real that the paste puts through the target's setter.
 template <auto Setter, auto Member>
-constexpr DorvFieldSpec<R> Real(const char* name, const char* alias = nullptr)
+constexpr DorvFieldRow<R> Real(const char* name, const char* alias = nullptr)
 {
     return {name,
             alias,
@@ -34,12 +34,12 @@ constexpr DorvFieldSpec<R> Real(const char* name, const char* alias = nullptr)
 // A minor-axis value: the paste goes through the property, which answers from the major axis on round and
 // square sections.
 template <auto Member>
-constexpr DorvFieldSpec<R> MinorAxis(const char* name)
+constexpr DorvFieldRow<R> MinorAxis(const char* name)
 {
     return {name, nullptr, dfr_File, dcr_Special, DorvField<Member>(), dww_NotDefault};
 }
 
-constexpr DorvFieldSpec<R> sizeFields[] = {
+constexpr DorvFieldRow<R> sizeFields[] = {
     Real<&S::Setsp1, &R::sp1>("sp1"),
     Real<&S::Setdepth, &R::depth>("depth"),
     Real<&S::Setwidth, &R::width>("width"),

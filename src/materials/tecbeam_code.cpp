@@ -14,7 +14,7 @@ namespace {
 using RR = ZiruriRedBeamResultsSaveDataType;
 
 // Worked in memory and kept in snapshots; never in files.
-constexpr DorvFieldSpec<RR> resultsFields[] = {
+constexpr DorvFieldRow<RR> resultsFields[] = {
     {"DesignLength", nullptr, dfr_RunTime, dcr_Copy, DorvField<&RR::DesignLength>()},
     {"MomentMax", nullptr, dfr_RunTime, dcr_Copy, DorvField<&RR::MomentMax>()},
 };
@@ -34,7 +34,7 @@ namespace {
 using R = ZiruriRedBeamCodeSaveDataType;
 using Z = ZiruriRedBeamCodeClass;
 
-constexpr DorvFieldSpec<R> holeFields[] = {
+constexpr DorvFieldRow<R> holeFields[] = {
     {"HoleApply", nullptr, dfr_File, dcr_Setter, DorvField<&R::HoleApply>(), dww_NotDefault,
      DorvPasteBy<Z, &Z::SetholeApply, &R::HoleApply>()},
     {"HoleShapeType", nullptr, dfr_File, dcr_Setter, DorvField<&R::HoleShapeType>(), dww_NotDefault,

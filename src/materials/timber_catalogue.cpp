@@ -24,7 +24,7 @@ using R = DorvTimberMaterialCollectionSaveDataType;
 using C = DorvTimberMaterialCollectionClass;
 
 // Both live in snapshots only; the file keeps neither.
-const DorvFieldSpec<R> collectionFields[] = {
+const DorvFieldRow<R> collectionFields[] = {
     {"CurrentMaterialName", nullptr, dfr_RunTime, dcr_Keep,
      DorvField<&R::CurrentMaterialName, R::NameLength>()},
     {"LastSortingIndex", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::LastSortingIndex>()},

@@ -20,7 +20,7 @@ namespace {
 using P = GradePropertiesSaveDataType;
 using PC = GradePropertiesClass;
 
-constexpr DorvFieldSpec<P> propertyFields[] = {
+constexpr DorvFieldRow<P> propertyFields[] = {
     {"Fb", nullptr, dfr_File, dcr_Setter, DorvField<&P::Fb>(), dww_NotDefault,
      DorvPasteBy<PC, &PC::SetFb, &P::Fb>()},
     {"Ft", nullptr, dfr_File, dcr_Setter, DorvField<&P::Ft>(), dww_NotDefault,
@@ -90,7 +90,7 @@ namespace {
 using N = NormalisationSaveDataType;
 using NC = NormalisationClass;
 
-constexpr DorvFieldSpec<N> normalisationFields[] = {
+constexpr DorvFieldRow<N> normalisationFields[] = {
     {"E", nullptr, dfr_File, dcr_Setter, DorvField<&N::E>(), dww_NotDefault,
      DorvPasteBy<NC, &NC::SetE, &N::E>()},
     {"G", nullptr, dfr_File, dcr_Setter, DorvField<&N::G>(), dww_NotDefault,
@@ -135,7 +135,7 @@ namespace {
 using R = TimberGradeSaveDataType;
 using G = TimberGradeClass;
 
-constexpr DorvFieldSpec<R> gradeFields[] = {
+constexpr DorvFieldRow<R> gradeFields[] = {
     {"E", nullptr, dfr_File, dcr_Setter, DorvField<&R::E>(), dww_NotDefault,
      DorvPasteBy<G, &G::SetE, &R::E>()},
     {"G", nullptr, dfr_File, dcr_Setter, DorvField<&R::G>(), dww_NotDefault,

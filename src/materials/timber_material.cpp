@@ -146,7 +146,7 @@ constexpr DorvFieldOps<R> K12Field()
     return ops;
 }
 
-constexpr DorvFieldSpec<R> materialFields[] = {
+constexpr DorvFieldRow<R> materialFields[] = {
     {"UseInGrade", nullptr, dfr_File, dcr_Setter, DorvField<&R::UseInGrade>(), dww_NotDefault,
      DorvPasteBy<TM, &TM::SetuseInGrade, &R::UseInGrade>()},
     {"Manufactured", nullptr, dfr_File, dcr_Keep, DorvField<&R::Manufactured>(), dww_NotDefault},

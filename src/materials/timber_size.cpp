@@ -25,7 +25,7 @@ bool ApplyWritten(const S& size)
     return size.ApplyUserCost;
 }
 
-constexpr DorvFieldSpec<S> sizeFields[] = {
+constexpr DorvFieldRow<S> sizeFields[] = {
     {"Depth", nullptr, dfr_File, dcr_Copy, DorvField<&S::Depth>(), dww_Always},
     {"Width", nullptr, dfr_File, dcr_Copy, DorvField<&S::Width>(), dww_Always},
     {"UserCost", nullptr, dfr_File, dcr_Copy, DorvField<&S::UserCost>(), dww_When, nullptr, &UserCostWritten},

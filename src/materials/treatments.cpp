@@ -30,7 +30,7 @@ DorvFieldOps<TR> DescriptionField()
 }
 
 // clang-format off
-const DorvFieldSpec<TR> treatmentFields[] = {
+const DorvFieldRow<TR> treatmentFields[] = {
     {"Description", nullptr, dfr_File, dcr_Setter,
      DescriptionField(), dww_NotDefault,
      DorvPasteBy<TM, &TM::Setdescription, &TR::Description>()},
@@ -47,7 +47,7 @@ const DorvFieldSpec<TR> treatmentFields[] = {
 using LR = DorvMaterialTreatmentSaveDataType;
 using LM = DorvMaterialTreatmentClass;
 
-const DorvFieldSpec<LR> linkFields[] = {
+const DorvFieldRow<LR> linkFields[] = {
     {"TreatmentName", nullptr, dfr_File, dcr_Special, DorvField<&LR::TreatmentName, LR::NameLength>(),
      dww_NotDefault},
     {"ToApply", nullptr, dfr_File, dcr_Setter, DorvField<&LR::ToApply>(), dww_NotDefault,

@@ -20,7 +20,7 @@
 
 namespace {
 
-struct FaceSpec
+struct FaceOutline
 {
     FaceTypeSet type;
     std::vector<TPoint3D> points;
@@ -32,7 +32,7 @@ struct FaceSpec
 struct ShapeCount
 {
     const char* shape;
-    std::vector<FaceSpec> faces;
+    std::vector<FaceOutline> faces;
     int count;
 };
 
@@ -57,20 +57,20 @@ public:
 
     static constexpr int32_t ClickList = 7;
 
-    std::vector<FaceSpec> faces;
+    std::vector<FaceOutline> faces;
     double depth = 0;
     double width = 0;
 
     bool CalculateDrawingFaces() override
     {
         DorvCommonMaterialDataClass::CalculateDrawingFaces();
-        for (const FaceSpec& spec : faces) {
+        for (const FaceOutline& outline : faces) {
             DorvFaceClass* face = CreateAndAddFace();
-            face->SetfaceType(spec.type);
-            for (const TPoint3D& point : spec.points) {
+            face->SetfaceType(outline.type);
+            for (const TPoint3D& point : outline.points) {
                 face->CreateAndAddFacePoint(point);
             }
-            for (const int index : spec.dummyPoints) {
+            for (const int index : outline.dummyPoints) {
                 face->GetFacePoint(index)->Setdummy(true);
             }
         }
@@ -81,7 +81,7 @@ public:
     int32_t GetClickListIndex() const override { return ClickList; }
 };
 
-std::unique_ptr<TestSection> SectionOf(std::vector<FaceSpec> faces, DorvObjectClass* parent = nullptr)
+std::unique_ptr<TestSection> SectionOf(std::vector<FaceOutline> faces, DorvObjectClass* parent = nullptr)
 {
     auto section = DorvCreate<TestSection>(parent);
     section->faces = std::move(faces);
@@ -609,14 +609,14 @@ TEST(CrossSection, CutByAHorizontalLine)
     struct Case
     {
         const char* cut;
-        std::vector<FaceSpec> faces;
+        std::vector<FaceOutline> faces;
         bool fromTop;
         double cutDepth;
         std::vector<std::vector<TPoint3D>> expected;
     };
-    const FaceSpec block{fct_For23D, Rectangle(0, 0, 100, 300), {}};
-    const FaceSpec outline{fct_For2D, Rectangle(0, 0, 100, 300), {}};
-    const FaceSpec hole{fct_For2DHole, Rectangle(40, 180, 60, 220), {}};
+    const FaceOutline block{fct_For23D, Rectangle(0, 0, 100, 300), {}};
+    const FaceOutline outline{fct_For2D, Rectangle(0, 0, 100, 300), {}};
+    const FaceOutline hole{fct_For2DHole, Rectangle(40, 180, 60, 220), {}};
     // Depth 300, width 100. Worked edge by edge (the line runs to +x; its left is above):
     // from the top by 100, the line y = 200 keeps what lies below; the right side is cut at (100, 200) and
     // the left at (0, 200). From below by 50, y = 50 keeps what lies above, starting at the crossing of the

@@ -311,11 +311,11 @@ TEST_P(HoleValidationTest, ChecksHolesAgainstTheOutlineAndEachOther)
 {
     auto outline = DorvCreate<MaterialOutlineClass>(nullptr);
     DrawRectangle(*outline, {0, 0}, 300, 600);
-    for (const HoleCase::Hole& spec : GetParam().holes) {
+    for (const HoleCase::Hole& wanted : GetParam().holes) {
         MaterialHoleOutlineClass* hole = outline->CreateAndAddHole();
-        DrawRectangle(*hole, spec.corner, spec.width, spec.height);
-        hole->SetoriginPointX(spec.origin.X);
-        hole->SetoriginPointY(spec.origin.Y);
+        DrawRectangle(*hole, wanted.corner, wanted.width, wanted.height);
+        hole->SetoriginPointX(wanted.origin.X);
+        hole->SetoriginPointY(wanted.origin.Y);
     }
     RecordingMessageSink sink;
 

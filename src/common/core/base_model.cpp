@@ -45,7 +45,7 @@ using R = DorvBaseModelSaveDataType;
 
 // The version is read under its own rules and written as the newest; the paths belong to the running
 // program. All four are copied by a paste.
-constexpr DorvFieldSpec<R> baseModelFields[] = {
+constexpr DorvFieldRow<R> baseModelFields[] = {
     {"VersionNumber", nullptr, dfr_RunTime, dcr_Copy, DorvField<&R::VersionNumber>()},
     {"DataBaseSystemPath", nullptr, dfr_RunTime, dcr_Copy,
      DorvField<&R::DataBaseSystemPath, R::PathLength>()},

@@ -6,7 +6,7 @@ using R = DorvCommonSaveDataType;
 
 // The description is always written; a paste sets it through the setter, which marks a change.
 // clang-format off
-constexpr DorvFieldSpec<R> commonDataFields[] = {
+constexpr DorvFieldRow<R> commonDataFields[] = {
     {"Description", nullptr, dfr_File, dcr_Setter, DorvField<&R::Description, R::DescriptionLength>(), dww_Always, DorvPasteBy<DorvCommonDataClass, &DorvCommonDataClass::Setdescription, &R::Description>()},
     {"Import", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::Import>()},
 };

@@ -6,7 +6,7 @@
 // of a record onto another (paste), and the comparison with the record's defaults. The defaults are the
 // record's own member initialisers: a default-constructed record is the record at its defaults.
 //
-// A record lists its fields as DorvFieldSpec entries in record order:
+// A record lists its fields as DorvFieldRow entries in record order:
 //
 //     {"Base", nullptr, dfr_File, dcr_Copy, DorvField<&R::Base>(), dww_NotDefault},
 //
@@ -164,7 +164,7 @@ struct DorvFieldOps
 };
 
 template <class Record>
-struct DorvFieldSpec
+struct DorvFieldRow
 {
     const char* name;
     const char* alias; // an older attribute name read as well; nullptr when none
@@ -505,21 +505,21 @@ template <class Record>
 class DorvFieldTable
 {
 public:
-    using Spec = DorvFieldSpec<Record>;
+    using Row = DorvFieldRow<Record>;
 
     // `className` names the class in EDBBlobSize; `fileOrder` lists the attribute names in writing order
     // where that differs from record order (the table's own spelling), empty otherwise.
-    DorvFieldTable(const char* className, std::span<const Spec> fields,
+    DorvFieldTable(const char* className, std::span<const Row> fields,
                    std::span<const char* const> fileOrder = {}, DorvRecordFraming framing = drf_Sized)
         : className_(className), fields_(fields), framing_(framing)
     {
-        for (const Spec& field : fields_) {
+        for (const Row& field : fields_) {
             if (field.file != dfr_RunTime && (fileOrder.empty() || field.file == dfr_Element)) {
                 written_.push_back(&field);
             }
         }
         for (const std::string_view name : fileOrder) {
-            for (const Spec& field : fields_) {
+            for (const Row& field : fields_) {
                 if (name == field.name) {
                     written_.push_back(&field);
                     break;
@@ -529,7 +529,7 @@ public:
         BuildIndex(attributes_, dfr_File);
         BuildIndex(elements_, dfr_Element);
         // Written for every object saved: the names are made texts once.
-        for (const Spec& field : fields_) {
+        for (const Row& field : fields_) {
             names_.push_back(QString::fromLatin1(field.name));
             std::vector<QString>& parts = partNames_.emplace_back();
             for (const char* part : field.ops.parts) {
@@ -538,17 +538,17 @@ public:
         }
     }
 
-    std::span<const Spec> fields() const { return fields_; }
+    std::span<const Row> fields() const { return fields_; }
     auto begin() const { return fields_.begin(); }
     auto end() const { return fields_.end(); }
     // The file fields in writing order.
-    std::span<const Spec* const> fileOrder() const { return written_; }
+    std::span<const Row* const> fileOrder() const { return written_; }
     const Record& defaults() const { return defaults_; }
 
     // Moves every field through a save record, in table order.
     void Transfer(Record& record, DorvRecordIo& io) const
     {
-        for (const Spec& field : fields_) {
+        for (const Row& field : fields_) {
             field.ops.transfer(record, io);
         }
     }
@@ -585,15 +585,15 @@ public:
     }
 
     // The attribute field called `name` (or its older name), without regard to case; nullptr when none.
-    const Spec* FindAttribute(const QString& name) const { return At(attributes_.Find(name)); }
-    const Spec* FindElement(const QString& name) const { return At(elements_.Find(name)); }
+    const Row* FindAttribute(const QString& name) const { return At(attributes_.Find(name)); }
+    const Row* FindElement(const QString& name) const { return At(elements_.Find(name)); }
 
     // Reads one attribute into its field (a field the object holds into `owner`, when given); false when
     // no attribute field has that name.
     bool RestoreAttribute(Record& record, const QString& name, const QString& value,
                           DorvObjectClass* owner = nullptr) const
     {
-        const Spec* field = FindAttribute(name);
+        const Row* field = FindAttribute(name);
         if (!field || !NameMatches(*field, name)) {
             return false;
         }
@@ -611,7 +611,7 @@ public:
     bool RestoreElement(Record& record, const QString& element, const QString& name,
                         const QString& value) const
     {
-        const Spec* field = FindElement(element);
+        const Row* field = FindElement(element);
         if (!field) {
             return false;
         }
@@ -633,7 +633,7 @@ public:
     void SaveAttributes(const Record& record, DorvXmlAttributes& attributes, const Record& defaults,
                         const DorvObjectClass* owner = nullptr) const
     {
-        for (const Spec* field : written_) {
+        for (const Row* field : written_) {
             if (field->ops.putOf) {
                 if (owner && (field->write == dww_Always || field->ops.changedOf(*owner))) {
                     field->ops.putOf(*owner, attributes, names_[Position(*field)]);
@@ -648,7 +648,7 @@ public:
     // Writes the record elements of the element fields, under their write rules, in table order.
     void SaveElements(const Record& record, DorvXmlDocumentWriter& writer) const
     {
-        for (const Spec* field : written_) {
+        for (const Row* field : written_) {
             if (field->file != dfr_Element || !Writes(*field, record, defaults_)) {
                 continue;
             }
@@ -667,7 +667,7 @@ public:
     bool Copy(const Record& source, Record& target) const
     {
         bool textChanged = false;
-        for (const Spec& field : fields_) {
+        for (const Row& field : fields_) {
             if (field.copy == dcr_Copy) {
                 textChanged = field.ops.copy(source, target) || textChanged;
             }
@@ -679,7 +679,7 @@ public:
     bool Paste(const Record& source, Record& targetRecord, DorvObjectClass& target) const
     {
         bool textChanged = false;
-        for (const Spec& field : fields_) {
+        for (const Row& field : fields_) {
             if (field.copy == dcr_Copy) {
                 textChanged = field.ops.copy(source, targetRecord) || textChanged;
             } else if (field.copy == dcr_Setter) {
@@ -693,7 +693,7 @@ public:
     bool Changed(const Record& record) const { return Changed(record, defaults_); }
     bool Changed(const Record& record, const Record& defaults, const DorvObjectClass* owner = nullptr) const
     {
-        for (const Spec* field : written_) {
+        for (const Row* field : written_) {
             if (field->ops.changedOf && owner && !(field->flags & dff_NotChanging) &&
                 field->ops.changedOf(*owner)) {
                 return true;
@@ -707,7 +707,7 @@ public:
     // Whether every field, run-time ones included, is the same in both records.
     bool Same(const Record& a, const Record& b) const
     {
-        for (const Spec& field : fields_) {
+        for (const Row& field : fields_) {
             if (!field.ops.same(a, b)) {
                 return false;
             }
@@ -718,7 +718,7 @@ public:
     // The width of the text field `member`; 0 when the table does not hold it.
     int TextWidth(QString Record::*member) const
     {
-        for (const Spec& field : fields_) {
+        for (const Row& field : fields_) {
             if (field.ops.text == member) {
                 return field.ops.width;
             }
@@ -727,7 +727,7 @@ public:
     }
 
 private:
-    bool Writes(const Spec& field, const Record& record, const Record& defaults) const
+    bool Writes(const Row& field, const Record& record, const Record& defaults) const
     {
         switch (field.write) {
         case dww_NotDefault:
@@ -740,13 +740,13 @@ private:
         }
         return true;
     }
-    static bool NameMatches(const Spec& field, const QString& name)
+    static bool NameMatches(const Row& field, const QString& name)
     {
         return !(field.flags & dff_ExactCase) || name == QLatin1StringView(field.name) ||
                (field.alias && name == QLatin1StringView(field.alias));
     }
-    const Spec* At(int index) const { return index < 0 ? nullptr : &fields_[static_cast<size_t>(index)]; }
-    size_t Position(const Spec& field) const { return static_cast<size_t>(&field - fields_.data()); }
+    const Row* At(int index) const { return index < 0 ? nullptr : &fields_[static_cast<size_t>(index)]; }
+    size_t Position(const Row& field) const { return static_cast<size_t>(&field - fields_.data()); }
     void BuildIndex(field_table_detail::NameIndex& index, DorvFieldFileRule rule)
     {
         std::vector<QLatin1StringView> names;
@@ -766,9 +766,9 @@ private:
     }
 
     const char* className_;
-    std::span<const Spec> fields_;
+    std::span<const Row> fields_;
     DorvRecordFraming framing_;
-    std::vector<const Spec*> written_;
+    std::vector<const Row*> written_;
     std::vector<QString> names_;                  // by table position
     std::vector<std::vector<QString>> partNames_; // by table position
     field_table_detail::NameIndex attributes_;

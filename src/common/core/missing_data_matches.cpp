@@ -5,7 +5,7 @@ namespace {
 using R = TMatchMissingSaveDataType;
 
 // Both names are always written; a paste leaves them.
-constexpr DorvFieldSpec<R> matchFields[] = {
+constexpr DorvFieldRow<R> matchFields[] = {
     {"OrigName", nullptr, dfr_File, dcr_Keep, DorvField<&R::origName, R::NameLength>()},
     {"ReplName", nullptr, dfr_File, dcr_Keep, DorvField<&R::replName, R::NameLength>()},
 };

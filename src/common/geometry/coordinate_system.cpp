@@ -55,7 +55,7 @@ using S = DorvCoordinateSystemClass;
 
 // The file holds the two alignments; a paste sets all but the drawing switch through the setters.
 // clang-format off
-constexpr DorvFieldSpec<R> coordinateSystemFields[] = {
+constexpr DorvFieldRow<R> coordinateSystemFields[] = {
     {"Diameter", nullptr, dfr_RunTime, dcr_Setter, DorvField<&R::Diameter>(), dww_Always, DorvPasteBy<S, &S::Setdiameter, &R::Diameter>()},
     {"CentreLines", nullptr, dfr_RunTime, dcr_Setter, DorvField<&R::CentreLines>(), dww_Always, DorvPasteBy<S, &S::SetcentreLines, &R::CentreLines>()},
     {"XAxisAlignment", nullptr, dfr_Element, dcr_Setter, DorvField<&R::XAxisAlignment>(), dww_Always, DorvPasteBy<S, &S::SetxAxisAlignment, &R::XAxisAlignment>()},

@@ -17,7 +17,7 @@ using R = DorvCuttingPlaneSaveDataType;
 using C = DorvCuttingPlaneClass;
 
 // clang-format off
-constexpr DorvFieldSpec<R> cuttingPlaneFields[] = {
+constexpr DorvFieldRow<R> cuttingPlaneFields[] = {
     {"Ratio", nullptr, dfr_File, dcr_Setter, DorvField<&R::Ratio>(), dww_NotDefault, DorvPasteBy<C, &C::Setratio, &R::Ratio>()},
     {"Length", nullptr, dfr_File, dcr_Setter, DorvField<&R::Length>(), dww_NotDefault, DorvPasteBy<C, &C::Setlength, &R::Length>()},
     {"OffsetDefinitionType", nullptr, dfr_File, dcr_Setter, DorvField<&R::OffsetDefinitionType>(), dww_NotDefault, DorvPasteBy<C, &C::SetoffsetDefinitionType, &R::OffsetDefinitionType>()},

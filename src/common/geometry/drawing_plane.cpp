@@ -151,7 +151,7 @@ bool PaperIsNotDefault(const R& record)
 // Written only when they differ from the defaults; a paste goes through the setters but for the CAD
 // file name, which is the plane's own.
 // clang-format off
-constexpr DorvFieldSpec<R> drawingPlaneFields[] = {
+constexpr DorvFieldRow<R> drawingPlaneFields[] = {
     {"PlanType", nullptr, dfr_File, dcr_Setter, DorvField<&R::PlanType>(), dww_NotDefault, DorvPasteBy<D, &D::SetplanType, &R::PlanType>()},
     {"RatioType", nullptr, dfr_File, dcr_Setter, DorvField<&R::RatioType>(), dww_NotDefault, DorvPasteBy<D, &D::SetratioType, &R::RatioType>()},
     {"PrinterName", nullptr, dfr_File, dcr_Setter, DorvField<&R::PrinterName, R::PrinterNameLength>(), dww_When, DorvPasteBy<D, &D::SetprinterName, &R::PrinterName>(), PrinterIsNotDefault},

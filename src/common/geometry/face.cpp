@@ -65,7 +65,7 @@ using P = DorvFacePointClass;
 // The point is written in full as PointData; a paste sets the point and Dummy through the setters
 // (Locked and IsHole go with the drawing properties).
 // clang-format off
-constexpr DorvFieldSpec<PointRecord> facePointFields[] = {
+constexpr DorvFieldRow<PointRecord> facePointFields[] = {
     {"PointData", nullptr, dfr_Element, dcr_Setter, DorvField<&PointRecord::Point>(), dww_Always, DorvPasteBy<P, &P::SetData, &PointRecord::Point>()},
     {"Locked", nullptr, dfr_RunTime, dcr_Keep, DorvField<&PointRecord::Locked>()},
     {"IsHole", nullptr, dfr_RunTime, dcr_Keep, DorvField<&PointRecord::IsHole>()},
@@ -74,7 +74,7 @@ constexpr DorvFieldSpec<PointRecord> facePointFields[] = {
     {"Dummy", nullptr, dfr_RunTime, dcr_Setter, DorvField<&PointRecord::Dummy>(), dww_Always, DorvPasteBy<P, &P::Setdummy, &PointRecord::Dummy>()},
 };
 
-constexpr DorvFieldSpec<FaceRecord> faceFields[] = {
+constexpr DorvFieldRow<FaceRecord> faceFields[] = {
     {"Correction", nullptr, dfr_RunTime, dcr_Copy, DorvField<&FaceRecord::Correction>()},
     {"Reverseed", nullptr, dfr_RunTime, dcr_Keep, DorvField<&FaceRecord::Reverseed>()},
     {"MaterialType", nullptr, dfr_RunTime, dcr_Copy, DorvField<&FaceRecord::MaterialType>()},

@@ -70,7 +70,7 @@ using R = DorvNodeSaveDataType;
 // marker size and the end state are the 3D view's and the editors'. A paste sets the base through its
 // setter, which marks the node modified.
 // clang-format off
-constexpr DorvFieldSpec<R> nodeFields[] = {
+constexpr DorvFieldRow<R> nodeFields[] = {
     {"Base", nullptr, dfr_File, dcr_Setter, DorvField<&R::Base>(), dww_NotDefault, DorvPasteBy<DorvNodeClass, &DorvNodeClass::Setbase, &R::Base>()},
     {"NodeSize", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::NodeSize>()},
     {"PointData", nullptr, dfr_Element, dcr_Copy, DorvField<&R::Point>(), dww_ChangedParts},

@@ -26,7 +26,7 @@ using P = DorvPlaneClass;
 
 // A paste goes through the setters, which mark the plane to recalculate.
 // clang-format off
-constexpr DorvFieldSpec<R> planeFields[] = {
+constexpr DorvFieldRow<R> planeFields[] = {
     {"NormalData", nullptr, dfr_Element, dcr_Setter, DorvField<&R::Normal>(), dww_Always, DorvPasteBy<P, &P::Setnormal, &R::Normal>()},
     {"OriginData", nullptr, dfr_Element, dcr_Setter, DorvField<&R::Origin>(), dww_Always, DorvPasteBy<P, &P::Setorigin, &R::Origin>()},
 };

@@ -37,7 +37,7 @@ using N = DorvPlaneNormalClass;
 
 // Pasted through the setters, in this order: each keeps the other form of the direction up to date.
 // clang-format off
-constexpr DorvFieldSpec<R> planeNormalFields[] = {
+constexpr DorvFieldRow<R> planeNormalFields[] = {
     {"NormalPoint", nullptr, dfr_Element, dcr_Setter, DorvField<&R::NormalPoint>(), dww_NotDefault, DorvPasteBy<N, &N::SetnormalPoint, &R::NormalPoint>()},
     {"NormalSpherical", nullptr, dfr_Element, dcr_Setter, DorvField<&R::NormalSpherical>(), dww_NotDefault, DorvPasteBy<N, &N::SetnormalSpherical, &R::NormalSpherical>()},
     {"NormalType", nullptr, dfr_File, dcr_Setter, DorvField<&R::NormalType>(), dww_NotDefault, DorvPasteBy<N, &N::SetnormalType, &R::NormalType>()},

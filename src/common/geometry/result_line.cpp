@@ -19,7 +19,7 @@ namespace {
 
 using Point = PlanePointSaveDataType;
 
-constexpr std::array<DorvFieldSpec<Point>, 1> pointFields{{
+constexpr std::array<DorvFieldRow<Point>, 1> pointFields{{
     {"PointData", nullptr, dfr_Element, dcr_Keep, DorvField<&Point::PointData>()},
 }};
 

@@ -9,7 +9,7 @@ namespace {
 using R = DorvSelectableElementSaveDataType;
 
 // The section and length live in snapshots only: the owner sets them from its member.
-constexpr DorvFieldSpec<R> elementFields[] = {
+constexpr DorvFieldRow<R> elementFields[] = {
     {"Depth", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::Depth>()},
     {"Width", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::Width>()},
     {"Length", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::Length>()},

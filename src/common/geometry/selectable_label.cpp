@@ -68,7 +68,7 @@ namespace {
 
 using Label = DorvSelectableLabelSaveDataType;
 
-constexpr std::array<DorvFieldSpec<Label>, 2> labelFields{{
+constexpr std::array<DorvFieldRow<Label>, 2> labelFields{{
     {"HorizontalOffset", nullptr, dfr_File, dcr_Keep, DorvField<&Label::HorizontalOffset>(), dww_NotDefault},
     {"VerticalOffset", nullptr, dfr_File, dcr_Keep, DorvField<&Label::VerticalOffset>(), dww_NotDefault},
 }};

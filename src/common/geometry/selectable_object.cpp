@@ -113,7 +113,7 @@ using R = DorvSelectableObjectSaveDataType;
 
 // Only the label offsets are in the file, each when it is not 0; a paste leaves them all.
 // clang-format off
-constexpr DorvFieldSpec<R> selectableFields[] = {
+constexpr DorvFieldRow<R> selectableFields[] = {
     {"UpdateDrawingPoints", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::UpdateDrawingPoints>()},
     {"UpdateFacePoints", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::UpdateFacePoints>()},
     {"UpdateGLDisplayList", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::UpdateGLDisplayList>()},

@@ -59,13 +59,13 @@ using ArrowRecord = DorvArrowSaveDataType;
 using LineRecord = DorvSolidLineSaveDataType;
 
 // Arrows and solid lines are parts of the 3D view, kept in snapshots only.
-constexpr DorvFieldSpec<ArrowRecord> arrowFields[] = {
+constexpr DorvFieldRow<ArrowRecord> arrowFields[] = {
     {"Diameter", nullptr, dfr_RunTime, dcr_Keep, DorvField<&ArrowRecord::Diameter>()},
     {"Length", nullptr, dfr_RunTime, dcr_Keep, DorvField<&ArrowRecord::Length>()},
     {"Symbol", nullptr, dfr_RunTime, dcr_Keep, DorvField<&ArrowRecord::Symbol, ArrowRecord::SymbolLength>()},
 };
 
-constexpr DorvFieldSpec<LineRecord> solidLineFields[] = {
+constexpr DorvFieldRow<LineRecord> solidLineFields[] = {
     {"Length", nullptr, dfr_RunTime, dcr_Keep, DorvField<&LineRecord::Length>()},
     {"Diameter", nullptr, dfr_RunTime, dcr_Keep, DorvField<&LineRecord::Diameter>()},
     {"LineType", nullptr, dfr_RunTime, dcr_Keep, DorvField<&LineRecord::LineType>()},

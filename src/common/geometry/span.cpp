@@ -84,7 +84,7 @@ namespace {
 using BaseRecord = DorvBaseSpanSaveDataType;
 
 // The end nodes by number, always in the file; a paste keeps the target's ends.
-constexpr DorvFieldSpec<BaseRecord> baseSpanFields[] = {
+constexpr DorvFieldRow<BaseRecord> baseSpanFields[] = {
     {"INodeIndex", nullptr, dfr_File, dcr_Keep, DorvField<&BaseRecord::INodeIndex>()},
     {"JNodeIndex", nullptr, dfr_File, dcr_Keep, DorvField<&BaseRecord::JNodeIndex>()},
 };
@@ -344,7 +344,7 @@ namespace {
 using CommonRecord = DorvCommonSpanSaveDataType;
 
 // UserPen is written as "-1" only when set; a paste sets it through the setter, before the pen.
-constexpr DorvFieldSpec<CommonRecord> commonSpanFields[] = {
+constexpr DorvFieldRow<CommonRecord> commonSpanFields[] = {
     {"UserPen", nullptr, dfr_File, dcr_Setter, DorvField<&CommonRecord::UserPen>(), dww_NotDefault,
      DorvPasteBy<DorvCommonSpanClass, &DorvCommonSpanClass::SetuserPen, &CommonRecord::UserPen>()},
 };
@@ -586,7 +586,7 @@ namespace {
 
 using SpanRecord = DorvSpanSaveDataType;
 
-constexpr DorvFieldSpec<SpanRecord> spanFields[] = {
+constexpr DorvFieldRow<SpanRecord> spanFields[] = {
     {"SpanState", nullptr, dfr_RunTime, dcr_Keep, DorvField<&SpanRecord::SpanState>()},
 };
 

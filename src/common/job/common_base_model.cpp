@@ -17,7 +17,7 @@ namespace {
 
 using SettingsRecord = DorvCommonModelSystemDataSaveDataType;
 
-constexpr DorvFieldSpec<SettingsRecord> modelSettingsFields[] = {
+constexpr DorvFieldRow<SettingsRecord> modelSettingsFields[] = {
     {"MarkDesignMethod", nullptr, dfr_File, dcr_Copy, DorvField<&SettingsRecord::MarkDesignMethod>(),
      dww_NotDefault},
 };
@@ -31,7 +31,7 @@ bool IndexWritten(const R& record, int32_t R::*field)
 
 // The member indexes are written when they name a member; the names are the editors' and live only in
 // memory and snapshots.
-constexpr DorvFieldSpec<R> modelFields[] = {
+constexpr DorvFieldRow<R> modelFields[] = {
     {"CurrentMemberIndex", nullptr, dfr_File, dcr_Copy, DorvField<&R::CurrentMemberIndex>(), dww_When,
      nullptr, [](const R& record) { return IndexWritten(record, &R::CurrentMemberIndex); }},
     {"LastMemberIndex", nullptr, dfr_File, dcr_Copy, DorvField<&R::LastMemberIndex>(), dww_When, nullptr,

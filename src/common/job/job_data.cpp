@@ -27,7 +27,7 @@ using J = DorvJobClass;
 // clang-format off
 // The database folder stays out of the file; the page-count choice, the zip flag and the template flag
 // belong to this job and are not pasted.
-constexpr std::array<DorvFieldSpec<R>, 18> jobFields{{
+constexpr std::array<DorvFieldRow<R>, 18> jobFields{{
     {"RefNo", nullptr, dfr_File, dcr_Setter, DorvField<&R::RefNo, R::RefNoLength>(), dww_Always,
      DorvPasteBy<J, &J::SetrefNo, &R::RefNo>()},
     {"Brief", nullptr, dfr_File, dcr_Setter, DorvField<&R::Brief, R::BriefLength>(DorvMultiLineTextField{}),

@@ -25,7 +25,7 @@ namespace {
 using R = DorvModelSaveDataType;
 using M = DorvModelClass;
 
-constexpr std::array<DorvFieldSpec<R>, 1> modelFields{{
+constexpr std::array<DorvFieldRow<R>, 1> modelFields{{
     {"CurrentUserName", nullptr, dfr_RunTime, dcr_Keep, DorvField<&R::CurrentUserName, R::UserNameLength>()},
 }};
 
@@ -38,7 +38,7 @@ using S = DorvModelSystemDataSaveDataType;
 
 // clang-format off
 // A paste takes the code, the stress and the state; the profile choice and the update dates stay.
-constexpr std::array<DorvFieldSpec<S>, 9> modelSystemFields{{
+constexpr std::array<DorvFieldRow<S>, 9> modelSystemFields{{
     {"MaterialCodeType", nullptr, dfr_File, dcr_Copy, DorvField<&S::MaterialCodeType>(), dww_NotDefault},
     {"AllowableStress", nullptr, dfr_File, dcr_Copy, DorvField<&S::AllowableStress>(), dww_NotDefault},
     {"StateType", nullptr, dfr_File, dcr_Copy, DorvField<&S::StateType>(), dww_NotDefault},

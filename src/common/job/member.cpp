@@ -217,7 +217,7 @@ constexpr bool DatePositive(const R& r, double R::*field)
 // the class's primary type. Pasting goes through the target's setters for the user's texts and switches;
 // the schedule, revision and mark are pasted by the class's own code.
 // clang-format off
-constexpr DorvFieldSpec<R> memberFields[] = {
+constexpr DorvFieldRow<R> memberFields[] = {
     {"MarkName", nullptr, dfr_File, dcr_Special, DorvField<&R::MarkName, R::MarkNameLength>(), dww_NotDefault},
     {"Description", nullptr, dfr_File, dcr_Setter, DorvField<&R::Description, R::DescriptionLength>(), dww_NotDefault,
      DorvPasteBy<M, &M::Setdescription, &R::Description>()},

@@ -52,7 +52,7 @@ constexpr bool Never(const ER& /*record*/)
 
 // Depth, width and length are read here but written by the subclasses, each in its own way.
 // clang-format off
-constexpr DorvFieldSpec<ER> elementFields[] = {
+constexpr DorvFieldRow<ER> elementFields[] = {
     {"NodeIndex", nullptr, dfr_File, dcr_Keep, DorvField<&ER::NodeIndex>(), dww_When, nullptr,
      [](const ER& r) { return r.NodeIndex > 0; }},
     {"Depth", nullptr, dfr_File, dcr_Keep, DorvField<&ER::Depth>(), dww_When, nullptr, Never},
@@ -327,7 +327,7 @@ namespace {
 using HR = DorvMemberHoleSaveDataType;
 
 // clang-format off
-constexpr DorvFieldSpec<HR> holeFields[] = {
+constexpr DorvFieldRow<HR> holeFields[] = {
     {"ToApply", nullptr, dfr_File, dcr_Keep, DorvField<&HR::ToApply>(), dww_NotDefault},
     {"HoleType", nullptr, dfr_File, dcr_Keep, DorvField<&HR::HoleType>(), dww_NotDefault},
     {"ShapeType", nullptr, dfr_File, dcr_Keep, DorvField<&HR::ShapeType>(), dww_NotDefault},

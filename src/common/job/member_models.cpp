@@ -27,7 +27,7 @@ using M = DorvMemberModelClass;
 // The texts and the picture switch are written only away from their defaults and pasted through the
 // setters; the import marks stay in memory.
 // clang-format off
-constexpr DorvFieldSpec<R> memberModelFields[] = {
+constexpr DorvFieldRow<R> memberModelFields[] = {
     {"Description", nullptr, dfr_File, dcr_Setter, DorvField<&R::Description, R::DescriptionLength>(), dww_NotDefault,
      DorvPasteBy<M, &M::Setdescription, &R::Description>()},
     {"Note", nullptr, dfr_File, dcr_Setter, DorvField<&R::Note, R::NoteLength>(DorvMultiLineTextField{}), dww_NotDefault,

@@ -15,7 +15,7 @@ using C = DorvMemberCommonScheduleSaveDataType;
 // A caption is written whenever it is not exactly its default: a caption changed only in letter case
 // is a change the user made and must survive a save.
 // clang-format off
-constexpr DorvFieldSpec<C> commonScheduleFields[] = {
+constexpr DorvFieldRow<C> commonScheduleFields[] = {
     {"CaptionMark", nullptr, dfr_File, dcr_Keep, DorvField<&C::CaptionMark, C::CaptionLength>(), dww_NotDefault},
     {"CaptionAlignment", nullptr, dfr_File, dcr_Keep, DorvField<&C::CaptionAlignment>(), dww_NotDefault},
     {"SaveToCAD", nullptr, dfr_File, dcr_Keep, DorvField<&C::SaveToCAD>(), dww_NotDefault},
@@ -99,7 +99,7 @@ using S = DorvMemberScheduleSaveDataType;
 using MS = DorvMemberScheduleClass;
 
 // clang-format off
-constexpr DorvFieldSpec<S> memberScheduleFields[] = {
+constexpr DorvFieldRow<S> memberScheduleFields[] = {
     {"CaptionSection", nullptr, dfr_File, dcr_Setter, DorvField<&S::CaptionSection, S::CaptionLength>(), dww_NotDefault,
      DorvPasteBy<MS, &MS::SetcaptionSection, &S::CaptionSection>()},
     {"CaptionRevision", nullptr, dfr_File, dcr_Setter, DorvField<&S::CaptionRevision, S::CaptionLength>(), dww_NotDefault,
@@ -205,7 +205,7 @@ namespace {
 
 using U = DorvMemberScheduleUndoRedoSaveDataType;
 
-constexpr DorvFieldSpec<U> undoFields[] = {
+constexpr DorvFieldRow<U> undoFields[] = {
     {"MarkName", nullptr, dfr_RunTime, dcr_Copy, DorvField<&U::MarkName, U::MarkNameLength>()},
     {"PrintToSched", nullptr, dfr_RunTime, dcr_Copy, DorvField<&U::PrintToSched>()},
     {"MemberScheduleIndex", nullptr, dfr_RunTime, dcr_Copy, DorvField<&U::MemberScheduleIndex>()},
@@ -228,7 +228,7 @@ namespace {
 
 using V = DorvMemberRevisionUndoRedoSaveDataType;
 
-constexpr DorvFieldSpec<V> revisionUndoFields[] = {
+constexpr DorvFieldRow<V> revisionUndoFields[] = {
     {"MarkName", nullptr, dfr_RunTime, dcr_Copy, DorvField<&V::MarkName, V::MarkNameLength>()},
     {"RevisionName", nullptr, dfr_RunTime, dcr_Copy, DorvField<&V::RevisionName, V::RevisionNameLength>()},
 };

@@ -14,7 +14,7 @@ using M = DorvRevisionClass;
 
 // clang-format off
 // All four are always written; the tree state stays out of the file.
-const DorvFieldSpec<R> revisionFields[] = {
+const DorvFieldRow<R> revisionFields[] = {
     {"Description", nullptr, dfr_File, dcr_Setter,
      DorvField<&R::Description, R::DescriptionLength>(DorvMultiLineTextField{}), dww_Always,
      DorvPasteBy<M, &M::Setdescription, &R::Description>()},

@@ -16,7 +16,7 @@ namespace {
 using Marker = DorvSystemDataChangeSaveDataType;
 
 // A marker is stamped, never pasted.
-constexpr std::array<DorvFieldSpec<Marker>, 1> markerFields{{
+constexpr std::array<DorvFieldRow<Marker>, 1> markerFields{{
     {"SavedDateTime", nullptr, dfr_File, dcr_Keep, DorvField<&Marker::SavedDateTime>(DorvDateTimeField{})},
 }};
 

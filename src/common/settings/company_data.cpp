@@ -11,7 +11,7 @@ using Client = DorvClientDataSaveDataType;
 using Company = DorvCompanyDataSaveDataType;
 
 // Contacts write every attribute of their own level, empty ones included.
-constexpr std::array<DorvFieldSpec<Client>, 13> clientFields{{
+constexpr std::array<DorvFieldRow<Client>, 13> clientFields{{
     {"Address", nullptr, dfr_File, dcr_Copy, DorvField<&Client::Address, 60>()},
     {"Address2", nullptr, dfr_File, dcr_Copy, DorvField<&Client::Address2, 60>()},
     {"Suburb", nullptr, dfr_File, dcr_Copy, DorvField<&Client::Suburb, 40>()},
@@ -27,7 +27,7 @@ constexpr std::array<DorvFieldSpec<Client>, 13> clientFields{{
     {"Import", nullptr, dfr_RunTime, dcr_Keep, DorvField<&Client::Import>()},
 }};
 
-constexpr std::array<DorvFieldSpec<Company>, 3> companyFields{{
+constexpr std::array<DorvFieldRow<Company>, 3> companyFields{{
     {"UserName", nullptr, dfr_File, dcr_Copy, DorvField<&Company::UserName, 80>()},
     {"UserInitials", nullptr, dfr_File, dcr_Copy, DorvField<&Company::UserInitials, 4>()},
     {"UserEmailAddress", nullptr, dfr_File, dcr_Copy, DorvField<&Company::UserEmailAddress, 128>()},

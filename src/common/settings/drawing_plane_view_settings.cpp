@@ -10,7 +10,7 @@ using Settings = DorvDrawingPlaneSystemDataClass;
 // One switch: its name in records and data files, its field, and the setter through which a paste
 // passes it; written only when it differs from its default.
 template <bool Data::*Field, void (Settings::*Setter)(bool)>
-constexpr DorvFieldSpec<Data> Flag(const char* name)
+constexpr DorvFieldRow<Data> Flag(const char* name)
 {
     return {name,
             nullptr,
@@ -22,7 +22,7 @@ constexpr DorvFieldSpec<Data> Flag(const char* name)
 }
 
 // In record order.
-constexpr DorvFieldSpec<Data> FlagFields[] = {
+constexpr DorvFieldRow<Data> FlagFields[] = {
     Flag<&Data::ShowWall, &Settings::SetshowWall>("ShowWall"),
     Flag<&Data::FillWallsColor, &Settings::SetfillWallsColor>("FillWallsColor"),
     Flag<&Data::ShowWallNumber, &Settings::SetshowWallNumber>("ShowWallNumber"),

@@ -11,7 +11,7 @@ using M = DorvMaterialSystemDataSaveDataType;
 constexpr int NameLength = M::NameLength;
 
 // clang-format off
-constexpr std::array<DorvFieldSpec<M>, 71> materialFields{{
+constexpr std::array<DorvFieldRow<M>, 71> materialFields{{
     {"DefaultSpanMaterialType", nullptr, dfr_File, dcr_Copy, DorvField<&M::DefaultSpanMaterialType>()},
     {"DefaultSupportMaterialType", nullptr, dfr_File, dcr_Copy, DorvField<&M::DefaultSupportMaterialType>()},
     {"TimberMaterialName", nullptr, dfr_File, dcr_Copy, DorvField<&M::TimberMaterialName, NameLength>()},
@@ -107,11 +107,11 @@ using Comp = DorvCompSystemDataSaveDataType;
 using Bracing = DorvBracingSystemDataSaveDataType;
 using Foot = DorvFootSystemDataSaveDataType;
 
-constexpr std::array<DorvFieldSpec<Comp>, 1> compFields{{
+constexpr std::array<DorvFieldRow<Comp>, 1> compFields{{
     {"DeflectionDiagramScale", nullptr, dfr_File, dcr_Copy, DorvField<&Comp::DeflectionDiagramScale>()},
 }};
 
-constexpr std::array<DorvFieldSpec<Bracing>, 6> bracingFields{{
+constexpr std::array<DorvFieldRow<Bracing>, 6> bracingFields{{
     {"ShowSolidWall3D", nullptr, dfr_File, dcr_Copy, DorvField<&Bracing::ShowSolidWall3D>()},
     {"ShowOutsideWall3D", nullptr, dfr_File, dcr_Copy, DorvField<&Bracing::ShowOutsideWall3D>()},
     {"ShowInsideWall3D", nullptr, dfr_File, dcr_Copy, DorvField<&Bracing::ShowInsideWall3D>()},
@@ -120,7 +120,7 @@ constexpr std::array<DorvFieldSpec<Bracing>, 6> bracingFields{{
     {"ShowNodeNumber3D", nullptr, dfr_File, dcr_Copy, DorvField<&Bracing::ShowNodeNumber3D>()},
 }};
 
-constexpr std::array<DorvFieldSpec<Foot>, 2> footFields{{
+constexpr std::array<DorvFieldRow<Foot>, 2> footFields{{
     {"SafetyFactorGravity", nullptr, dfr_File, dcr_Copy, DorvField<&Foot::SafetyFactorGravity>()},
     {"SafetyFactorUpLift", nullptr, dfr_File, dcr_Copy, DorvField<&Foot::SafetyFactorUpLift>()},
 }};

@@ -4,7 +4,6 @@
 #include "common/settings/view_settings.h"
 #include "platform/legacy_ini.h"
 
-
 namespace {
 
 // The older INI settings files.
@@ -20,7 +19,7 @@ namespace {
 
 using AppSettings = DorvApplicationSettingsSaveDataType;
 
-constexpr std::array<DorvFieldSpec<AppSettings>, 4> appSettingsFields{{
+constexpr std::array<DorvFieldRow<AppSettings>, 4> appSettingsFields{{
     {"DisplayInOrder", nullptr, dfr_File, dcr_Copy, DorvField<&AppSettings::DisplayInOrder>()},
     {"ScheduleInOrder", nullptr, dfr_File, dcr_Copy, DorvField<&AppSettings::ScheduleInOrder>()},
     {"PrintInOrder", nullptr, dfr_File, dcr_Copy, DorvField<&AppSettings::PrintInOrder>()},
@@ -77,7 +76,7 @@ namespace {
 
 using Floating = DorvFloatingMarkViewerSaveDataType;
 
-constexpr std::array<DorvFieldSpec<Floating>, size_t{fmi_Count} + fms_Count> floatingFields{{
+constexpr std::array<DorvFieldRow<Floating>, size_t{fmi_Count} + fms_Count> floatingFields{{
     {"ListLeft", nullptr, dfr_File, dcr_Copy, DorvField<&Floating::ListLeft>(), dww_NotDefault},
     {"ListTop", nullptr, dfr_File, dcr_Copy, DorvField<&Floating::ListTop>(), dww_NotDefault},
     {"ListWidth", nullptr, dfr_File, dcr_Copy, DorvField<&Floating::ListWidth>(), dww_NotDefault},
@@ -154,7 +153,7 @@ using Section = DorvSystemCommonSaveDataType;
 using SectionClass = DorvSystemCommonDataClass;
 constexpr int pageTextLength = Section::PageTextLength;
 
-constexpr std::array<DorvFieldSpec<Section>, 7> sectionFields{{
+constexpr std::array<DorvFieldRow<Section>, 7> sectionFields{{
     {"Show3DView", nullptr, dfr_File, dcr_Copy, DorvField<&Section::Show3DView>()},
     {"ShowBitmapView", nullptr, dfr_File, dcr_Copy, DorvField<&Section::ShowBitmapView>()},
     {"BeforePageNumber", nullptr, dfr_File, dcr_Setter,

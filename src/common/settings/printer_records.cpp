@@ -10,12 +10,12 @@ using Paper = DorvPaperSizeSaveDataType;
 using Printer = DorvPrinterSaveDataType;
 
 // Printer records are rebuilt from the printing system, never pasted.
-constexpr std::array<DorvFieldSpec<Paper>, 2> paperFields{{
+constexpr std::array<DorvFieldRow<Paper>, 2> paperFields{{
     {"PageWidth", nullptr, dfr_File, dcr_Keep, DorvField<&Paper::PageWidth>()},
     {"PageHeight", nullptr, dfr_File, dcr_Keep, DorvField<&Paper::PageHeight>()},
 }};
 
-constexpr std::array<DorvFieldSpec<Printer>, 1> printerFields{{
+constexpr std::array<DorvFieldRow<Printer>, 1> printerFields{{
     {"IsConnected", nullptr, dfr_File, dcr_Keep, DorvField<&Printer::IsConnected>()},
 }};
 

@@ -99,7 +99,7 @@ using SelectionClass = DorvReportSTDSelectionClass;
 using Item = DorvReportSelectItemSaveDataType;
 using ItemClass = DorvReportSelectItemClass;
 
-constexpr std::array<DorvFieldSpec<Selection>, 8> selectionFields{{
+constexpr std::array<DorvFieldRow<Selection>, 8> selectionFields{{
     {"ReportType", nullptr, dfr_File, dcr_Copy,
      DorvFieldAs<&Selection::ReportType, &ReportTypeName, &ReportTypeFromXml>(), dww_NotDefault},
     {"FormReportType", nullptr, dfr_File, dcr_Copy,
@@ -125,7 +125,7 @@ void PasteActiveItem(const Item& source, DorvObjectClass& target)
     static_cast<ItemClass&>(target).SetactiveItem(source.ActiveItem && IsReportKind(source.ReportType));
 }
 
-constexpr std::array<DorvFieldSpec<Item>, 8> itemFields{{
+constexpr std::array<DorvFieldRow<Item>, 8> itemFields{{
     {"ReportType", nullptr, dfr_File, dcr_Copy,
      DorvFieldAs<&Item::ReportType, &ReportTypeName, &ReportTypeFromXml>()},
     {"ActiveItem", nullptr, dfr_RunTime, dcr_Setter, DorvField<&Item::ActiveItem>(), dww_Always,

@@ -11,7 +11,7 @@ using Rounding = DorvRoundingSaveDataType;
 using FileData = DorvFileDataSaveDataType;
 constexpr int pathWidth = FileData::TextLength;
 
-constexpr std::array<DorvFieldSpec<Rounding>, 3> roundingFields{{
+constexpr std::array<DorvFieldRow<Rounding>, 3> roundingFields{{
     {"SignficantDigits1", nullptr, dfr_File, dcr_Copy, DorvField<&Rounding::SignficantDigits1>()},
     {"SignficantDigits2", nullptr, dfr_File, dcr_Copy, DorvField<&Rounding::SignficantDigits2>()},
     {"RoundUpTo", nullptr, dfr_File, dcr_Copy, DorvField<&Rounding::RoundUpTo>()},
@@ -23,7 +23,7 @@ void PasteDataPath(const FileData& source, DorvObjectClass& target)
     static_cast<DorvFileDataClass&>(target).SetlastDataPath(source.LastDataPath1 + source.LastDataPath2);
 }
 
-constexpr std::array<DorvFieldSpec<FileData>, 3> fileDataFields{{
+constexpr std::array<DorvFieldRow<FileData>, 3> fileDataFields{{
     {"LastFileName", nullptr, dfr_File, dcr_Setter, DorvField<&FileData::LastFileName, pathWidth>(),
      dww_Always,
      DorvPasteBy<DorvFileDataClass, &DorvFileDataClass::SetlastFileName, &FileData::LastFileName>()},

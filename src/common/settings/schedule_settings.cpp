@@ -12,7 +12,7 @@ constexpr double TreatmentSecondColWidth = 0.9;
 
 using Header = DorvScheduleHeaderSaveDataType;
 
-constexpr std::array<DorvFieldSpec<Header>, 2> headerFields{{
+constexpr std::array<DorvFieldRow<Header>, 2> headerFields{{
     {"CaptionText", nullptr, dfr_File, dcr_Setter,
      DorvField<&Header::CaptionText, Header::CaptionTextLength>(), dww_Always,
      DorvPasteBy<DorvScheduleHeaderClass, &DorvScheduleHeaderClass::SetcaptionText, &Header::CaptionText>()},

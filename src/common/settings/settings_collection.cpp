@@ -31,7 +31,7 @@ using User = DorvUsersDataSaveDataType;
 using Collection = DorvSystemDataCollectionSaveDataType;
 
 // Users write every attribute, empty texts included.
-constexpr std::array<DorvFieldSpec<User>, 6> userFields{{
+constexpr std::array<DorvFieldRow<User>, 6> userFields{{
     {"Initials", nullptr, dfr_File, dcr_Copy, DorvField<&User::Initials, 4>()},
     {"RegNumber", nullptr, dfr_File, dcr_Copy, DorvField<&User::RegNumber, 20>()},
     {"Qualification", nullptr, dfr_File, dcr_Copy, DorvField<&User::Qualification, 80>()},
@@ -41,7 +41,7 @@ constexpr std::array<DorvFieldSpec<User>, 6> userFields{{
 }};
 
 // In record order; the file holds every field but UpdatePrinters, always.
-constexpr std::array<DorvFieldSpec<Collection>, 7> collectionFields{{
+constexpr std::array<DorvFieldRow<Collection>, 7> collectionFields{{
     {"ButtonsAlignType", nullptr, dfr_File, dcr_Copy, DorvField<&Collection::ButtonsAlignType>()},
     {"ShowButtons", nullptr, dfr_File, dcr_Copy, DorvField<&Collection::ShowButtons>()},
     {"ShowBackgroundImage", nullptr, dfr_File, dcr_Copy, DorvField<&Collection::ShowBackgroundImage>()},
@@ -56,7 +56,7 @@ constexpr std::array<const char*, 6> collectionAttributeOrder{"ButtonsAlignType"
                                                               "currentCompanyIndex", "UserCounter"};
 
 // Each owned list of the file, with the caption its writer shows.
-struct DorvCollectionListSpec
+struct DorvCollectionListEntry
 {
     const char* caption;
     const DorvOwnedListBase* list;
@@ -428,13 +428,13 @@ void DorvSystemDataCollectionClass::SaveObjects(DorvStream& stream)
 void DorvSystemDataCollectionClass::SaveXMLObjects(DorvXmlDocumentWriter& writer, DorvProgressClass* progress)
 {
     Declared::SaveXMLObjects(writer, progress);
-    const std::array<DorvCollectionListSpec, 4> lists{{
+    const std::array<DorvCollectionListEntry, 4> lists{{
         {"Saving button position data", buttonPositionList_.get()},
         {"Saving system data", systemDataList_.get()},
         {"Saving user data", userList_.get()},
         {"Saving printer data", printerList_.get()},
     }};
-    for (const DorvCollectionListSpec& row : lists) {
+    for (const DorvCollectionListEntry& row : lists) {
         StartProgress(progress, QString::fromLatin1(row.caption), 0, row.list->count());
         int32_t written = 0;
         for (DorvObjectClass* item : *row.list) {

@@ -265,7 +265,7 @@ using Pen = DorvPenSaveDataType;
 using HotKey = DorvHotKeySaveDataType;
 using Button = DorvButtonPositionSaveDataType;
 
-constexpr std::array<DorvFieldSpec<Position>, 5> positionFields{{
+constexpr std::array<DorvFieldRow<Position>, 5> positionFields{{
     {"FormMaximized", nullptr, dfr_File, dcr_Copy, DorvField<&Position::FormMaximized>()},
     {"FormHeight", nullptr, dfr_File, dcr_Copy, DorvField<&Position::FormHeight>()},
     {"FormWidth", nullptr, dfr_File, dcr_Copy, DorvField<&Position::FormWidth>()},
@@ -274,7 +274,7 @@ constexpr std::array<DorvFieldSpec<Position>, 5> positionFields{{
 }};
 
 // Older versions wrote these two in this case only; another spelling was no font attribute.
-constexpr std::array<DorvFieldSpec<Font>, 2> fontFields{{
+constexpr std::array<DorvFieldRow<Font>, 2> fontFields{{
     {"Size", nullptr, dfr_File, dcr_Setter, DorvField<&Font::Size>(), dww_NotDefault,
      DorvPasteBy<DorvFontClass, &DorvFontClass::Setsize, &Font::Size>(), nullptr, dff_ExactCase},
     {"Style", nullptr, dfr_File, dcr_Setter,
@@ -282,14 +282,14 @@ constexpr std::array<DorvFieldSpec<Font>, 2> fontFields{{
      DorvPasteBy<DorvFontClass, &DorvFontClass::Setstyle, &Font::Style>(), nullptr, dff_ExactCase},
 }};
 
-constexpr std::array<DorvFieldSpec<Pen>, 2> penFields{{
+constexpr std::array<DorvFieldRow<Pen>, 2> penFields{{
     {"Width", nullptr, dfr_File, dcr_Setter, DorvField<&Pen::Width>(), dww_NotDefault,
      DorvPasteBy<DorvPenClass, &DorvPenClass::Setwidth, &Pen::Width>()},
     {"Style", nullptr, dfr_File, dcr_Setter, DorvField<&Pen::Style>(), dww_NotDefault,
      DorvPasteBy<DorvPenClass, &DorvPenClass::Setstyle, &Pen::Style>()},
 }};
 
-constexpr std::array<DorvFieldSpec<HotKey>, 5> hotKeyFields{{
+constexpr std::array<DorvFieldRow<HotKey>, 5> hotKeyFields{{
     {"Key", nullptr, dfr_File, dcr_Setter, DorvField<&HotKey::Key>(), dww_Always,
      DorvPasteBy<DorvHotKeyClass, &DorvHotKeyClass::Setkey, &HotKey::Key>()},
     {"Shift", nullptr, dfr_File, dcr_Setter, DorvField<&HotKey::Shift>(), dww_Always,
@@ -302,7 +302,7 @@ constexpr std::array<DorvFieldSpec<HotKey>, 5> hotKeyFields{{
 }};
 
 // Button placements are not pasted.
-constexpr std::array<DorvFieldSpec<Button>, 3> buttonFields{{
+constexpr std::array<DorvFieldRow<Button>, 3> buttonFields{{
     {"BTNName", nullptr, dfr_File, dcr_Keep, DorvField<&Button::BTNName, Button::BTNNameLength>()},
     {"BTNLeft", nullptr, dfr_File, dcr_Keep, DorvField<&Button::BTNLeft>()},
     {"BTNTop", nullptr, dfr_File, dcr_Keep, DorvField<&Button::BTNTop>()},

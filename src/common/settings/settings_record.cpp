@@ -37,7 +37,7 @@ void PasteScale(const R& source, DorvObjectClass& target)
 }
 
 // clang-format off
-constexpr std::array<DorvFieldSpec<R>, 203> systemDataFields{{
+constexpr std::array<DorvFieldRow<R>, 203> systemDataFields{{
     {"PrintBorderAroundSched", nullptr, dfr_File, dcr_Copy, DorvField<&R::PrintBorderAroundSched>()},
     {"ShowIntroductionScreen", nullptr, dfr_File, dcr_Copy, DorvField<&R::ShowIntroductionScreen>()},
     {"LineStyleName", nullptr, dfr_File, dcr_Copy, DorvField<&R::LineStyleName, 100>()},
@@ -299,7 +299,7 @@ enum MinimumRule : uint8_t
     mr_AtMostHigh         // reads the stored value when it is at most the high bound, else the high bound
 };
 
-struct ScaleSpec
+struct ScaleEntry
 {
     ScaleType kind;
     double R::*field;
@@ -310,7 +310,7 @@ struct ScaleSpec
     double reset; // the value ResetScale stores
 };
 
-constexpr std::array<ScaleSpec, 10> scales{{
+constexpr std::array<ScaleEntry, 10> scales{{
     {sct_SpanDepth, &R::SpanDepthCoefficient, 0.5, 2, 0.5, mr_WhileMinimumScale, 1.0},
     {sct_LoadDepth, &R::LoadDepthCoefficient, 0.5, 2, 0.5, mr_WhileMinimumScale, 1.0},
     {sct_ArrowDepth, &R::ArrowDepthCoefficient, 0.5, 2, 0.5, mr_WhileMinimumScale, 1.0},
@@ -323,7 +323,7 @@ constexpr std::array<ScaleSpec, 10> scales{{
     {sct_LineDiameter, &R::LineDiameter, 0.1, 10, 0.1, mr_WhileMinimumScale, 1.0},
 }};
 
-const ScaleSpec* FindScale(ScaleType kind)
+const ScaleEntry* FindScale(ScaleType kind)
 {
     for (const auto& scale : scales) {
         if (scale.kind == kind) {
@@ -356,7 +356,7 @@ constexpr std::array<RoundingDefault, 10> roundingDefaults{{
 }};
 
 // How each owned object is made and what a new record gives it.
-struct OwnedSpec
+struct OwnedRow
 {
     DorvSystemDataObject role;
     const DorvClassType& (*type)();
@@ -376,7 +376,7 @@ void TitleFont(DorvObjectClass& object)
 }
 
 template <class T>
-OwnedSpec Owned(DorvSystemDataObject role, void (*init)(DorvObjectClass&) = &NoInit)
+OwnedRow Owned(DorvSystemDataObject role, void (*init)(DorvObjectClass&) = &NoInit)
 {
     return {role, &DorvClassOf<T>, init};
 }
@@ -390,15 +390,15 @@ void RoundingStart(DorvObjectClass& object)
 }
 
 template <size_t... Index>
-void AddRoundings(std::vector<OwnedSpec>& list, std::index_sequence<Index...> /*indices*/)
+void AddRoundings(std::vector<OwnedRow>& list, std::index_sequence<Index...> /*indices*/)
 {
     (list.push_back(Owned<DorvRoundingClass>(roundingDefaults[Index].role, &RoundingStart<Index>)), ...);
 }
 
-const std::vector<OwnedSpec>& OwnedSpecs()
+const std::vector<OwnedRow>& OwnedRows()
 {
-    static const std::vector<OwnedSpec> specs = [] {
-        std::vector<OwnedSpec> list{
+    static const std::vector<OwnedRow> rows = [] {
+        std::vector<OwnedRow> list{
             Owned<DorvFontClass>(sdo_systemFont),
             Owned<DorvFontClass>(sdo_systemCADFont),
             Owned<DorvFontClass>(sdo_summaryTitleFont, &TitleFont<12, fsBold, fsUnderline>),
@@ -410,7 +410,7 @@ const std::vector<OwnedSpec>& OwnedSpecs()
             Owned<DorvCompanyDataClass>(sdo_companyData),
         };
         AddRoundings(list, std::make_index_sequence<roundingDefaults.size()>());
-        const OwnedSpec sections[] = {
+        const OwnedRow sections[] = {
             Owned<DaroDadoveSystemDataClass>(sdo_roreroSystemData),
             Owned<DorvBracingSystemDataClass>(sdo_bracingSystemData),
             Owned<DorvConnectSystemDataClass>(sdo_connectSystemData),
@@ -428,12 +428,12 @@ const std::vector<OwnedSpec>& OwnedSpecs()
         list.insert(list.end(), std::begin(sections), std::end(sections));
         return list;
     }();
-    return specs;
+    return rows;
 }
 
-const OwnedSpec* FindOwnedSpec(DorvSystemDataObject role)
+const OwnedRow* FindOwnedRow(DorvSystemDataObject role)
 {
-    for (const auto& row : OwnedSpecs()) {
+    for (const auto& row : OwnedRows()) {
         if (row.role == role) {
             return &row;
         }
@@ -482,7 +482,7 @@ void PasteDatabaseFolder(const R& source, DorvObjectClass& target)
 
 double ScaleOf(const R& record, ScaleType kind)
 {
-    const ScaleSpec* scale = FindScale(kind);
+    const ScaleEntry* scale = FindScale(kind);
     if (!scale) {
         return 0;
     }
@@ -527,7 +527,7 @@ DorvObjectClass* DorvSystemDataClass::GetOwned(DorvSystemDataObject role) const
     if (owned_[role]) {
         return owned_[role].get();
     }
-    const OwnedSpec* row = FindOwnedSpec(role);
+    const OwnedRow* row = FindOwnedRow(role);
     if (!row) {
         return nullptr;
     }
@@ -544,7 +544,7 @@ DorvObjectClass* DorvSystemDataClass::GetOwned(DorvSystemDataObject role) const
 
 void DorvSystemDataClass::MakeAllOwned() const
 {
-    for (const auto& row : OwnedSpecs()) {
+    for (const auto& row : OwnedRows()) {
         GetOwned(row.role);
     }
 }
@@ -664,7 +664,7 @@ QString DorvSystemDataClass::GetdataBaseSystemPath1() const
 
 double DorvSystemDataClass::ScaleResetValue(ScaleType kind)
 {
-    const ScaleSpec* scale = FindScale(kind);
+    const ScaleEntry* scale = FindScale(kind);
     return scale ? scale->reset : 0;
 }
 
@@ -675,7 +675,7 @@ double DorvSystemDataClass::GetScale(ScaleType kind) const
 
 void DorvSystemDataClass::SetScale(ScaleType kind, double value)
 {
-    const ScaleSpec* scale = FindScale(kind);
+    const ScaleEntry* scale = FindScale(kind);
     if (!scale) {
         return;
     }

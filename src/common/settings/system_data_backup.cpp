@@ -49,7 +49,7 @@ constexpr std::array<const char*, 6> CommonDataFolders{
 constexpr std::array<const char*, 1> SystemDataFiles{"DorvSystemData.3sys"};
 
 // One set of system data files with the names of its archive, marker and backup folders.
-struct TDataSetSpec
+struct TDataSetEntry
 {
     std::span<const char* const> files;
     std::span<const char* const> folders;
@@ -60,7 +60,7 @@ struct TDataSetSpec
     const char* archiveError;
 };
 
-constexpr std::array<TDataSetSpec, 2> DataSets{{
+constexpr std::array<TDataSetEntry, 2> DataSets{{
     {CommonDataFiles, CommonDataFolders, "DorvCommonFiles.zip", "DorvCommonDataChange.3sys",
      "DORV common data backup", "Common data backup", "Errors occurred in the common archive file"},
     {SystemDataFiles,
@@ -72,7 +72,7 @@ constexpr std::array<TDataSetSpec, 2> DataSets{{
      "Errors occurred in the system archive file"},
 }};
 
-const TDataSetSpec& SpecOf(TDorvDataSet set)
+const TDataSetEntry& DataSetOf(TDorvDataSet set)
 {
     return DataSets[static_cast<size_t>(set)];
 }
@@ -131,7 +131,7 @@ bool SameFolderContents(const QString& source, const QString& copy)
 
 // The set's archive entries for the files found in `folder`: the single files under their own names,
 // the default-model folders' files under "<folder>/<relative path>".
-std::vector<TZipEntryFile> ArchiveEntries(const TDataSetSpec& row, const QString& folder)
+std::vector<TZipEntryFile> ArchiveEntries(const TDataSetEntry& row, const QString& folder)
 {
     std::vector<TZipEntryFile> entries;
     for (const char* file : row.files) {
@@ -152,7 +152,7 @@ std::vector<TZipEntryFile> ArchiveEntries(const TDataSetSpec& row, const QString
 }
 
 // Whether the folder holds anything of the set to back up.
-bool HoldsDataSet(const TDataSetSpec& row, const QString& folder)
+bool HoldsDataSet(const TDataSetEntry& row, const QString& folder)
 {
     const auto fileThere = [&](const char* name) { return IsPlainFile(In(folder, name)); };
     const auto folderThere = [&](const char* name) { return IsFolder(In(folder, name)); };
@@ -168,7 +168,7 @@ bool IsOneOf(const QString& name, std::span<const char* const> names)
 
 // An entry that may come out of the set's archive: one of the set's file names, or a file (or folder
 // entry) inside one of its default-model folders.
-bool IsDataSetEntry(const TDataSetSpec& row, const QString& entryName)
+bool IsDataSetEntry(const TDataSetEntry& row, const QString& entryName)
 {
     if (!entryName.contains(u'/')) {
         return IsSafeZipEntryName(entryName, zep_PlainNames) && IsOneOf(entryName, row.files);
@@ -184,7 +184,7 @@ enum TDataZipOutcome
     dz_Failed
 };
 
-TDataZipOutcome ZipSet(const TDataSetSpec& row, const QString& folder)
+TDataZipOutcome ZipSet(const TDataSetEntry& row, const QString& folder)
 {
     const std::vector<TZipEntryFile> entries = ArchiveEntries(row, folder);
     if (entries.empty()) {
@@ -228,7 +228,7 @@ bool ReplaceFolderCopy(const QString& source, const QString& target)
 
 // Copies the set's single files and default-model folders found in `folder` into `target`, each
 // checked; true when every copy is complete.
-bool CopySingleFiles(const TDataSetSpec& row, const QString& folder, const QString& target)
+bool CopySingleFiles(const TDataSetEntry& row, const QString& folder, const QString& target)
 {
     bool copied = true;
     for (const char* file : row.files) {
@@ -245,7 +245,7 @@ bool CopySingleFiles(const TDataSetSpec& row, const QString& folder, const QStri
 }
 
 // Fills a new numbered backup: the change marker and the archive or the single files.
-bool FillBackup(const TDataSetSpec& row, const QString& folder, const QString& backup, bool zipped)
+bool FillBackup(const TDataSetEntry& row, const QString& folder, const QString& backup, bool zipped)
 {
     bool copied = true;
     if (QFileInfo::exists(In(folder, row.marker))) {
@@ -259,7 +259,7 @@ bool FillBackup(const TDataSetSpec& row, const QString& folder, const QString& b
 
 // Takes over the backups of older releases: their folder and its numbered folders get today's names.
 // Folders whose new name is taken stay as they are.
-void TakeOverOlderBackups(const TDataSetSpec& row, const QString& folder)
+void TakeOverOlderBackups(const TDataSetEntry& row, const QString& folder)
 {
     const QString older = In(folder, row.olderBackups);
     const QString current = In(folder, row.backups);
@@ -293,7 +293,7 @@ QString WithSeparator(const QString& folder)
 QStringList DataSetFileNames(TDorvDataSet set)
 {
     QStringList names;
-    for (const char* name : SpecOf(set).files) {
+    for (const char* name : DataSetOf(set).files) {
         names << QString::fromUtf8(name);
     }
     return names;
@@ -302,7 +302,7 @@ QStringList DataSetFileNames(TDorvDataSet set)
 QStringList DataSetFolderNames(TDorvDataSet set)
 {
     QStringList names;
-    for (const char* name : SpecOf(set).folders) {
+    for (const char* name : DataSetOf(set).folders) {
         names << QString::fromUtf8(name);
     }
     return names;
@@ -310,28 +310,28 @@ QStringList DataSetFolderNames(TDorvDataSet set)
 
 QString DataSetArchiveName(TDorvDataSet set)
 {
-    return QString::fromUtf8(SpecOf(set).archive);
+    return QString::fromUtf8(DataSetOf(set).archive);
 }
 
 QString DataSetMarkerName(TDorvDataSet set)
 {
-    return QString::fromUtf8(SpecOf(set).marker);
+    return QString::fromUtf8(DataSetOf(set).marker);
 }
 
 QString DataSetBackupsFolder(TDorvDataSet set, const QString& folder)
 {
-    return In(folder, SpecOf(set).backups);
+    return In(folder, DataSetOf(set).backups);
 }
 
 QString DataSetBackupFolder(TDorvDataSet set, const QString& folder, int32_t number)
 {
     return In(DataSetBackupsFolder(set, folder),
-              QString::fromUtf8(SpecOf(set).backups) + u' ' + QString::number(number));
+              QString::fromUtf8(DataSetOf(set).backups) + u' ' + QString::number(number));
 }
 
 bool ZipDataSet(TDorvDataSet set, const QString& folder)
 {
-    return ZipSet(SpecOf(set), folder) == dz_Made;
+    return ZipSet(DataSetOf(set), folder) == dz_Made;
 }
 
 bool ZipCommonDataFiles(const QString& databaseFolder)
@@ -346,7 +346,7 @@ bool ZipSystemDataFile(const QString& folder)
 
 bool UnzipDataSet(TDorvDataSet set, const QString& folder)
 {
-    const TDataSetSpec& row = SpecOf(set);
+    const TDataSetEntry& row = DataSetOf(set);
     const QString archive = In(folder, row.archive);
     if (!QFileInfo::exists(archive)) {
         return true;
@@ -381,7 +381,7 @@ bool UnzipSystemDataFile(const QString& folder)
 
 bool DeleteDataSet(TDorvDataSet set, const QString& folder)
 {
-    const TDataSetSpec& row = SpecOf(set);
+    const TDataSetEntry& row = DataSetOf(set);
     bool deleted = true;
     for (const char* file : row.files) {
         deleted = DeleteFileChecked(In(folder, file)) && deleted;
@@ -404,7 +404,7 @@ bool DeleteSystemDataFile(const QString& folder)
 
 bool BackupDataSet(TDorvDataSet set, const QString& sourceFolder, const QString& targetFolder, bool zipped)
 {
-    const TDataSetSpec& row = SpecOf(set);
+    const TDataSetEntry& row = DataSetOf(set);
     // Clearing the target would delete the data itself when it is the source folder.
     if (!IsFolder(targetFolder) || SameFolder(sourceFolder, targetFolder) ||
         !HoldsDataSet(row, sourceFolder)) {
@@ -443,7 +443,7 @@ bool BackupSystemData(const QString& targetFolder, const DorvSystemDataClass& se
 
 bool RotateDataSetBackups(TDorvDataSet set, const QString& folder, int32_t numberOfBackups, bool zipped)
 {
-    const TDataSetSpec& row = SpecOf(set);
+    const TDataSetEntry& row = DataSetOf(set);
     TakeOverOlderBackups(row, folder);
     const QString backups = DataSetBackupsFolder(set, folder);
     if (!CreateDirectoryChecked(backups) || !IsFolder(backups) || !HoldsDataSet(row, folder)) {

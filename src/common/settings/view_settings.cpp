@@ -182,7 +182,7 @@ namespace {
 using View = DorvViewSaveDataType;
 using ViewClass = DorvViewDataClass;
 
-constexpr std::array<DorvFieldSpec<View>, 4> viewFields{{
+constexpr std::array<DorvFieldRow<View>, 4> viewFields{{
     {"FirstColWidth", nullptr, dfr_File, dcr_Setter, DorvField<&View::FirstColWidth>(), dww_NotDefault,
      DorvPasteBy<ViewClass, &ViewClass::SetfirstColWidth, &View::FirstColWidth>()},
     {"SecondColWidth", nullptr, dfr_File, dcr_Setter, DorvField<&View::SecondColWidth>(), dww_NotDefault,
@@ -197,7 +197,7 @@ using Schedule = DorvScheduleViewSaveDataType;
 using ScheduleView = DorvScheduleViewDataClass;
 
 // What the schedule shows of the members (critical only, the weight filter) leaves the layout unchanged.
-constexpr std::array<DorvFieldSpec<Schedule>, 11> scheduleFields{{
+constexpr std::array<DorvFieldRow<Schedule>, 11> scheduleFields{{
     {"ShowScheduleNote", nullptr, dfr_File, dcr_Setter, DorvField<&Schedule::ShowScheduleNote>(),
      dww_NotDefault,
      DorvPasteBy<ScheduleView, &ScheduleView::SetshowScheduleNote, &Schedule::ShowScheduleNote>()},
@@ -233,7 +233,7 @@ constexpr std::array<DorvFieldSpec<Schedule>, 11> scheduleFields{{
 using Tavio = TavioConnectionScheduleViewSaveDataType;
 using TavioView = TavioConnectionScheduleViewDataClass;
 
-constexpr std::array<DorvFieldSpec<Tavio>, 4> tavioFields{{
+constexpr std::array<DorvFieldRow<Tavio>, 4> tavioFields{{
     {"ShowScheduleNote", nullptr, dfr_File, dcr_Setter, DorvField<&Tavio::ShowScheduleNote>(), dww_NotDefault,
      DorvPasteBy<TavioView, &TavioView::SetshowScheduleNote, &Tavio::ShowScheduleNote>()},
     {"ShowPicture", nullptr, dfr_File, dcr_Setter, DorvField<&Tavio::ShowPicture>(), dww_NotDefault,

@@ -233,7 +233,7 @@ using W = WideRecord;
 // Every fifth field is kept by a paste, every fourth is written only when changed, points and
 // spherical values are record elements, sets and every twentieth field live only in memory.
 // clang-format off
-constexpr DorvFieldSpec<W> wideFields[] = {
+constexpr DorvFieldRow<W> wideFields[] = {
     {"F000", "OldF000", dfr_File, dcr_Copy, DorvField<&W::F000>()},
     {"F001", nullptr, dfr_File, dcr_Copy, DorvField<&W::F001>(), dww_NotDefault},
     {"F002", nullptr, dfr_File, dcr_Copy, DorvField<&W::F002>()},

@@ -42,7 +42,7 @@ QMap<QString, QString> RootAttributes(const QByteArray& document)
 }
 
 // A value of the field's kind that differs from `record`'s.
-QString AlteredValue(const DorvFieldSpec<R>& field, const R& record)
+QString AlteredValue(const DorvFieldRow<R>& field, const R& record)
 {
     const QString name = QString::fromLatin1(field.name);
     if (name == QLatin1String("HintStyle")) {
