@@ -761,6 +761,9 @@ void C::ImportFromLegacyFile(const QString& folder, bool useSystemFile, DorvProg
         return;
     }
     const TDrvIniFile file(fileName);
+    if (file.tooLarge()) {
+        throw EReadError(QStringLiteral("The timber data file \"%1\" is too large to be one.").arg(fileName));
+    }
     const QStringList names = file.ReadSection(QStringLiteral("Species List"));
     if (progress) {
         progress->SetCaption(QStringLiteral("Loading timber material data"));

@@ -45,12 +45,23 @@ QString DecodeText(const QByteArray& bytes)
 
 } // namespace
 
-DorvIniFile::DorvIniFile(const QString& fileName) : fileName_(fileName)
+DorvIniFile::DorvIniFile(const QString& fileName, qint64 maxBytes) : fileName_(fileName)
 {
     QFile file(fileName);
-    if (file.open(QIODevice::ReadOnly)) {
-        parse(DecodeText(file.readAll()));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return;
     }
+    if (file.size() > maxBytes) {
+        tooLarge_ = true;
+        return;
+    }
+    // Read no more than the limit, whatever the size said: the file may grow while it is read.
+    const QByteArray bytes = file.read(maxBytes + 1);
+    if (bytes.size() > maxBytes) {
+        tooLarge_ = true;
+        return;
+    }
+    parse(DecodeText(bytes));
 }
 
 DorvIniFile DorvIniFile::FromText(const QString& text)

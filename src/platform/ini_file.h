@@ -14,13 +14,19 @@
 class DorvIniFile
 {
 public:
+    // The INI files this suite reads are a few kilobytes; anything larger than this is not one of them and
+    // is not read into memory.
+    static constexpr qint64 MaxFileBytes = 16 * 1024 * 1024;
+
     DorvIniFile() = default;
-    // Reads `fileName` when it exists; a missing file gives an empty INI file with that name.
-    explicit DorvIniFile(const QString& fileName);
+    // Reads `fileName` when it exists; a missing file gives an empty INI file with that name, and so does
+    // a file larger than `maxBytes`, which then counts as not read (`tooLarge`).
+    explicit DorvIniFile(const QString& fileName, qint64 maxBytes = MaxFileBytes);
 
     static DorvIniFile FromText(const QString& text);
 
     const QString& fileName() const { return fileName_; }
+    bool tooLarge() const { return tooLarge_; }
 
     QString ReadString(const QString& section, const QString& key, const QString& defaultValue) const;
     int32_t ReadInteger(const QString& section, const QString& key, int32_t defaultValue) const;
@@ -57,6 +63,7 @@ private:
     };
 
     void parse(const QString& text);
+    bool tooLarge_ = false;
     const Section* findSection(const QString& name) const;
     Section& sectionForWrite(const QString& name);
     const Entry* findEntry(const QString& section, const QString& key) const;

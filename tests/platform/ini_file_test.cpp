@@ -117,3 +117,24 @@ TEST(DorvIniFile, SectionsAreFoundAfterEraseAndRepeatedHeaders)
     EXPECT_EQ(ini.ReadString(QStringLiteral("A"), QStringLiteral("k"), QString()), "5");
     EXPECT_EQ(ini.ReadString(QStringLiteral("b"), QStringLiteral("k"), QString()), "2");
 }
+
+// A file larger than the limit is not read into memory at all, and says so; one at the limit is read.
+TEST(DorvIniFile, AFileLargerThanTheLimitIsNotRead)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Timber.dta"));
+    const QByteArray text = Legacy.toLatin1();
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(text), text.size());
+    }
+    const DorvIniFile atLimit(path, text.size());
+    EXPECT_FALSE(atLimit.tooLarge());
+    EXPECT_EQ(atLimit.ReadString(QStringLiteral("User"), QStringLiteral("Name"), QString()), "J. Citizen");
+
+    const DorvIniFile overLimit(path, text.size() - 1);
+    EXPECT_TRUE(overLimit.tooLarge());
+    EXPECT_TRUE(overLimit.ReadSections().isEmpty());
+}

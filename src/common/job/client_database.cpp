@@ -55,11 +55,12 @@ const ClientRole& RoleOf(ClientDataTypeSet role)
 bool DorvIsReadableLegacyText(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly) || file.size() > TDrvIniFile::MaxFileBytes) {
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    return file.error() == QFileDevice::NoError && !bytes.contains('\0');
+    const QByteArray bytes = file.read(TDrvIniFile::MaxFileBytes + 1);
+    return file.error() == QFileDevice::NoError && bytes.size() <= TDrvIniFile::MaxFileBytes &&
+           !bytes.contains('\0');
 }
 
 DorvClientCollectionClass::~DorvClientCollectionClass() = default;
